@@ -1,0 +1,72 @@
+// Shared helpers for the test programs.
+#ifndef TESSELTEST_H
+#define TESSELTEST_H
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace TesselTest {
+
+// Removes everything the test may have written to the test-mode standard locations.
+inline void cleanTestLocations()
+{
+    const QStandardPaths::StandardLocation locations[] = {
+        QStandardPaths::GenericConfigLocation, QStandardPaths::AppConfigLocation,
+        QStandardPaths::GenericDataLocation, QStandardPaths::AppDataLocation,
+        QStandardPaths::AppLocalDataLocation, QStandardPaths::GenericCacheLocation,
+        QStandardPaths::GenericStateLocation, QStandardPaths::AppConfigLocation};
+    for (auto loc : locations) {
+        const QString path = QStandardPaths::writableLocation(loc);
+        // Test mode puts every location below a ".qttest" folder; never remove anything else.
+        if (!path.isEmpty() && path.contains(QLatin1String("/.qttest")))
+            QDir(path).removeRecursively();
+    }
+}
+
+// Answers the next modal dialog or message box by calling done(result) on it, from the event loop.
+// Returns at once; the dialog is answered when it appears.
+inline void answerNextModal(int result, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, result, timeoutMs]() {
+        *waited += 20;
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            QMetaObject::invokeMethod(modal, "done", Q_ARG(int, result));
+            timer->deleteLater();
+        } else if (*waited > timeoutMs) {
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+} // namespace TesselTest
+
+// Like QTEST_MAIN, but with test-mode standard paths cleaned before and after the run, so that a
+// test never touches a real user's files and leaves nothing behind.
+#define TESSEL_TEST_MAIN(TestObject)                                          \
+    int main(int argc, char **argv)                                           \
+    {                                                                         \
+        qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty()       \
+                                       ? QByteArray("offscreen")              \
+                                       : qgetenv("QT_QPA_PLATFORM"));         \
+        QStandardPaths::setTestModeEnabled(true);                             \
+        QApplication app(argc, argv);                                         \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                              \
+        TesselTest::cleanTestLocations();                                     \
+        TestObject tc;                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                            \
+        const int rc = QTest::qExec(&tc, argc, argv);                         \
+        TesselTest::cleanTestLocations();                                     \
+        return rc;                                                            \
+    }
+
+#endif
