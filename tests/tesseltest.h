@@ -20,7 +20,7 @@ inline void cleanTestLocations()
         QStandardPaths::GenericConfigLocation, QStandardPaths::AppConfigLocation,
         QStandardPaths::GenericDataLocation, QStandardPaths::AppDataLocation,
         QStandardPaths::AppLocalDataLocation, QStandardPaths::GenericCacheLocation,
-        QStandardPaths::GenericStateLocation, QStandardPaths::AppConfigLocation};
+        QStandardPaths::CacheLocation};
     for (auto loc : locations) {
         const QString path = QStandardPaths::writableLocation(loc);
         // Test mode puts every location below a ".qttest" folder; never remove anything else.

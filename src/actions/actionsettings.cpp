@@ -1,0 +1,191 @@
+#include "actionsettings_p.h"
+
+#include "ovactioncollection.h"
+#include "ovconfiggroup.h"
+#include "ovsharedconfig.h"
+#include "tesselclient.h"
+#include "tesselfactory.h"
+#include "tessellogging_p.h"
+#include "uidocument_p.h"
+
+#include <QAction>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QKeySequence>
+
+#include <algorithm>
+
+namespace OrvanPrivate {
+
+namespace {
+
+const char noShortcutValue[] = "none";
+const char unnamedPrefix[] = "unnamed-";
+
+// The actions to handle, in the order of their registered names.
+QList<QAction *> actionsToHandle(const OvActionCollection *collection, QAction *oneAction)
+{
+    if (oneAction)
+        return {oneAction};
+    QList<QAction *> actions = collection->actions();
+    std::stable_sort(actions.begin(), actions.end(), [](const QAction *a, const QAction *b) {
+        return a->objectName() < b->objectName();
+    });
+    return actions;
+}
+
+// Empty entries carry no key: a default of "no shortcut" may be stored as one empty sequence while
+// the action reports an empty list, and the two must count as equal.
+QList<QKeySequence> effectiveShortcuts(const QList<QKeySequence> &shortcuts)
+{
+    QList<QKeySequence> result;
+    for (const QKeySequence &sequence : shortcuts) {
+        if (!sequence.isEmpty())
+            result.append(sequence);
+    }
+    return result;
+}
+
+bool hasDefaultShortcuts(const OvActionCollection *collection, QAction *action)
+{
+    return effectiveShortcuts(action->shortcuts()) == effectiveShortcuts(collection->defaultShortcuts(action));
+}
+
+QString portableText(const QList<QKeySequence> &shortcuts)
+{
+    return QKeySequence::listToString(effectiveShortcuts(shortcuts), QKeySequence::PortableText);
+}
+
+OvConfigGroup ownGroup(const OvActionCollection *collection)
+{
+    return OvConfigGroup(OvSharedConfig::openConfig(), collection->configGroup());
+}
+
+void writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bool writeDefaults,
+                  QAction *oneAction)
+{
+    OvConfigBase::WriteConfigFlags flags = OvConfigBase::Normal;
+    if (collection->configIsGlobal())
+        flags |= OvConfigBase::Global;
+
+    for (QAction *action : actionsToHandle(collection, oneAction)) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String(unnamedPrefix))) {
+            qCCritical(TESSEL_LOG).noquote()
+                << QStringLiteral("Skipped saving Shortcut for action without name ") + action->text() + QLatin1Char('!');
+            continue;
+        }
+        if (!collection->isShortcutsConfigurable(action))
+            continue;
+
+        const bool isDefault = hasDefaultShortcuts(collection, action);
+        QString value = portableText(action->shortcuts());
+        if (value.isEmpty())
+            value = QString::fromLatin1(noShortcutValue);
+        // Removing a key would let a system default for it show through, so such a key keeps the
+        // user's value even when it equals the action's default.
+        const bool overridesSystemDefault = !collection->configIsGlobal() && group.hasDefault(name);
+        if (!isDefault || writeDefaults || overridesSystemDefault) {
+            qCDebug(TESSEL_LOG).noquote() << QStringLiteral("\twriting ") + name + QStringLiteral(" = ") + value;
+            group.writeEntry(name, value, flags);
+        } else if (!group.readEntry(name, QString()).isEmpty()) {
+            qCDebug(TESSEL_LOG).noquote() << QStringLiteral("\tremoving ") + name + QStringLiteral(" because == default");
+            group.deleteEntry(name, flags);
+        }
+    }
+    group.sync();
+}
+
+void writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction)
+{
+    qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
+    const QString component = collection->componentName();
+    const QString text = TesselFactory::readConfigFile(client->xmlFile(), component);
+    // Without the file's current text there is nothing to add the shortcuts to; writing anyway would
+    // put an empty local copy in front of the real file.
+    if (text.isEmpty()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot read" << client->xmlFile();
+        return;
+    }
+    QDomDocument doc;
+    QString errorMessage;
+    if (!parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot parse" << client->xmlFile() << ":" << errorMessage;
+        return;
+    }
+    QDomElement properties = TesselFactory::actionPropertiesElement(doc);
+
+    for (QAction *action : actionsToHandle(collection, oneAction)) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String(unnamedPrefix))) {
+            qCCritical(TESSEL_LOG).noquote() << QStringLiteral("Skipped writing shortcut for action ") + name
+                    + QLatin1Char('(') + action->text() + QStringLiteral(")!");
+            continue;
+        }
+        const bool isDefault = hasDefaultShortcuts(collection, action);
+        const QString current = portableText(action->shortcuts());
+        qCDebug(TESSEL_LOG).noquote() << QStringLiteral("name = ") + name + QStringLiteral(" shortcut = ") + current
+                + QStringLiteral(" def = ") + portableText(collection->defaultShortcuts(action));
+
+        QDomElement entry = TesselFactory::findActionByName(properties, name, !isDefault);
+        if (entry.isNull())
+            continue;
+        if (isDefault) {
+            entry.removeAttribute(QStringLiteral("shortcut"));
+            // An entry left with nothing but its name says nothing any more.
+            if (entry.attributes().count() == 1)
+                properties.removeChild(entry);
+        } else {
+            entry.setAttribute(QStringLiteral("shortcut"), current);
+        }
+    }
+
+    TesselFactory::saveConfigFile(doc, client->localXMLFile(), component);
+    // The merged document in memory no longer matches the file.
+    const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
+}
+
+} // namespace
+
+void readCollectionSettings(OvActionCollection *collection, OvConfigGroup *config)
+{
+    if (!collection)
+        return;
+    const OvConfigGroup group = config ? *config : ownGroup(collection);
+    if (!group.exists())
+        return;
+
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (!collection->isShortcutsConfigurable(action))
+            continue;
+        const QString value = group.readEntry(action->objectName(), QString());
+        if (value.isEmpty())
+            action->setShortcuts(collection->defaultShortcuts(action));
+        else if (value == QLatin1String(noShortcutValue))
+            // The stored form of "no shortcut at all"; parsed as key text it would become a
+            // sequence of an unknown key.
+            action->setShortcuts(QList<QKeySequence>());
+        else
+            action->setShortcuts(QKeySequence::listFromString(value, QKeySequence::PortableText));
+    }
+}
+
+void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
+                             QAction *oneAction)
+{
+    if (!collection)
+        return;
+    if (config) {
+        writeToGroup(collection, *config, writeDefaults, oneAction);
+        return;
+    }
+    const TesselClient *client = collection->parentGUIClient();
+    if (client && !client->xmlFile().isEmpty()) {
+        writeToUiFile(collection, client, oneAction);
+        return;
+    }
+    OvConfigGroup group = ownGroup(collection);
+    writeToGroup(collection, group, writeDefaults, oneAction);
+}
+
+} // namespace OrvanPrivate

@@ -1,0 +1,31 @@
+// Internal header, not part of the public API.
+#ifndef ACTIONSETTINGS_P_H
+#define ACTIONSETTINGS_P_H
+
+#include "tessel_export.h"
+
+class QAction;
+class OvActionCollection;
+class OvConfigGroup;
+
+/**
+ * Persistence of an action collection's shortcuts: only shortcuts that differ from the defaults are
+ * stored, either in a configuration group (one key per action) or as "shortcut" attributes in the
+ * "ActionProperties" section of the user's local copy of the parent client's UI file.
+ */
+namespace OrvanPrivate {
+
+/// Applies the shortcuts stored in @p config, or in the collection's own group when it is null.
+TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, OvConfigGroup *config);
+
+/**
+ * Stores the shortcuts of @p collection that differ from their defaults (all of them with
+ * @p writeDefaults; only @p oneAction when it is given). Without @p config they go to the parent
+ * client's local UI file when the client has a file, else to the collection's own group.
+ */
+TESSEL_TESTS_EXPORT void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
+                                                 bool writeDefaults, QAction *oneAction);
+
+} // namespace OrvanPrivate
+
+#endif

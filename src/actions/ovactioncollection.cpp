@@ -1,0 +1,532 @@
+#include "ovactioncollection.h"
+
+#include "actionsettings_p.h"
+#include "ovactioncategory.h"
+#include "ovauthorized.h"
+#include "tesselclient.h"
+#include "tessellogging_p.h"
+
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+class OvActionCollectionPrivate
+{
+public:
+    explicit OvActionCollectionPrivate(OvActionCollection *q)
+        : q_ptr(q)
+    {
+    }
+
+    static QList<OvActionCollection *> &all()
+    {
+        static QList<OvActionCollection *> collections;
+        return collections;
+    }
+
+    bool unregister(QAction *action);
+    void removeFromMap(QAction *action);
+    void actionDestroyed(QAction *action);
+    void connectForwarding(QAction *action);
+
+    QString componentName;
+    QString componentDisplayName;
+    QMap<QString, QAction *> actionByName;
+    QList<QAction *> actions;
+    const TesselClient *parentGUIClient = nullptr;
+    QString configGroup = QStringLiteral("Shortcuts");
+    bool configIsGlobal = false;
+    bool forwardTriggered = false;
+    bool forwardHovered = false;
+    QList<QWidget *> associatedWidgets;
+
+    OvActionCollection *const q_ptr;
+    Q_DECLARE_PUBLIC(OvActionCollection)
+};
+
+// Drops the map entry of an action. The key normally is the action's object name, but the object
+// name may have been changed since registration; then the entry is found by its value, so that the
+// map never keeps a pointer to an action that is no longer registered.
+void OvActionCollectionPrivate::removeFromMap(QAction *action)
+{
+    const auto byName = actionByName.find(action->objectName());
+    if (byName != actionByName.end() && byName.value() == action) {
+        actionByName.erase(byName);
+        return;
+    }
+    for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
+        if (it.value() == action) {
+            actionByName.erase(it);
+            return;
+        }
+    }
+}
+
+// The removal step shared by takeAction() and the destruction of an action.
+bool OvActionCollectionPrivate::unregister(QAction *action)
+{
+    Q_Q(OvActionCollection);
+    const int index = actions.indexOf(action);
+    if (index < 0)
+        return false;
+    removeFromMap(action);
+    actions.removeAt(index);
+    const auto categories = q->findChildren<OvActionCategory *>();
+    for (OvActionCategory *category : categories)
+        category->unlistAction(action);
+    return true;
+}
+
+void OvActionCollectionPrivate::actionDestroyed(QAction *action)
+{
+    Q_Q(OvActionCollection);
+    if (!unregister(action))
+        return;
+    Q_EMIT q->removed(action);
+    Q_EMIT q->changed();
+}
+
+void OvActionCollectionPrivate::connectForwarding(QAction *action)
+{
+    Q_Q(OvActionCollection);
+    if (forwardHovered)
+        QObject::connect(action, &QAction::hovered, q, &OvActionCollection::slotActionHovered,
+                         Qt::UniqueConnection);
+    if (forwardTriggered)
+        QObject::connect(action, &QAction::triggered, q, &OvActionCollection::slotActionTriggered,
+                         Qt::UniqueConnection);
+}
+
+OvActionCollection::OvActionCollection(QObject *parent, const QString &cName)
+    : QObject(parent)
+    , d_ptr(new OvActionCollectionPrivate(this))
+{
+    OvActionCollectionPrivate::all().append(this);
+    setComponentName(cName);
+}
+
+OvActionCollection::OvActionCollection(const TesselClient *parent)
+    : QObject(nullptr)
+    , d_ptr(new OvActionCollectionPrivate(this))
+{
+    Q_D(OvActionCollection);
+    OvActionCollectionPrivate::all().append(this);
+    d->parentGUIClient = parent;
+    // Taken as it is: an empty client component name stays empty.
+    if (parent)
+        d->componentName = parent->componentName();
+}
+
+OvActionCollection::~OvActionCollection()
+{
+    Q_D(OvActionCollection);
+    OvActionCollectionPrivate::all().removeAll(this);
+    // Actions owned by the collection die with it through QObject; they are not reported as removed.
+    for (QAction *action : qAsConst(d->actions))
+        disconnect(action, nullptr, this, nullptr);
+    for (QWidget *widget : qAsConst(d->associatedWidgets))
+        disconnect(widget, nullptr, this, nullptr);
+}
+
+const QList<OvActionCollection *> &OvActionCollection::allCollections()
+{
+    return OvActionCollectionPrivate::all();
+}
+
+void OvActionCollection::clear()
+{
+    Q_D(OvActionCollection);
+    d->actionByName.clear();
+    // Guarded copies: deleting one action may delete others (its children) as well.
+    QList<QPointer<QAction>> toDelete;
+    toDelete.reserve(d->actions.size());
+    for (QAction *action : qAsConst(d->actions))
+        toDelete.append(action);
+    for (const QPointer<QAction> &action : qAsConst(toDelete))
+        delete action.data();
+    d->actions.clear();
+}
+
+QAction *OvActionCollection::action(const QString &name) const
+{
+    Q_D(const OvActionCollection);
+    if (name.isEmpty())
+        return nullptr;
+    return d->actionByName.value(name, nullptr);
+}
+
+QAction *OvActionCollection::action(int index) const
+{
+    Q_D(const OvActionCollection);
+    return d->actions.value(index, nullptr);
+}
+
+QList<QAction *> OvActionCollection::actions() const
+{
+    Q_D(const OvActionCollection);
+    return d->actions;
+}
+
+QList<QAction *> OvActionCollection::actionsWithoutGroup() const
+{
+    Q_D(const OvActionCollection);
+    QList<QAction *> result;
+    for (QAction *action : d->actions) {
+        if (!action->actionGroup())
+            result.append(action);
+    }
+    return result;
+}
+
+QList<QActionGroup *> OvActionCollection::actionGroups() const
+{
+    Q_D(const OvActionCollection);
+    QSet<QActionGroup *> groups;
+    for (QAction *action : d->actions) {
+        if (QActionGroup *group = action->actionGroup())
+            groups.insert(group);
+    }
+    return groups.values();
+}
+
+int OvActionCollection::count() const
+{
+    Q_D(const OvActionCollection);
+    return d->actions.count();
+}
+
+bool OvActionCollection::isEmpty() const
+{
+    return count() == 0;
+}
+
+void OvActionCollection::setComponentName(const QString &componentName)
+{
+    Q_D(OvActionCollection);
+    d->componentName = componentName.isEmpty() ? QCoreApplication::applicationName() : componentName;
+}
+
+QString OvActionCollection::componentName() const
+{
+    Q_D(const OvActionCollection);
+    return d->componentName;
+}
+
+void OvActionCollection::setComponentDisplayName(const QString &displayName)
+{
+    Q_D(OvActionCollection);
+    d->componentDisplayName = displayName;
+}
+
+QString OvActionCollection::componentDisplayName() const
+{
+    Q_D(const OvActionCollection);
+    if (!d->componentDisplayName.isEmpty())
+        return d->componentDisplayName;
+    const QString appDisplayName = QGuiApplication::applicationDisplayName();
+    if (!appDisplayName.isEmpty())
+        return appDisplayName;
+    return QCoreApplication::applicationName();
+}
+
+const TesselClient *OvActionCollection::parentGUIClient() const
+{
+    Q_D(const OvActionCollection);
+    return d->parentGUIClient;
+}
+
+QString OvActionCollection::configGroup() const
+{
+    Q_D(const OvActionCollection);
+    return d->configGroup;
+}
+
+void OvActionCollection::setConfigGroup(const QString &group)
+{
+    Q_D(OvActionCollection);
+    d->configGroup = group;
+}
+
+bool OvActionCollection::configIsGlobal() const
+{
+    Q_D(const OvActionCollection);
+    return d->configIsGlobal;
+}
+
+void OvActionCollection::setConfigGlobal(bool global)
+{
+    Q_D(OvActionCollection);
+    d->configIsGlobal = global;
+}
+
+void OvActionCollection::readSettings(OvConfigGroup *config)
+{
+    OrvanPrivate::readCollectionSettings(this, config);
+}
+
+void OvActionCollection::writeSettings(OvConfigGroup *config, bool writeDefaults, QAction *oneAction) const
+{
+    OrvanPrivate::writeCollectionSettings(this, config, writeDefaults, oneAction);
+}
+
+// Global shortcuts are registered with no desktop service here, so there is nothing to import or export.
+void OvActionCollection::importGlobalShortcuts(OvConfigGroup *group)
+{
+    Q_UNUSED(group)
+}
+
+void OvActionCollection::exportGlobalShortcuts(OvConfigGroup *group, bool writeDefaults) const
+{
+    Q_UNUSED(group)
+    Q_UNUSED(writeDefaults)
+}
+
+QAction *OvActionCollection::addAction(const QString &name, QAction *action)
+{
+    Q_D(OvActionCollection);
+    if (!action)
+        return nullptr;
+
+    QString indexName = name;
+    if (!name.isEmpty()) {
+        const QString oldName = action->objectName();
+        if (!oldName.isEmpty() && oldName != name)
+            qCDebug(TESSEL_LOG).noquote()
+                << QStringLiteral("Registering action %1 under new name %2").arg(oldName, name);
+        action->setObjectName(name);
+    } else {
+        indexName = action->objectName();
+    }
+    if (indexName.isEmpty()) {
+        // Generated names change from run to run; nothing persists actions named like this.
+        indexName = QString::asprintf("unnamed-%p", static_cast<void *>(action));
+        action->setObjectName(indexName);
+    }
+
+    if (d->actionByName.value(indexName) == action)
+        return action;
+
+    if (!OvAuthorized::authorizeAction(indexName)) {
+        // Forbidden by the administrator: registered, but out of reach.
+        action->setEnabled(false);
+        action->setVisible(false);
+        action->blockSignals(true);
+    }
+
+    if (QAction *previous = d->actionByName.value(indexName))
+        takeAction(previous);
+
+    const int oldIndex = d->actions.indexOf(action);
+    if (oldIndex >= 0) {
+        d->removeFromMap(action);
+        d->actions.removeAt(oldIndex);
+    }
+
+    d->actionByName.insert(indexName, action);
+    d->actions.append(action);
+
+    for (QWidget *widget : qAsConst(d->associatedWidgets))
+        widget->addAction(action);
+
+    // A renamed action is connected already; one connection is enough.
+    disconnect(action, &QObject::destroyed, this, nullptr);
+    connect(action, &QObject::destroyed, this, [d, action]() {
+        d->actionDestroyed(action);
+    });
+
+    action->setProperty("componentName", d->componentName);
+    action->setProperty("componentDisplayName", d->componentDisplayName);
+
+    d->connectForwarding(action);
+
+    Q_EMIT inserted(action);
+    Q_EMIT changed();
+    return action;
+}
+
+void OvActionCollection::addActions(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (action)
+            addAction(action->objectName(), action);
+    }
+}
+
+QAction *OvActionCollection::addAction(const QString &name, const QObject *receiver, const char *member)
+{
+    auto *action = new QAction(this);
+    if (receiver && member)
+        connect(action, SIGNAL(triggered(bool)), receiver, member);
+    return addAction(name, action);
+}
+
+QAction *OvActionCollection::addAction(OvStandardAction::StandardAction actionType, const QObject *receiver,
+                                       const char *member)
+{
+    // With the collection as parent, the standard action registers itself under its own name.
+    return OvStandardAction::create(actionType, receiver, member, this);
+}
+
+QAction *OvActionCollection::addAction(OvStandardAction::StandardAction actionType, const QString &name,
+                                       const QObject *receiver, const char *member)
+{
+    QAction *action = OvStandardAction::create(actionType, receiver, member, nullptr);
+    if (!action)
+        return nullptr;
+    action->setParent(this);
+    action->setObjectName(name);
+    return addAction(name, action);
+}
+
+QAction *OvActionCollection::takeAction(QAction *action)
+{
+    Q_D(OvActionCollection);
+    if (!action || !d->unregister(action))
+        return nullptr;
+    for (QWidget *widget : qAsConst(d->associatedWidgets))
+        widget->removeAction(action);
+    disconnect(action, nullptr, this, nullptr);
+    Q_EMIT removed(action);
+    Q_EMIT changed();
+    return action;
+}
+
+void OvActionCollection::removeAction(QAction *action)
+{
+    delete takeAction(action);
+}
+
+QKeySequence OvActionCollection::defaultShortcut(QAction *action) const
+{
+    const QList<QKeySequence> shortcuts = defaultShortcuts(action);
+    return shortcuts.isEmpty() ? QKeySequence() : shortcuts.first();
+}
+
+QList<QKeySequence> OvActionCollection::defaultShortcuts(QAction *action) const
+{
+    if (!action)
+        return {};
+    return action->property("defaultShortcuts").value<QList<QKeySequence>>();
+}
+
+void OvActionCollection::setDefaultShortcut(QAction *action, const QKeySequence &shortcut)
+{
+    setDefaultShortcuts(action, QList<QKeySequence>{shortcut});
+}
+
+void OvActionCollection::setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts)
+{
+    if (!action)
+        return;
+    action->setShortcuts(shortcuts);
+    action->setProperty("defaultShortcuts", QVariant::fromValue(shortcuts));
+}
+
+bool OvActionCollection::isShortcutsConfigurable(QAction *action) const
+{
+    if (!action)
+        return false;
+    const QVariant value = action->property("isShortcutConfigurable");
+    return value.isValid() ? value.toBool() : true;
+}
+
+void OvActionCollection::setShortcutsConfigurable(QAction *action, bool configurable)
+{
+    if (action)
+        action->setProperty("isShortcutConfigurable", configurable);
+}
+
+void OvActionCollection::associateWidget(QWidget *widget) const
+{
+    Q_D(const OvActionCollection);
+    if (!widget)
+        return;
+    const QList<QAction *> present = widget->actions();
+    for (QAction *action : d->actions) {
+        if (!present.contains(action))
+            widget->addAction(action);
+    }
+}
+
+void OvActionCollection::addAssociatedWidget(QWidget *widget)
+{
+    Q_D(OvActionCollection);
+    if (!widget || d->associatedWidgets.contains(widget))
+        return;
+    widget->addActions(d->actions);
+    d->associatedWidgets.append(widget);
+    connect(widget, &QObject::destroyed, this, [d, widget]() {
+        d->associatedWidgets.removeAll(widget);
+    });
+}
+
+void OvActionCollection::removeAssociatedWidget(QWidget *widget)
+{
+    Q_D(OvActionCollection);
+    if (!widget)
+        return;
+    for (QAction *action : qAsConst(d->actions))
+        widget->removeAction(action);
+    d->associatedWidgets.removeAll(widget);
+    disconnect(widget, &QObject::destroyed, this, nullptr);
+}
+
+void OvActionCollection::clearAssociatedWidgets()
+{
+    Q_D(OvActionCollection);
+    for (QWidget *widget : qAsConst(d->associatedWidgets)) {
+        for (QAction *action : qAsConst(d->actions))
+            widget->removeAction(action);
+        disconnect(widget, &QObject::destroyed, this, nullptr);
+    }
+    d->associatedWidgets.clear();
+}
+
+QList<QWidget *> OvActionCollection::associatedWidgets() const
+{
+    Q_D(const OvActionCollection);
+    return d->associatedWidgets;
+}
+
+void OvActionCollection::connectNotify(const QMetaMethod &signal)
+{
+    Q_D(OvActionCollection);
+    if (d->forwardHovered && d->forwardTriggered)
+        return;
+    const QByteArray signature = signal.methodSignature();
+    if (!d->forwardHovered
+        && (signature == "actionHighlighted(QAction*)" || signature == "actionHovered(QAction*)")) {
+        d->forwardHovered = true;
+        for (QAction *action : qAsConst(d->actions))
+            d->connectForwarding(action);
+    } else if (!d->forwardTriggered && signature == "actionTriggered(QAction*)") {
+        d->forwardTriggered = true;
+        for (QAction *action : qAsConst(d->actions))
+            d->connectForwarding(action);
+    }
+    QObject::connectNotify(signal);
+}
+
+void OvActionCollection::slotActionTriggered()
+{
+    if (auto *action = qobject_cast<QAction *>(sender()))
+        Q_EMIT actionTriggered(action);
+}
+
+void OvActionCollection::slotActionHighlighted()
+{
+    slotActionHovered();
+}
+
+void OvActionCollection::slotActionHovered()
+{
+    if (auto *action = qobject_cast<QAction *>(sender())) {
+        Q_EMIT actionHighlighted(action);
+        Q_EMIT actionHovered(action);
+    }
+}

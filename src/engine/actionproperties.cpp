@@ -1,0 +1,256 @@
+#include "actionproperties_p.h"
+
+#include "ovactioncollection.h"
+#include "ovconfiggroup.h"
+#include "ovsharedconfig.h"
+#include "tesselclient.h"
+#include "tessellogging_p.h"
+#include "uidocument_p.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDomNamedNodeMap>
+#include <QFile>
+#include <QIcon>
+#include <QKeySequence>
+#include <QStandardPaths>
+#include <QVariant>
+
+namespace OrvanPrivate {
+
+namespace {
+
+const char defaultSchemeName[] = "Default";
+const char savedDefaultProperty[] = "_ov_DefaultShortcut";
+const char defaultShortcutsProperty[] = "defaultShortcuts";
+
+OvConfigGroup schemeGroup()
+{
+    return OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
+}
+
+// A scheme name becomes a file name below "<component>/shortcuts/"; a name that could reach
+// another directory is refused.
+bool isUsableSchemeName(const QString &scheme)
+{
+    return !scheme.isEmpty() && !scheme.contains(QLatin1Char('/')) && !scheme.contains(QLatin1Char('\\'))
+        && scheme != QLatin1String(".") && scheme != QLatin1String("..");
+}
+
+QString locateSchemeFile(const QString &component, const QString &scheme)
+{
+    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                  component + QLatin1String("/shortcuts/") + scheme);
+}
+
+void setDefaultShortcutsProperty(QAction *action, const QList<QKeySequence> &shortcuts)
+{
+    action->setProperty(defaultShortcutsProperty, QVariant::fromValue(shortcuts));
+}
+
+// The shortcuts of the "Default" scheme: those remembered when the action was first seen.
+void restoreRememberedDefaults(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (!action)
+            continue;
+        const QVariant saved = action->property(savedDefaultProperty);
+        if (saved.isValid()) {
+            const auto shortcuts = saved.value<QList<QKeySequence>>();
+            action->setShortcuts(shortcuts);
+            setDefaultShortcutsProperty(action, shortcuts);
+        } else {
+            action->setShortcuts(QList<QKeySequence>());
+        }
+    }
+}
+
+void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions options)
+{
+    QString name = attribute.name();
+    const QString value = attribute.value();
+    if (name.compare(QLatin1String("accel"), Qt::CaseInsensitive) == 0)
+        name = QStringLiteral("shortcut");
+    if (name.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0)
+        return;
+    if (name.compare(QLatin1String("icon"), Qt::CaseInsensitive) == 0) {
+        action->setIcon(QIcon::fromTheme(value));
+        return;
+    }
+
+    const QByteArray propertyName = name.toLatin1();
+    const int type = action->property(propertyName.constData()).userType();
+    // A global shortcut never changes what the action reacts to now, but a scheme may bring it as
+    // the action's default.
+    const bool isGlobalShortcut = name == QLatin1String("globalShortcut");
+    if (type == QMetaType::QKeySequence || isGlobalShortcut) {
+        const QList<QKeySequence> shortcuts = QKeySequence::listFromString(value, QKeySequence::PortableText);
+        if (!isGlobalShortcut)
+            action->setShortcuts(shortcuts);
+        if (options & SetDefaultShortcut)
+            setDefaultShortcutsProperty(action, shortcuts);
+        return;
+    }
+
+    QVariant converted;
+    if (type == QMetaType::Int)
+        converted = value.toInt();
+    else if (type == QMetaType::UInt)
+        converted = value.toUInt();
+    else
+        converted = value;
+    if (!action->setProperty(propertyName.constData(), converted))
+        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Error: Unknown action property ") + name
+                                               + QStringLiteral(" will be ignored!");
+}
+
+} // namespace
+
+QString currentShortcutScheme()
+{
+    return schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+}
+
+void setCurrentShortcutScheme(const QString &scheme)
+{
+    qCDebug(TESSEL_LOG) << "Changing shortcut scheme to" << scheme;
+    OvConfigGroup group = schemeGroup();
+    group.writeEntry(QStringLiteral("Current Scheme"), scheme);
+    group.sync();
+}
+
+QDomElement findActionPropertiesElement(const QDomDocument &doc, const QString &scheme)
+{
+    const QDomElement root = doc.documentElement();
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().compare(QLatin1String("ActionProperties"), Qt::CaseInsensitive) != 0)
+            continue;
+        if (e.attribute(QStringLiteral("scheme"), QString::fromLatin1(defaultSchemeName)) == scheme)
+            return e;
+    }
+    return QDomElement();
+}
+
+void saveDefaultShortcuts(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (!action || action->property(savedDefaultProperty).isValid())
+            continue;
+        const auto defaults = action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+        const QList<QKeySequence> current = action->shortcuts();
+        if (!current.isEmpty() && defaults.isEmpty()) {
+            qCCritical(TESSEL_LOG).noquote()
+                << QStringLiteral("Shortcut for action ") + action->objectName() + QLatin1Char(' ') + action->text()
+                       + QStringLiteral(" set with QAction::setShortcut()! Use OvActionCollection::setDefaultShortcut(s) instead.");
+            action->setProperty(savedDefaultProperty, QVariant::fromValue(current));
+        } else {
+            action->setProperty(savedDefaultProperty, QVariant::fromValue(defaults));
+        }
+    }
+}
+
+void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc)
+{
+    const QString scheme = currentShortcutScheme();
+    if (scheme == QLatin1String(defaultSchemeName))
+        restoreRememberedDefaults(actions);
+    else
+        applyShortcutScheme(scheme, client, actions);
+
+    const QDomElement properties = findActionPropertiesElement(doc, scheme);
+    if (!properties.isNull())
+        applyActionProperties(client, properties, SetActiveShortcut);
+}
+
+void applyShortcutScheme(const QString &scheme, TesselClient *client, const QList<QAction *> &actions)
+{
+    if (!client)
+        return;
+    const QString component = client->componentName();
+    const QString application = QCoreApplication::applicationName();
+
+    QString file;
+    if (isUsableSchemeName(scheme)) {
+        file = locateSchemeFile(component, scheme);
+        if (file.isEmpty())
+            file = locateSchemeFile(application, scheme);
+    } else {
+        qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
+    }
+
+    if (file.isEmpty()) {
+        // The scheme brings its own defaults; without its file the actions have none.
+        for (QAction *action : actions) {
+            if (!action)
+                continue;
+            action->setShortcuts(QList<QKeySequence>());
+            setDefaultShortcutsProperty(action, QList<QKeySequence>());
+        }
+        qCWarning(TESSEL_LOG) << component << ": shortcut scheme file not found:" << scheme << "after trying"
+                              << application << "and" << component;
+        return;
+    }
+
+    // A scheme file that cannot be used leaves the actions with their own defaults rather than with
+    // no shortcuts at all.
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly)) {
+        qCWarning(TESSEL_LOG) << "Could not read shortcut scheme file" << file << ":" << input.errorString();
+        restoreRememberedDefaults(actions);
+        return;
+    }
+    qCDebug(TESSEL_LOG) << component << ": found shortcut scheme XML" << file;
+    const QByteArray data = input.readAll();
+    input.close();
+
+    QDomDocument doc;
+    QString errorMessage;
+    if (!parseUiDocument(doc, data, false, &errorMessage) || doc.documentElement().isNull()) {
+        qCWarning(TESSEL_LOG) << "Ignoring malformed shortcut scheme file" << file << ":" << errorMessage;
+        restoreRememberedDefaults(actions);
+        return;
+    }
+
+    for (QAction *action : actions) {
+        if (!action)
+            continue;
+        action->setShortcuts(QList<QKeySequence>());
+        setDefaultShortcutsProperty(action, QList<QKeySequence>());
+    }
+    const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    if (!properties.isNull())
+        applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
+}
+
+void applyActionProperties(TesselClient *client, const QDomElement &element, ShortcutOptions options)
+{
+    if (!client)
+        return;
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().compare(QLatin1String("action"), Qt::CaseInsensitive) != 0)
+            continue;
+        QAction *action = client->action(e);
+        if (!action)
+            continue;
+        const QDomNamedNodeMap attributes = e.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            if (!attribute.isNull())
+                applyAttribute(action, attribute, options);
+        }
+    }
+}
+
+void refreshClientProperties(TesselClient *client)
+{
+    if (!client)
+        return;
+    QDomDocument doc = client->tesselBuildDocument();
+    if (doc.documentElement().isNull()) {
+        client->reloadXML();
+        doc = client->domDocument();
+    }
+    applyClientProperties(client, client->actionCollection()->actions(), doc);
+}
+
+} // namespace OrvanPrivate

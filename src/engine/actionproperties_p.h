@@ -1,0 +1,72 @@
+// Internal header, not part of the public API.
+#ifndef ACTIONPROPERTIES_P_H
+#define ACTIONPROPERTIES_P_H
+
+#include "tessel_export.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFlags>
+#include <QList>
+#include <QString>
+
+class QAction;
+class TesselClient;
+
+/**
+ * Action properties stored in UI description documents ("ActionProperties" elements, one per
+ * shortcut scheme) and shortcut scheme files, and how the factory applies them to a client's
+ * actions.
+ */
+namespace OrvanPrivate {
+
+/// How shortcuts found in properties are applied.
+enum ShortcutOption {
+    SetActiveShortcut = 1,  ///< the action's current shortcuts
+    SetDefaultShortcut = 2, ///< also its "defaultShortcuts"
+};
+Q_DECLARE_FLAGS(ShortcutOptions, ShortcutOption)
+
+/// The name of the scheme that is current for the whole application, "Default" unless chosen.
+TESSEL_TESTS_EXPORT QString currentShortcutScheme();
+/// Makes @p scheme the current scheme in the application's configuration. Applying it to the
+/// clients is up to the caller (the factory refreshes its clients afterwards).
+TESSEL_TESTS_EXPORT void setCurrentShortcutScheme(const QString &scheme);
+
+/// The first "ActionProperties" child of @p doc's root that belongs to @p scheme (absent "scheme"
+/// counts as "Default"), or a null element.
+TESSEL_TESTS_EXPORT QDomElement findActionPropertiesElement(const QDomDocument &doc, const QString &scheme);
+
+/**
+ * Remembers the default shortcuts of each action the first time it is seen, so that switching back
+ * to the "Default" scheme can restore them. A shortcut set directly on an action without a default
+ * is taken as its default, with a critical message.
+ */
+TESSEL_TESTS_EXPORT void saveDefaultShortcuts(const QList<QAction *> &actions);
+
+/**
+ * Applies the current scheme to @p actions of @p client (a scheme file, or the remembered defaults
+ * for "Default"), then the properties of the current scheme stored in @p doc.
+ */
+TESSEL_TESTS_EXPORT void applyClientProperties(TesselClient *client, const QList<QAction *> &actions,
+                                               const QDomDocument &doc);
+
+/// Applies the scheme file of @p scheme for @p client's component to @p actions.
+TESSEL_TESTS_EXPORT void applyShortcutScheme(const QString &scheme, TesselClient *client,
+                                             const QList<QAction *> &actions);
+
+/// Applies the "Action" entries below @p element to the actions of @p client they name.
+TESSEL_TESTS_EXPORT void applyActionProperties(TesselClient *client, const QDomElement &element,
+                                               ShortcutOptions options = SetActiveShortcut);
+
+/**
+ * Applies scheme and stored properties to every action of @p client again: from its build
+ * document, or, when that is empty, from its own file reloaded.
+ */
+TESSEL_TESTS_EXPORT void refreshClientProperties(TesselClient *client);
+
+} // namespace OrvanPrivate
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(OrvanPrivate::ShortcutOptions)
+
+#endif

@@ -1,0 +1,240 @@
+#include "buildhelper_p.h"
+
+#include "buildstate_p.h"
+#include "containernode_p.h"
+#include "ovtoolbar.h"
+#include "tesselbuilder.h"
+#include "tesselclient.h"
+#include "tessellogging_p.h"
+#include "uidocument_p.h"
+
+#include <QAction>
+#include <QDomElement>
+#include <QWidget>
+
+namespace OrvanPrivate {
+
+namespace {
+
+const QString defaultMergePoint = QStringLiteral("<default>");
+
+QString groupName(const QDomElement &element)
+{
+    const QString group = element.attribute(QStringLiteral("group"));
+    return group.isEmpty() ? group : QLatin1String("group") + group;
+}
+
+} // namespace
+
+BuildHelper::BuildHelper(BuildState &state, ContainerNode *node, int depth)
+    : state(state)
+    , node(node)
+    , customTags(state.customTags)
+    , containerTags(state.containerTags)
+    , depth(depth)
+{
+    if (node->builder != state.builder) {
+        customTags += node->customTagList;
+        containerTags += node->containerTagList;
+    }
+    if (state.clientBuilder) {
+        customTags = state.clientCustomTags + customTags;
+        containerTags = state.clientContainerTags + containerTags;
+    }
+    state.defaultPoint = node->findMergePoint(defaultMergePoint);
+    node->choosePosition(QString(), state.clientPoint, state, false);
+}
+
+void BuildHelper::build(const QDomElement &element)
+{
+    for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        processElement(e);
+}
+
+void BuildHelper::processElement(const QDomElement &element)
+{
+    const QString tag = element.tagName().toLower();
+    const QString name = element.attribute(QStringLiteral("name"));
+
+    if (tag == QLatin1String("action") || customTags.contains(tag))
+        processItem(element, tag == QLatin1String("action"));
+    else if (containerTags.contains(tag))
+        processContainer(element, tag, name);
+    else if (tag == QLatin1String("merge") || tag == QLatin1String("definegroup") || tag == QLatin1String("actionlist"))
+        processMergePoint(tag, name, element);
+    else if (tag == QLatin1String("state"))
+        processState(element);
+}
+
+int BuildHelper::groupPosition(const QDomElement &element, int &point, QString &group)
+{
+    group = groupName(element);
+    if (!group.isEmpty())
+        return node->choosePosition(group, point, state, skipDefault);
+    point = state.clientPoint;
+    return point == noMergePoint ? node->endIndex : node->mergePoints.at(point).value;
+}
+
+void BuildHelper::processItem(const QDomElement &element, bool isAction)
+{
+    QWidget *widget = node->widget;
+    if (!widget)
+        return;
+
+    int point = noMergePoint;
+    QString group;
+    const int position = groupPosition(element, point, group);
+
+    // The record is made only once there is an item for it: an empty record of a client would keep
+    // another client's container alive after its creator has left.
+    if (isAction) {
+        QAction *action = state.client->action(element);
+        if (!action)
+            return;
+        const QList<QAction *> current = widget->actions();
+        if (position >= 0 && position < current.size())
+            widget->insertAction(current.at(position), action);
+        else
+            widget->addAction(action);
+        record = node->recordFor(state.client, group, point);
+        record->actions.append(action);
+    } else {
+        if (!node->builder)
+            return;
+        QAction *item = node->builder->createCustomElement(widget, position, element);
+        if (!item)
+            return;
+        record = node->recordFor(state.client, group, point);
+        record->customItems.append(item);
+    }
+    node->shiftPositions(1, point, position);
+}
+
+QWidget *BuildHelper::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction,
+                                      TesselBuilder *&creator)
+{
+    entryAction = nullptr;
+    if (state.clientBuilder) {
+        if (QWidget *widget = state.clientBuilder->createContainer(parent, index, element, entryAction)) {
+            creator = state.clientBuilder;
+            return widget;
+        }
+    }
+    if (!state.builder)
+        return nullptr;
+    TesselClient *previousClient = state.builder->builderClient();
+    state.builder->setBuilderClient(state.client);
+    QWidget *widget = state.builder->createContainer(parent, index, element, entryAction);
+    state.builder->setBuilderClient(previousClient);
+    creator = state.builder;
+    return widget;
+}
+
+void BuildHelper::processContainer(const QDomElement &element, const QString &tag, const QString &name)
+{
+    ContainerNode *child = node->findChild(name, tag, createdHere);
+    if (!child) {
+        if (depth >= MaxUiDocumentDepth) {
+            qCCritical(TESSEL_LOG) << "UI description nested deeper than" << MaxUiDocumentDepth
+                                   << "containers; ignoring the container" << tag << name;
+            return;
+        }
+        int point = noMergePoint;
+        QString group;
+        const int position = groupPosition(element, point, group);
+        QAction *entryAction = nullptr;
+        TesselBuilder *creator = nullptr;
+        QWidget *widget = createContainer(node->widget, position, element, entryAction, creator);
+        if (!widget)
+            return;
+        node->shiftPositions(1, point, position);
+        createdHere.append(widget);
+
+        const bool byFactoryBuilder = creator == state.builder;
+        child = new ContainerNode(widget, tag, name, node, state.client, creator, entryAction,
+                                  point == noMergePoint ? QString() : node->mergePoints.at(point).mergingName, group,
+                                  byFactoryBuilder ? state.customTags : state.clientCustomTags,
+                                  byFactoryBuilder ? state.containerTags : state.clientContainerTags);
+    } else if (tag == QLatin1String("toolbar")) {
+        if (auto *toolBar = qobject_cast<OvToolBar *>(child->widget.data())) {
+            if (!state.client->xmlFile().isEmpty())
+                toolBar->addTesselClient(state.client);
+        } else {
+            qCWarning(TESSEL_LOG) << "toolbar container is not a OvToolBar";
+        }
+    }
+
+    BuildHelper(state, child, depth + 1).build(element);
+
+    // The nested level has used the state's merge points for its own node.
+    updatePoints();
+}
+
+void BuildHelper::processMergePoint(const QString &tag, const QString &name, const QDomElement &element)
+{
+    QString mergingName = name;
+    if (mergingName.isEmpty()) {
+        if (tag == QLatin1String("definegroup")) {
+            qCCritical(TESSEL_LOG) << "cannot define group without name!";
+            return;
+        }
+        if (tag == QLatin1String("actionlist")) {
+            qCCritical(TESSEL_LOG) << "cannot define actionlist without name!";
+            return;
+        }
+        mergingName = defaultMergePoint;
+    }
+    if (tag == QLatin1String("definegroup"))
+        mergingName.prepend(QLatin1String("group"));
+    else if (tag == QLatin1String("actionlist"))
+        mergingName.prepend(QLatin1String("actionlist"));
+
+    if (node->findMergePoint(mergingName) != noMergePoint)
+        return;
+
+    int point = noMergePoint;
+    const int value = node->choosePosition(groupName(element), point, state, skipDefault);
+    // The new merge point marks the gap right before the one it was placed through, so it goes in
+    // front of it in the list, which stays in the order of the gaps.
+    const MergingIndex entry{value, mergingName, state.clientName};
+    if (point != noMergePoint)
+        node->mergePoints.insert(point, entry);
+    else
+        node->mergePoints.append(entry);
+
+    if (mergingName == defaultMergePoint)
+        skipDefault = true;
+    updatePoints();
+}
+
+void BuildHelper::updatePoints()
+{
+    state.defaultPoint = node->findMergePoint(defaultMergePoint);
+    node->choosePosition(QString(), state.clientPoint, state, skipDefault);
+}
+
+void BuildHelper::processState(const QDomElement &element)
+{
+    const QString stateName = element.attribute(QStringLiteral("name"));
+    if (stateName.isEmpty())
+        return;
+    for (QDomElement list = element.firstChildElement(); !list.isNull(); list = list.nextSiblingElement()) {
+        const QString listTag = list.tagName().toLower();
+        const bool enable = listTag == QLatin1String("enable");
+        if (!enable && listTag != QLatin1String("disable"))
+            continue;
+        for (QDomElement entry = list.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+            if (entry.tagName().compare(QLatin1String("action"), Qt::CaseInsensitive) != 0)
+                continue;
+            const QString actionName = entry.attribute(QStringLiteral("name"));
+            if (actionName.isEmpty())
+                return;
+            if (enable)
+                state.client->addStateActionEnabled(stateName, actionName);
+            else
+                state.client->addStateActionDisabled(stateName, actionName);
+        }
+    }
+}
+
+} // namespace OrvanPrivate

@@ -1,0 +1,685 @@
+#include "ovmainwindow.h"
+#include "ovmainwindow_p.h"
+
+#include "dockresizelistener_p.h"
+#include "ovaboutdata.h"
+#include "ovconfig.h"
+#include "ovconfiggroup.h"
+#include "ovlocalizedstring.h"
+#include "ovsharedconfig.h"
+#include "ovtoolbar.h"
+#include "ovwindowconfig.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QIcon>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// Every live main window, in creation order.
+QList<OvMainWindow *> &members()
+{
+    static QList<OvMainWindow *> list;
+    return list;
+}
+
+QString stateKey()
+{
+    return QStringLiteral("State");
+}
+
+QString restorePositionKey()
+{
+    return QStringLiteral("RestorePositionForNextInstance");
+}
+
+QString statusBarKey()
+{
+    return QStringLiteral("StatusBar");
+}
+
+QString menuBarKey()
+{
+    return QStringLiteral("MenuBar");
+}
+
+QString toolBarsMovableKey()
+{
+    return QStringLiteral("ToolBarsMovable");
+}
+
+QString enabledValue()
+{
+    return QStringLiteral("Enabled");
+}
+
+QString disabledValue()
+{
+    return QStringLiteral("Disabled");
+}
+
+// The nested group holding the settings of toolbar number n (counted from 1).
+QString toolBarGroupName(const OvToolBar *toolBar, int n)
+{
+    const QString name = toolBar->objectName();
+    return name.isEmpty() ? QStringLiteral("Toolbar") + QString::number(n) : QStringLiteral("Toolbar ") + name;
+}
+
+// A bar of the window only counts when the window itself holds it.
+template<typename Bar>
+Bar *directChild(const QObject *window)
+{
+    return window->findChild<Bar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// Writes "Enabled"/"Disabled" for a bar; a shown bar is the default and is not written unless a
+// system default exists that the user's value has to override.
+void saveBarVisibility(OvConfigGroup &cg, const QString &key, const QWidget *bar)
+{
+    if (!bar)
+        return;
+    if (!bar->isHidden() && !cg.hasDefault(key))
+        cg.revertToDefault(key);
+    else
+        cg.writeEntry(key, bar->isHidden() ? disabledValue() : enabledValue());
+}
+
+void applyBarVisibility(const OvConfigGroup &cg, const QString &key, QWidget *bar)
+{
+    if (bar)
+        bar->setVisible(cg.readEntry(key, enabledValue()) != disabledValue());
+}
+
+// Whether a name ends in "#" and one or more digits, with the "#" not its first character.
+bool endsInNumber(const QString &name)
+{
+    int i = name.size() - 1;
+    while (i >= 0 && name.at(i).isDigit())
+        --i;
+    return i > 0 && i < name.size() - 1 && name.at(i) == QLatin1Char('#');
+}
+
+bool isTopLevelNameTaken(const QString &candidate, const QWidget *self)
+{
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (const QWidget *w : topLevels) {
+        if (w != self && w->objectName() == candidate)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+OvMainWindowPrivate::OvMainWindowPrivate() = default;
+
+OvMainWindowPrivate::~OvMainWindowPrivate() = default;
+
+void OvMainWindowPrivate::init(OvMainWindow *q)
+{
+    q_ptr = q;
+
+    // Session saving is driven by the window's own hooks; Qt's fallback would close the windows.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+    QT_WARNING_POP
+
+    q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q));
+    q->setAttribute(Qt::WA_DeleteOnClose);
+    helpMenu = nullptr;
+
+    // The process-wide session manager is created here, on the first window, once session handling
+    // exists.
+
+    members().append(q);
+
+    if (QIcon::fallbackThemeName().isEmpty())
+        QIcon::setFallbackThemeName(QStringLiteral("calmo"));
+
+    // Without translator credits, the application's own catalogue provides them.
+    OvAboutData aboutData(OvAboutData::applicationData());
+    if (aboutData.translators().isEmpty()) {
+        aboutData.setTranslator(ovTrc(nullptr, "NAME OF TRANSLATORS", "Your names").toString(),
+                                ovTrc(nullptr, "EMAIL OF TRANSLATORS", "Your emails").toString());
+        OvAboutData::setApplicationData(aboutData);
+    }
+
+    settingsTimer = nullptr;
+    sizeTimer = nullptr;
+    autoSaveSettings = false;
+    settingsDirty = false;
+    autoSaveWindowSize = true;
+    sizeApplied = false;
+    closeAlreadyAccepted = false;
+
+    dockResizeListener = new OrvanPrivate::DockResizeListener(this, q);
+    letDirtySettings = true;
+
+    // The tooltip helper's instance is installed as an application event filter here once the
+    // tooltip helper exists.
+}
+
+void OvMainWindowPrivate::polish(OvMainWindow *q)
+{
+    const QString name = q->objectName();
+    QString base = name;
+    QString candidate = name;
+    bool renumber = false;
+    if (name.isEmpty()) {
+        base = QStringLiteral("MainWindow#");
+        candidate = base + QLatin1Char('1');
+    } else if (name.endsWith(QLatin1Char('#'))) {
+        candidate = name + QLatin1Char('1');
+    } else if (endsInNumber(name)) {
+        renumber = true;
+    }
+
+    int n = 1;
+    while (isTopLevelNameTaken(candidate, q)) {
+        if (renumber) {
+            // "Doc#5" is taken: count again from "Doc#1". Only the last digit goes, so "Doc#12"
+            // continues as "Doc#11", "Doc#12", ...
+            base = name.left(name.size() - 1);
+            n = 0;
+            renumber = false;
+        }
+        ++n;
+        candidate = base + QString::number(n);
+    }
+
+    q->setObjectName(candidate);
+    if (q->isWindow()) {
+        q->winId();
+        q->setWindowRole(candidate);
+    }
+
+    QString path = QLatin1Char('/') + QCoreApplication::applicationName() + QLatin1Char('/')
+        + QString(candidate).replace(QLatin1Char('/'), QLatin1Char('_'));
+    for (QChar &c : path) {
+        const ushort u = c.unicode();
+        const bool allowed = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '/'
+            || u == '_';
+        if (!allowed)
+            c = QLatin1Char('_');
+    }
+    dbusName = path;
+}
+
+void OvMainWindowPrivate::setSettingsDirty(CallCompression callCompression)
+{
+    if (!letDirtySettings)
+        return;
+
+    settingsDirty = true;
+    if (!autoSaveSettings)
+        return;
+
+    if (callCompression == CompressCalls) {
+        if (!settingsTimer) {
+            Q_Q(OvMainWindow);
+            settingsTimer = new QTimer(q);
+            settingsTimer->setObjectName(QStringLiteral("settingsTimer"));
+            settingsTimer->setInterval(500);
+            settingsTimer->setSingleShot(true);
+            QObject::connect(settingsTimer, &QTimer::timeout, q, &OvMainWindow::saveAutoSaveSettings);
+        }
+        settingsTimer->start();
+    } else {
+        q_ptr->saveAutoSaveSettings();
+    }
+}
+
+OvConfigGroup &OvMainWindowPrivate::stateOrAutoSaveGroup()
+{
+    return stateConfigGroup.isValid() ? stateConfigGroup : autoSaveGroup;
+}
+
+OvConfigGroup &OvMainWindowPrivate::stateOrGivenGroup(OvConfigGroup &group)
+{
+    return stateConfigGroup.isValid() ? stateConfigGroup : group;
+}
+
+OvMainWindow::OvMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , d_ptr(new OvMainWindowPrivate)
+{
+    d_ptr->init(this);
+}
+
+OvMainWindow::OvMainWindow(OvMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags f)
+    : QMainWindow(parent, f)
+    , d_ptr(&dd)
+{
+    d_ptr->init(this);
+}
+
+OvMainWindow::~OvMainWindow()
+{
+    Q_D(OvMainWindow);
+    members().removeOne(this);
+    // The listener reaches into the private record, which goes before the child widgets do.
+    delete d->dockResizeListener.data();
+}
+
+QList<OvMainWindow *> OvMainWindow::memberList()
+{
+    return members();
+}
+
+bool OvMainWindow::canBeRestored(int number)
+{
+    // Without session handling there is never a session store to restore from.
+    Q_UNUSED(number)
+    return false;
+}
+
+QString OvMainWindow::classNameOfToplevel(int number)
+{
+    Q_UNUSED(number)
+    return QString();
+}
+
+bool OvMainWindow::restore(int number, bool show)
+{
+    if (!canBeRestored(number))
+        return false;
+    // Reached only once a session store exists.
+    readPropertiesInternal(nullptr, number);
+    if (show)
+        QMainWindow::show();
+    return true;
+}
+
+QString OvMainWindow::dbusName() const
+{
+    Q_D(const OvMainWindow);
+    return d->dbusName;
+}
+
+QMenu *OvMainWindow::helpMenu(const QString &aboutAppText, bool showWhatsThis)
+{
+    // The standard help menu is made here once the help menu class exists.
+    Q_UNUSED(aboutAppText)
+    Q_UNUSED(showWhatsThis)
+    return nullptr;
+}
+
+QMenu *OvMainWindow::customHelpMenu(bool showWhatsThis)
+{
+    Q_UNUSED(showWhatsThis)
+    return nullptr;
+}
+
+void OvMainWindow::appHelpActivated()
+{
+    // Opens the handbook through the help menu object once the help menu class exists.
+}
+
+void OvMainWindow::setCaption(const QString &caption)
+{
+    setPlainCaption(caption);
+}
+
+void OvMainWindow::setCaption(const QString &caption, bool modified)
+{
+    QString title = caption;
+    if (!title.isEmpty() && !title.contains(QLatin1String("[*]")))
+        title += QLatin1String(" [*]");
+    setPlainCaption(title);
+    setWindowModified(modified);
+}
+
+void OvMainWindow::setPlainCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
+
+void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
+{
+    Q_D(OvMainWindow);
+    OvConfigGroup &stateGroup = d->stateOrGivenGroup(cg);
+
+    if (d->autoSaveWindowSize && windowHandle()) {
+        OvWindowConfig::saveWindowSize(windowHandle(), stateGroup);
+        OvWindowConfig::saveWindowPosition(windowHandle(), stateGroup);
+    }
+
+    stateGroup.writeEntry(stateKey(), QString::fromLatin1(saveState(0).toBase64()));
+
+    saveBarVisibility(cg, statusBarKey(), directChild<QStatusBar>(this));
+    saveBarVisibility(cg, menuBarKey(), directChild<QMenuBar>(this));
+
+    if (!d->autoSaveSettings || cg.name() == autoSaveGroup()) {
+        // Locked is what reading an absent key gives, so only unlocked toolbars are written,
+        // unless a system default has to be overridden.
+        const bool locked = OvToolBar::toolBarsLocked();
+        if (cg.hasDefault(toolBarsMovableKey()) || !locked)
+            cg.writeEntry(toolBarsMovableKey(), locked ? disabledValue() : enabledValue());
+        else
+            cg.revertToDefault(toolBarsMovableKey());
+    }
+
+    int n = 1;
+    const QList<OvToolBar *> bars = toolBars();
+    for (OvToolBar *toolBar : bars) {
+        OvConfigGroup toolBarGroup(&cg, toolBarGroupName(toolBar, n));
+        toolBar->saveSettings(toolBarGroup);
+        ++n;
+    }
+}
+
+void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
+{
+    Q_D(OvMainWindow);
+    OvConfigGroup cg(_cg);
+    if (d->stateConfigGroup.isValid())
+        cg.moveValuesTo(QStringList{stateKey()}, d->stateConfigGroup);
+
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool oldLetDirtySettings = d->letDirtySettings;
+    d->letDirtySettings = false;
+
+    OvConfigGroup &stateGroup = d->stateOrGivenGroup(cg);
+
+    if (!d->sizeApplied && isWindow()) {
+        winId();
+        QWindow *window = windowHandle();
+        window->setWidth(width());
+        window->setHeight(height());
+        OvWindowConfig::restoreWindowSize(window, stateGroup);
+        resize(window->size());
+        d->sizeApplied = true;
+
+        const OvConfigGroup general(OvSharedConfig::openConfig(), QStringLiteral("General"));
+        if (general.readEntry("AllowOrvanAppsToRememberWindowPositions", true)
+            && stateGroup.readEntry(restorePositionKey(), true)) {
+            OvWindowConfig::restoreWindowPosition(window, stateGroup);
+            // The next window of the application opens where the system puts it; closing this
+            // one allows restoring again.
+            stateGroup.writeEntry(restorePositionKey(), false);
+        }
+    }
+
+    applyBarVisibility(cg, statusBarKey(), directChild<QStatusBar>(this));
+    applyBarVisibility(cg, menuBarKey(), directChild<QMenuBar>(this));
+
+    if (!d->autoSaveSettings || cg.name() == autoSaveGroup())
+        OvToolBar::setToolBarsLocked(cg.readEntry(toolBarsMovableKey(), disabledValue()) == disabledValue());
+
+    int n = 1;
+    const QList<OvToolBar *> bars = toolBars();
+    for (OvToolBar *toolBar : bars) {
+        const OvConfigGroup toolBarGroup(&cg, toolBarGroupName(toolBar, n));
+        toolBar->applySettings(toolBarGroup);
+        ++n;
+    }
+
+    if (stateGroup.hasKey(stateKey()))
+        restoreState(QByteArray::fromBase64(stateGroup.readEntry(stateKey(), QString()).toLatin1()), 0);
+
+    if (focused)
+        focused->setFocus(Qt::OtherFocusReason);
+
+    d->letDirtySettings = oldLetDirtySettings;
+    d->settingsDirty = false;
+}
+
+void OvMainWindow::setAutoSaveSettings(const QString &groupName, bool saveWindowSize)
+{
+    setAutoSaveSettings(OvConfigGroup(OvSharedConfig::openConfig(), groupName), saveWindowSize);
+}
+
+void OvMainWindow::setAutoSaveSettings(const OvConfigGroup &group, bool saveWindowSize)
+{
+    Q_D(OvMainWindow);
+    d->autoSaveSettings = true;
+    d->autoSaveGroup = group;
+    d->autoSaveWindowSize = saveWindowSize;
+    if (!saveWindowSize && d->sizeTimer)
+        d->sizeTimer->stop();
+    applyMainWindowSettings(d->autoSaveGroup);
+}
+
+void OvMainWindow::resetAutoSaveSettings()
+{
+    Q_D(OvMainWindow);
+    d->autoSaveSettings = false;
+    if (d->settingsTimer)
+        d->settingsTimer->stop();
+}
+
+bool OvMainWindow::autoSaveSettings() const
+{
+    Q_D(const OvMainWindow);
+    return d->autoSaveSettings;
+}
+
+QString OvMainWindow::autoSaveGroup() const
+{
+    Q_D(const OvMainWindow);
+    return d->autoSaveSettings ? d->autoSaveGroup.name() : QString();
+}
+
+OvConfigGroup OvMainWindow::autoSaveConfigGroup() const
+{
+    Q_D(const OvMainWindow);
+    return d->autoSaveSettings ? d->autoSaveGroup : OvConfigGroup();
+}
+
+void OvMainWindow::setStateConfigGroup(const QString &configGroup)
+{
+    Q_D(OvMainWindow);
+    d->stateConfigGroup = OvConfigGroup(OvSharedConfig::openStateConfig(), configGroup);
+}
+
+OvConfigGroup OvMainWindow::stateConfigGroup() const
+{
+    Q_D(const OvMainWindow);
+    return d->stateConfigGroup;
+}
+
+void OvMainWindow::setSettingsDirty()
+{
+    Q_D(OvMainWindow);
+    d->setSettingsDirty();
+}
+
+bool OvMainWindow::settingsDirty() const
+{
+    Q_D(const OvMainWindow);
+    return d->settingsDirty;
+}
+
+void OvMainWindow::saveAutoSaveSettings()
+{
+    Q_D(OvMainWindow);
+    saveMainWindowSettings(d->autoSaveGroup);
+    d->autoSaveGroup.sync();
+    d->stateOrAutoSaveGroup().sync();
+    d->settingsDirty = false;
+}
+
+OvToolBar *OvMainWindow::toolBar(const QString &name)
+{
+    const QString childName = name.isEmpty() ? QStringLiteral("mainToolBar") : name;
+    if (OvToolBar *existing = findChild<OvToolBar *>(childName))
+        return existing;
+    return new OvToolBar(childName, this, true);
+}
+
+QList<OvToolBar *> OvMainWindow::toolBars() const
+{
+    return findChildren<OvToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+bool OvMainWindow::hasMenuBar()
+{
+    return directChild<QMenuBar>(this) != nullptr;
+}
+
+bool OvMainWindow::event(QEvent *ev)
+{
+    Q_D(OvMainWindow);
+    switch (ev->type()) {
+    case QEvent::Polish:
+        d->polish(this);
+        break;
+    case QEvent::Resize:
+        if (d->autoSaveWindowSize) {
+            if (!d->sizeTimer) {
+                d->sizeTimer = new QTimer(this);
+                d->sizeTimer->setObjectName(QStringLiteral("sizeTimer"));
+                d->sizeTimer->setInterval(500);
+                d->sizeTimer->setSingleShot(true);
+                connect(d->sizeTimer, &QTimer::timeout, this, &OvMainWindow::_ov_slotSaveAutoSaveSize);
+            }
+            d->sizeTimer->start();
+        }
+        break;
+    case QEvent::ChildPolished: {
+        QObject *child = static_cast<QChildEvent *>(ev)->child();
+        if (auto *dock = qobject_cast<QDockWidget *>(child)) {
+            connect(dock, &QDockWidget::dockLocationChanged, this, &OvMainWindow::setSettingsDirty,
+                    Qt::UniqueConnection);
+            connect(dock, &QDockWidget::topLevelChanged, this, &OvMainWindow::setSettingsDirty,
+                    Qt::UniqueConnection);
+            if (d->dockResizeListener)
+                dock->installEventFilter(d->dockResizeListener);
+        } else if (qobject_cast<OvToolBar *>(child) || qobject_cast<QMenuBar *>(child)) {
+            if (d->dockResizeListener)
+                child->installEventFilter(d->dockResizeListener);
+        }
+        break;
+    }
+    case QEvent::ChildRemoved: {
+        QObject *child = static_cast<QChildEvent *>(ev)->child();
+        // A child that is being destroyed is no dock widget any more; its connections go with it.
+        if (auto *dock = qobject_cast<QDockWidget *>(child)) {
+            disconnect(dock, &QDockWidget::dockLocationChanged, this, &OvMainWindow::setSettingsDirty);
+            disconnect(dock, &QDockWidget::topLevelChanged, this, &OvMainWindow::setSettingsDirty);
+        }
+        if (d->dockResizeListener)
+            child->removeEventFilter(d->dockResizeListener);
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::event(ev);
+}
+
+void OvMainWindow::closeEvent(QCloseEvent *e)
+{
+    Q_D(OvMainWindow);
+
+    // The session manager's trial close was accepted already; the real close does not ask again.
+    if (d->closeAlreadyAccepted) {
+        e->accept();
+        return;
+    }
+
+    if (d->settingsTimer && d->settingsTimer->isActive()) {
+        d->settingsTimer->stop();
+        saveAutoSaveSettings();
+    }
+    if (d->sizeTimer && d->sizeTimer->isActive()) {
+        d->sizeTimer->stop();
+        _ov_slotSaveAutoSaveSize();
+    }
+    // The next window to open restores its position again.
+    if (d->autoSaveGroup.isValid())
+        d->stateOrAutoSaveGroup().deleteEntry(restorePositionKey());
+    _ov_slotSaveAutoSavePosition();
+
+    if (queryClose()) {
+        // The tear-down of the child widgets is not recorded.
+        d->letDirtySettings = false;
+        d->autoSaveSettings = false;
+        e->accept();
+    } else {
+        e->ignore();
+    }
+
+    if (e->isAccepted() && qApp->isSavingSession())
+        d->closeAlreadyAccepted = true;
+}
+
+bool OvMainWindow::queryClose()
+{
+    return true;
+}
+
+void OvMainWindow::saveWindowProperties(OvConfigGroup &group)
+{
+    Q_UNUSED(group)
+}
+
+void OvMainWindow::readWindowProperties(const OvConfigGroup &group)
+{
+    Q_UNUSED(group)
+}
+
+void OvMainWindow::saveGlobalProperties(OvConfig *sessionConfig)
+{
+    Q_UNUSED(sessionConfig)
+}
+
+void OvMainWindow::readGlobalProperties(OvConfig *sessionConfig)
+{
+    Q_UNUSED(sessionConfig)
+}
+
+void OvMainWindow::savePropertiesInternal(OvConfig *sessionConfig, int number)
+{
+    // Written by session handling.
+    Q_UNUSED(sessionConfig)
+    Q_UNUSED(number)
+}
+
+bool OvMainWindow::readPropertiesInternal(OvConfig *sessionConfig, int number)
+{
+    Q_UNUSED(sessionConfig)
+    Q_UNUSED(number)
+    return true;
+}
+
+void OvMainWindow::restoreWindowSize(const OvConfigGroup &config)
+{
+    OvWindowConfig::restoreWindowSize(windowHandle(), config);
+}
+
+void OvMainWindow::saveWindowSize(OvConfigGroup &config) const
+{
+    OvWindowConfig::saveWindowSize(windowHandle(), config);
+}
+
+void OvMainWindow::showAboutApplication()
+{
+}
+
+void OvMainWindow::_ov_slotSettingsChanged(int category)
+{
+    Q_UNUSED(category)
+    setAnimated(style()->styleHint(QStyle::SH_Widget_Animate, nullptr, this));
+}
+
+void OvMainWindow::_ov_slotSaveAutoSaveSize()
+{
+    Q_D(OvMainWindow);
+    if (d->autoSaveGroup.isValid() && windowHandle())
+        OvWindowConfig::saveWindowSize(windowHandle(), d->stateOrAutoSaveGroup());
+}
+
+void OvMainWindow::_ov_slotSaveAutoSavePosition()
+{
+    Q_D(OvMainWindow);
+    if (d->autoSaveGroup.isValid() && windowHandle())
+        OvWindowConfig::saveWindowPosition(windowHandle(), d->stateOrAutoSaveGroup());
+}

@@ -1,0 +1,68 @@
+// Internal header, not part of the public API.
+#ifndef OVMAINWINDOW_P_H
+#define OVMAINWINDOW_P_H
+
+#include "ovconfiggroup.h"
+#include "ovmainwindow.h"
+
+#include <QEventLoopLocker>
+#include <QPointer>
+#include <QString>
+
+class QTimer;
+class OvHelpMenu;
+
+/**
+ * The main window's private record. Derived windows extend it and pass their record to the
+ * protected constructor of OvMainWindow.
+ */
+class OvMainWindowPrivate
+{
+public:
+    OvMainWindowPrivate();
+    virtual ~OvMainWindowPrivate();
+
+    enum CallCompression { NoCompressCalls, CompressCalls };
+
+    /// Set-up shared by every constructor.
+    void init(OvMainWindow *q);
+    /// Gives the window a name no other top-level widget has, and derives its bus name from it.
+    void polish(OvMainWindow *q);
+    /// Marks the settings changed and, with auto-save on, saves them now or after a short delay.
+    void setSettingsDirty(CallCompression callCompression = NoCompressCalls);
+
+    /// The state group when one is set, else the auto-save group.
+    OvConfigGroup &stateOrAutoSaveGroup();
+    /// The state group when one is set, else @p group.
+    OvConfigGroup &stateOrGivenGroup(OvConfigGroup &group);
+
+    OvMainWindow *q_ptr = nullptr;
+
+    bool autoSaveSettings = false;
+    bool settingsDirty = false;
+    bool autoSaveWindowSize = true;
+    bool sizeApplied = false;
+    bool closeAlreadyAccepted = false;
+    // When false, nothing marks the settings dirty (while the GUI is rebuilt or torn down).
+    bool letDirtySettings = true;
+
+    OvConfigGroup autoSaveGroup;
+    OvConfigGroup stateConfigGroup;
+
+    QTimer *settingsTimer = nullptr;
+    QTimer *sizeTimer = nullptr;
+
+    OvHelpMenu *helpMenu = nullptr;
+    QPointer<QObject> dockResizeListener;
+
+    QString dbusName;
+
+    // Keeps the application running as long as the window exists.
+    QEventLoopLocker locker;
+
+private:
+    Q_DECLARE_PUBLIC(OvMainWindow)
+    Q_DISABLE_COPY(OvMainWindowPrivate)
+};
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef OVCONFIGGUI_H
+#define OVCONFIGGUI_H
+
+#include "tessel_export.h"
+
+#include <QString>
+
+class OvConfig;
+
+/**
+ * The store of the current desktop session.
+ *
+ * A session store is the file "session/<applicationName>_<id>_<key>" in the generic configuration
+ * location (name() gives that relative name), without globals or defaults.
+ */
+class TESSEL_EXPORT OvConfigGui
+{
+public:
+    /**
+     * The session store: the one chosen with setSessionConfig(), else, when the application was
+     * restored by the session manager, the one of QGuiApplication's session id and key. Null when
+     * there is no session store. The store belongs to this class.
+     */
+    static OvConfig *sessionConfig();
+    /// Selects (and creates on first use) the session store for that session id and key.
+    static void setSessionConfig(const QString &id, const QString &key);
+    /// Whether sessionConfig() gives a store.
+    static bool hasSessionConfig();
+    /// The relative file name of the session store for that id and key.
+    static QString sessionConfigName(const QString &id, const QString &key);
+
+private:
+    OvConfigGui() = delete;
+};
+
+#endif

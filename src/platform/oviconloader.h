@@ -1,0 +1,88 @@
+#ifndef OVICONLOADER_H
+#define OVICONLOADER_H
+
+#include "tessel_export.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class OvIconTheme;
+class OvIconLoaderPrivate;
+
+/**
+ * The process-wide icon settings: the icon size of each icon group (toolbars, menus, dialogs ...)
+ * and the current icon theme.
+ *
+ * Sizes come from the group "Icons" of the user's configuration (keys "DesktopSize",
+ * "ToolbarSize", "MainToolbarSize", "SmallSize", "PanelSize", "DialogSize"), falling back to
+ * built-in defaults. reconfigure() re-reads them and tells every listener through
+ * iconLoaderSettingsChanged().
+ */
+class TESSEL_EXPORT OvIconLoader : public QObject
+{
+    Q_OBJECT
+public:
+    /// Where an icon is shown; each group has its own size.
+    enum Group {
+        NoGroup = -1,
+        Desktop = 0,
+        FirstGroup = 0,
+        Toolbar,
+        MainToolbar,
+        Small,
+        Panel,
+        Dialog,
+        LastGroup
+    };
+    Q_ENUM(Group)
+
+    /// Common icon sizes in pixels.
+    enum StdSizes {
+        SizeSmall = 16,
+        SizeSmallMedium = 22,
+        SizeMedium = 32,
+        SizeLarge = 48,
+        SizeHuge = 64,
+        SizeEnormous = 128
+    };
+
+    explicit OvIconLoader(QObject *parent = nullptr);
+    ~OvIconLoader() override;
+
+    /// The loader the library uses; made on first use, destroyed with the application.
+    static OvIconLoader *global();
+
+    /// The icon size of a group in pixels; 0 for NoGroup, LastGroup and unknown values.
+    int currentSize(Group group) const;
+    /// The built-in default size of a group, without user settings.
+    static int defaultSize(Group group);
+
+    /// The current icon theme; never null.
+    OvIconTheme *theme() const;
+
+    /// The theme icon of that name (empty when the theme has none), meant to be shown at the group's size.
+    QIcon loadIcon(const QString &name, Group group = Small) const;
+
+    /// Re-reads the icon settings and the theme, then emits iconLoaderSettingsChanged().
+    void reconfigure();
+    /// Tells listeners that the settings of a group (or, with NoGroup, of all groups) changed.
+    void emitChange(Group group);
+
+    /// The configuration key that holds a group's size ("ToolbarSize" ...); empty for no group.
+    static QString sizeKey(Group group);
+
+Q_SIGNALS:
+    /// The icon sizes or the theme changed; toolbars and other users re-read their sizes.
+    void iconLoaderSettingsChanged();
+    /// The settings of one group changed (NoGroup: of all groups).
+    void iconChanged(int group);
+
+private:
+    Q_DECLARE_PRIVATE(OvIconLoader)
+    std::unique_ptr<OvIconLoaderPrivate> const d_ptr;
+};
+
+#endif

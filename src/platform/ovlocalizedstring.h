@@ -1,0 +1,81 @@
+#ifndef OVLOCALIZEDSTRING_H
+#define OVLOCALIZEDSTRING_H
+
+#include "tessel_export.h"
+
+#include <QSharedDataPointer>
+#include <QString>
+
+#include <functional>
+
+class OvLocalizedStringPrivate;
+
+/**
+ * A user-visible text on its way to the user's language.
+ *
+ * Made by the translation calls ovTr(), ovTrc() and ovTrcp(); placeholders "%1", "%2", ... are filled by
+ * successive subs() calls, in call order, and toString() gives the final text. Semantic markup such as
+ * "<application>Foo</application>" is rendered as plain text.
+ *
+ * The catalogue lookup sits behind one seam, setCatalogueLookup(): without a catalogue every text comes back
+ * in English, which is also what happens for any text a catalogue does not know.
+ */
+class TESSEL_EXPORT OvLocalizedString
+{
+public:
+    OvLocalizedString();
+    OvLocalizedString(const OvLocalizedString &other);
+    OvLocalizedString &operator=(const OvLocalizedString &other);
+    ~OvLocalizedString();
+
+    /// Fills the next placeholder with a text.
+    OvLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
+    /// Fills the next placeholder with an integer; in a plural text the first integer is the count.
+    OvLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    OvLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    OvLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+
+    /// The final text in the user's language (English when there is no translation), substitutions made.
+    QString toString() const;
+
+    bool isEmpty() const;
+
+    /// The application's own translation domain; empty when the application set none.
+    static QString applicationDomain();
+    static void setApplicationDomain(const QString &domain);
+
+    /// The text without its accelerator marker: a single "&" before a character goes, "&&" becomes "&".
+    static QString removeAcceleratorMarker(const QString &text);
+
+    /// Whether the application's domain has a translation into the given language code.
+    static bool isApplicationTranslatedInto(const QString &language);
+
+    /**
+     * The catalogue seam. A lookup gets (domain, context, singular, plural, count) and returns the translated
+     * text, or a null QString when it has none. For texts without a plural form, plural is null and count -1.
+     * A null function (the default) means no catalogue.
+     */
+    using CatalogueLookup = std::function<QString(const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &plural, qlonglong count)>;
+    using LanguageCheck = std::function<bool(const QString &domain, const QString &language)>;
+    static void setCatalogueLookup(const CatalogueLookup &lookup, const LanguageCheck &hasLanguage = LanguageCheck());
+
+private:
+    friend TESSEL_EXPORT OvLocalizedString ovTr(const char *, const char *);
+    friend TESSEL_EXPORT OvLocalizedString ovTrc(const char *, const char *, const char *);
+    friend TESSEL_EXPORT OvLocalizedString ovTrcp(const char *, const char *, const char *, const char *);
+    OvLocalizedString(const char *domain, const char *context, const char *text, const char *plural);
+    OvLocalizedString substituted(const QString &value, bool isNumber, qlonglong number) const;
+
+    QSharedDataPointer<OvLocalizedStringPrivate> d;
+};
+
+/// Translates a text in a domain. A null domain means the application's own domain.
+TESSEL_EXPORT OvLocalizedString ovTr(const char *domain, const char *text);
+/// Translates a text with a context marker ("@action:inmenu", "@title:window", ...); the context is never shown.
+TESSEL_EXPORT OvLocalizedString ovTrc(const char *domain, const char *context, const char *text);
+/// Translates a text with singular and plural forms; the first integer passed to subs() chooses the form.
+TESSEL_EXPORT OvLocalizedString ovTrcp(const char *domain, const char *context, const char *singular,
+                                       const char *plural);
+
+#endif

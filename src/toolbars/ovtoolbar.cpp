@@ -1,0 +1,596 @@
+#include "ovtoolbar.h"
+#include "ovtoolbar_p.h"
+
+#include "ovauthorized.h"
+#include "ovconfiggroup.h"
+#include "oviconloader.h"
+#include "ovmainwindow.h"
+#include "ovsharedconfig.h"
+#include "tessellogging_p.h"
+#include "uifiles_p.h"
+
+#include <QActionEvent>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QDomElement>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMouseEvent>
+
+namespace
+{
+// Process-wide state shared by every toolbar.
+bool s_toolBarsLocked = true;
+bool s_toolBarsEditable = false;
+} // namespace
+
+namespace OrvanPrivate
+{
+
+int LayeredSetting::currentValue() const
+{
+    for (int level = User; level >= GlobalDefault; --level) {
+        if (m_values[level] != -1)
+            return m_values[level];
+    }
+    return -1;
+}
+
+int LayeredSetting::defaultValue() const
+{
+    return m_values[AppDefault] != -1 ? m_values[AppDefault] : m_values[GlobalDefault];
+}
+
+int toolButtonStyleFromString(const QString &text)
+{
+    const QString style = text.toLower();
+    if (style == QLatin1String("textbesideicon") || style == QLatin1String("icontextright"))
+        return Qt::ToolButtonTextBesideIcon;
+    if (style == QLatin1String("textundericon") || style == QLatin1String("icontextbottom"))
+        return Qt::ToolButtonTextUnderIcon;
+    if (style == QLatin1String("textonly"))
+        return Qt::ToolButtonTextOnly;
+    return Qt::ToolButtonIconOnly;
+}
+
+QString toolButtonStyleToString(int style)
+{
+    switch (style) {
+    case Qt::ToolButtonTextOnly:
+        return QStringLiteral("TextOnly");
+    case Qt::ToolButtonTextBesideIcon:
+        return QStringLiteral("TextBesideIcon");
+    case Qt::ToolButtonTextUnderIcon:
+        return QStringLiteral("TextUnderIcon");
+    default:
+        return QStringLiteral("IconOnly");
+    }
+}
+
+Qt::ToolBarArea toolBarAreaFromString(const QString &text)
+{
+    const QString position = text.toLower();
+    if (position == QLatin1String("left"))
+        return Qt::LeftToolBarArea;
+    if (position == QLatin1String("right"))
+        return Qt::RightToolBarArea;
+    if (position == QLatin1String("bottom"))
+        return Qt::BottomToolBarArea;
+    if (position == QLatin1String("none"))
+        return Qt::NoToolBarArea;
+    return Qt::TopToolBarArea;
+}
+
+QString toolBarAreaToString(Qt::ToolBarArea area)
+{
+    switch (area) {
+    case Qt::LeftToolBarArea:
+        return QStringLiteral("left");
+    case Qt::RightToolBarArea:
+        return QStringLiteral("right");
+    case Qt::BottomToolBarArea:
+        return QStringLiteral("bottom");
+    default:
+        return QStringLiteral("top");
+    }
+}
+
+} // namespace OrvanPrivate
+
+using OrvanPrivate::LayeredSetting;
+
+OvToolBarPrivate::OvToolBarPrivate(OvToolBar *qq)
+    : q_ptr(qq)
+{
+}
+
+void OvToolBarPrivate::init(bool readConfig, bool mainToolBar)
+{
+    Q_Q(OvToolBar);
+    isMainToolBar = mainToolBar;
+    loadGlobalDefaults();
+
+    if (readConfig) {
+        const OvConfigGroup cg(OvSharedConfig::openConfig(), QString());
+        q->applySettings(cg);
+    }
+
+    if (OvMainWindow *mw = q->mainWindow()) {
+        // Any change of the toolbar's look or place is part of the window's saved settings.
+        QObject::connect(q, &QToolBar::allowedAreasChanged, mw, &OvMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::iconSizeChanged, mw, &OvMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::toolButtonStyleChanged, mw, &OvMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::movableChanged, mw, &OvMainWindow::setSettingsDirty);
+        QObject::connect(q, &QToolBar::orientationChanged, mw, &OvMainWindow::setSettingsDirty);
+    }
+
+    q->setMovable(OvAuthorized::authorize(QStringLiteral("movable_toolbars")) && !OvToolBar::toolBarsLocked());
+    q->toggleViewAction()->setEnabled(OvAuthorized::authorizeAction(QStringLiteral("options_show_toolbar")));
+    QObject::connect(q, &QToolBar::movableChanged, q, &OvToolBar::slotMovableChanged);
+    q->setAcceptDrops(true);
+
+    QObject::connect(OvIconLoader::global(), &OvIconLoader::iconLoaderSettingsChanged, q,
+                     &OvToolBar::slotAppearanceChanged);
+}
+
+void OvToolBarPrivate::loadGlobalDefaults()
+{
+    iconSizeSettings[LayeredSetting::GlobalDefault] =
+        OvIconLoader::global()->currentSize(isMainToolBar ? OvIconLoader::MainToolbar : OvIconLoader::Toolbar);
+
+    const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("Toolbar style"));
+    const QString key = isMainToolBar ? QStringLiteral("ToolButtonStyle") : QStringLiteral("ToolButtonStyleOtherToolbars");
+    toolButtonStyleSettings[LayeredSetting::GlobalDefault] =
+        OrvanPrivate::toolButtonStyleFromString(group.readEntry(key, QStringLiteral("TextBesideIcon")));
+}
+
+void OvToolBarPrivate::applyCurrentSettings()
+{
+    Q_Q(OvToolBar);
+    const int size = iconSizeSettings.currentValue();
+    q->setIconSize(QSize(size, size));
+    const int style = toolButtonStyleSettings.currentValue();
+    if (style >= Qt::ToolButtonIconOnly && style <= Qt::ToolButtonTextUnderIcon)
+        q->setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(style));
+    if (OvMainWindow *mw = q->mainWindow())
+        mw->setSettingsDirty();
+}
+
+void OvToolBarPrivate::adjustSeparatorVisibility()
+{
+    Q_Q(OvToolBar);
+    // Showing or hiding a separator sends another action event; one pass sees the whole toolbar.
+    if (adjustingSeparators)
+        return;
+    adjustingSeparators = true;
+
+    bool visibleNonSeparator = false;
+    QAction *pendingSeparator = nullptr;
+    const QList<QAction *> actions = q->actions();
+    for (QAction *action : actions) {
+        if (action->isSeparator()) {
+            if (visibleNonSeparator) {
+                pendingSeparator = action;
+                visibleNonSeparator = false;
+            } else {
+                action->setVisible(false);
+            }
+        } else if (!visibleNonSeparator && action->isVisible()) {
+            visibleNonSeparator = true;
+            if (pendingSeparator) {
+                pendingSeparator->setVisible(true);
+                pendingSeparator = nullptr;
+            }
+        }
+    }
+    if (pendingSeparator)
+        pendingSeparator->setVisible(false);
+
+    adjustingSeparators = false;
+}
+
+void OvToolBarPrivate::watchWidget(QWidget *widget, bool watch)
+{
+    Q_Q(OvToolBar);
+    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
+    widgets.prepend(widget);
+    for (QWidget *w : qAsConst(widgets)) {
+        if (watch)
+            w->installEventFilter(q);
+        else
+            w->removeEventFilter(q);
+    }
+}
+
+OvToolBar::OvToolBar(QWidget *parent, bool isMainToolBar, bool readConfig)
+    : QToolBar(parent)
+    , d_ptr(new OvToolBarPrivate(this))
+{
+    Q_D(OvToolBar);
+    d->init(readConfig, isMainToolBar);
+
+    if (QMainWindow *mw = qobject_cast<QMainWindow *>(parent))
+        mw->addToolBar(this);
+}
+
+OvToolBar::OvToolBar(const QString &objectName, QWidget *parent, bool readConfig)
+    : QToolBar(parent)
+    , d_ptr(new OvToolBarPrivate(this))
+{
+    Q_D(OvToolBar);
+    setObjectName(objectName);
+    d->init(readConfig, objectName == QLatin1String("mainToolBar"));
+
+    if (QMainWindow *mw = qobject_cast<QMainWindow *>(parent))
+        mw->addToolBar(this);
+}
+
+OvToolBar::OvToolBar(const QString &objectName, QMainWindow *parent, Qt::ToolBarArea area, bool newLine,
+                     bool isMainToolBar, bool readConfig)
+    : QToolBar(parent)
+    , d_ptr(new OvToolBarPrivate(this))
+{
+    Q_D(OvToolBar);
+    setObjectName(objectName);
+    d->init(readConfig, isMainToolBar);
+
+    // Any QMainWindow can take the toolbar; only an OvMainWindow also records its changes.
+    if (parent) {
+        if (newLine)
+            parent->addToolBarBreak(area);
+        parent->addToolBar(area, this);
+        if (newLine)
+            parent->addToolBarBreak(area);
+    }
+}
+
+OvToolBar::~OvToolBar()
+{
+    Q_D(OvToolBar);
+    delete d->contextLockAction.data();
+}
+
+OvMainWindow *OvToolBar::mainWindow() const
+{
+    return qobject_cast<OvMainWindow *>(parent());
+}
+
+void OvToolBar::setIconDimensions(int size)
+{
+    Q_D(OvToolBar);
+    setIconSize(QSize(size, size));
+    d->iconSizeSettings[LayeredSetting::User] = size;
+}
+
+int OvToolBar::iconSizeDefault() const
+{
+    Q_D(const OvToolBar);
+    return OvIconLoader::global()->currentSize(d->isMainToolBar ? OvIconLoader::MainToolbar : OvIconLoader::Toolbar);
+}
+
+void OvToolBar::setContextMenuEnabled(bool enable)
+{
+    Q_D(OvToolBar);
+    d->contextMenuEnabled = enable;
+}
+
+bool OvToolBar::contextMenuEnabled() const
+{
+    Q_D(const OvToolBar);
+    return d->contextMenuEnabled;
+}
+
+void OvToolBar::setTesselClient(TesselClient *client)
+{
+    Q_D(OvToolBar);
+    d->clients.clear();
+    d->clients.insert(client);
+}
+
+void OvToolBar::addTesselClient(TesselClient *client)
+{
+    Q_D(OvToolBar);
+    d->clients.insert(client);
+}
+
+void OvToolBar::removeTesselClient(TesselClient *client)
+{
+    Q_D(OvToolBar);
+    d->clients.remove(client);
+}
+
+void OvToolBar::loadState(const QDomElement &element)
+{
+    Q_D(OvToolBar);
+    OvMainWindow *mw = mainWindow();
+    if (!mw)
+        return;
+
+    const QString title = OrvanPrivate::toolBarDisplayText(element);
+    if (!title.isEmpty())
+        setWindowTitle(title);
+
+    // An element that carries saved state holds the user's choices; the application's defaults
+    // travel along in their own attributes.
+    LayeredSetting::Level target = LayeredSetting::AppDefault;
+    if (element.hasAttribute(QStringLiteral("tempXml"))) {
+        const QString iconSizeDefault = element.attribute(QStringLiteral("iconSizeDefault"));
+        if (!iconSizeDefault.isEmpty())
+            d->iconSizeSettings[LayeredSetting::AppDefault] = iconSizeDefault.toInt();
+        const QString styleDefault = element.attribute(QStringLiteral("toolButtonStyleDefault"));
+        if (!styleDefault.isEmpty())
+            d->toolButtonStyleSettings[LayeredSetting::AppDefault] = OrvanPrivate::toolButtonStyleFromString(styleDefault);
+        target = LayeredSetting::User;
+    } else if (element.attribute(QStringLiteral("newline")).toLower() == QLatin1String("true")) {
+        mw->insertToolBarBreak(this);
+    }
+
+    bool ok = false;
+    const int iconSize = element.attribute(QStringLiteral("iconSize")).trimmed().toInt(&ok, 10);
+    if (ok && iconSize != -1)
+        d->iconSizeSettings[target] = iconSize;
+
+    const QString iconText = element.attribute(QStringLiteral("iconText"));
+    if (!iconText.isEmpty())
+        d->toolButtonStyleSettings[target] = OrvanPrivate::toolButtonStyleFromString(iconText);
+
+    const bool hidden = element.attribute(QStringLiteral("hidden")).toLower() == QLatin1String("true");
+
+    const QString position = element.attribute(QStringLiteral("position")).toLower();
+    if (!position.isEmpty()) {
+        const Qt::ToolBarArea area = OrvanPrivate::toolBarAreaFromString(position);
+        if (area != Qt::NoToolBarArea)
+            mw->addToolBar(area, this);
+    }
+
+    setVisible(!hidden);
+    d->applyCurrentSettings();
+}
+
+void OvToolBar::saveState(QDomElement &element) const
+{
+    Q_D(const OvToolBar);
+    element.setAttribute(QStringLiteral("tempXml"), QStringLiteral("true"));
+    element.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
+
+    const OvMainWindow *mw = mainWindow();
+    element.setAttribute(QStringLiteral("position"),
+                         mw ? OrvanPrivate::toolBarAreaToString(mw->toolBarArea(const_cast<OvToolBar *>(this)))
+                            : QStringLiteral("none"));
+    element.setAttribute(QStringLiteral("hidden"), isHidden() ? QStringLiteral("true") : QStringLiteral("false"));
+
+    const int size = iconSize().width();
+    if (size == d->iconSizeSettings.defaultValue())
+        element.removeAttribute(QStringLiteral("iconSize"));
+    else
+        element.setAttribute(QStringLiteral("iconSize"), size);
+
+    const int style = toolButtonStyle();
+    if (style == d->toolButtonStyleSettings.defaultValue())
+        element.removeAttribute(QStringLiteral("iconText"));
+    else
+        element.setAttribute(QStringLiteral("iconText"), OrvanPrivate::toolButtonStyleToString(style));
+
+    if (d->iconSizeSettings[LayeredSetting::AppDefault] != -1)
+        element.setAttribute(QStringLiteral("iconSizeDefault"), d->iconSizeSettings[LayeredSetting::AppDefault]);
+    if (d->toolButtonStyleSettings[LayeredSetting::AppDefault] != -1)
+        element.setAttribute(QStringLiteral("toolButtonStyleDefault"),
+                             OrvanPrivate::toolButtonStyleToString(d->toolButtonStyleSettings[LayeredSetting::AppDefault]));
+}
+
+void OvToolBar::applySettings(const OvConfigGroup &cg)
+{
+    Q_D(OvToolBar);
+    const QString iconSizeKey = QStringLiteral("IconSize");
+    if (cg.hasKey(iconSizeKey))
+        d->iconSizeSettings[LayeredSetting::User] = cg.readEntry(iconSizeKey, 0);
+
+    const QString styleKey = QStringLiteral("ToolButtonStyle");
+    if (cg.hasKey(styleKey))
+        d->toolButtonStyleSettings[LayeredSetting::User] = OrvanPrivate::toolButtonStyleFromString(cg.readEntry(styleKey, QString()));
+
+    d->applyCurrentSettings();
+}
+
+void OvToolBar::saveSettings(OvConfigGroup &cg)
+{
+    Q_D(OvToolBar);
+    // A value equal to its default is not stored, so that a later change of the default reaches
+    // the user; a system default for the key must be overridden explicitly, though.
+    const QString iconSizeKey = QStringLiteral("IconSize");
+    const int size = iconSize().width();
+    if (!cg.hasDefault(iconSizeKey) && size == d->iconSizeSettings.defaultValue()) {
+        cg.revertToDefault(iconSizeKey);
+        d->iconSizeSettings[LayeredSetting::User] = -1;
+    } else {
+        cg.writeEntry(iconSizeKey, size);
+        d->iconSizeSettings[LayeredSetting::User] = size;
+    }
+
+    const QString styleKey = QStringLiteral("ToolButtonStyle");
+    const int style = toolButtonStyle();
+    if (!cg.hasDefault(styleKey) && style == d->toolButtonStyleSettings.defaultValue()) {
+        cg.revertToDefault(styleKey);
+        d->toolButtonStyleSettings[LayeredSetting::User] = -1;
+    } else {
+        cg.writeEntry(styleKey, OrvanPrivate::toolButtonStyleToString(style));
+        d->toolButtonStyleSettings[LayeredSetting::User] = style;
+    }
+}
+
+bool OvToolBar::toolBarsLocked()
+{
+    return s_toolBarsLocked;
+}
+
+void OvToolBar::setToolBarsLocked(bool locked)
+{
+    if (s_toolBarsLocked == locked)
+        return;
+    s_toolBarsLocked = locked;
+
+    const QList<OvMainWindow *> windows = OvMainWindow::memberList();
+    for (OvMainWindow *mw : windows) {
+        const QList<OvToolBar *> toolbars = mw->findChildren<OvToolBar *>();
+        for (OvToolBar *toolbar : toolbars) {
+            if (toolbar->d_func()->unlockedMovable)
+                toolbar->setMovable(!locked);
+        }
+    }
+}
+
+bool OvToolBar::toolBarsEditable()
+{
+    return s_toolBarsEditable;
+}
+
+void OvToolBar::setToolBarsEditable(bool editable)
+{
+    s_toolBarsEditable = editable;
+}
+
+void OvToolBar::emitToolbarStyleChanged()
+{
+}
+
+void OvToolBar::slotMovableChanged(bool movable)
+{
+    if (movable && !OvAuthorized::authorize(QStringLiteral("movable_toolbars")))
+        setMovable(false);
+}
+
+bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_D(OvToolBar);
+    if (event->type() == QEvent::MouseButtonPress) {
+        // Disabled buttons handle no mouse input, so the toolbar opens its menu for them. The
+        // event's position is given in the toolbar's coordinates, like any event it receives.
+        auto *me = static_cast<QMouseEvent *>(event);
+        if (me->buttons() & Qt::RightButton) {
+            QWidget *widget = qobject_cast<QWidget *>(watched);
+            if (widget && !widget->isEnabled() && widget->parent() == this) {
+                QCoreApplication::postEvent(this, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapTo(this, me->pos()),
+                                                                        me->globalPos()));
+            }
+        }
+    } else if (event->type() == QEvent::ParentChange) {
+        QWidget *widget = qobject_cast<QWidget *>(watched);
+        if (widget && !isAncestorOf(widget))
+            d->watchWidget(widget, false);
+    }
+
+    // While toolbars are being edited, mouse input on the buttons drives the toolbar's own drag handling.
+    if (toolBarsEditable()) {
+        if (QWidget *widget = qobject_cast<QWidget *>(watched)) {
+            const QEvent::Type type = event->type();
+            if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
+                auto *me = static_cast<QMouseEvent *>(event);
+                const QPoint pos = mapFromGlobal(widget->mapToGlobal(me->pos()));
+                QMouseEvent newEvent(type, pos, me->globalPos(), me->button(), me->buttons(), me->modifiers());
+                switch (type) {
+                case QEvent::MouseButtonPress:
+                    mousePressEvent(&newEvent);
+                    break;
+                case QEvent::MouseMove:
+                    mouseMoveEvent(&newEvent);
+                    break;
+                default:
+                    mouseReleaseEvent(&newEvent);
+                    break;
+                }
+                return true;
+            }
+        }
+    }
+
+    return QToolBar::eventFilter(watched, event);
+}
+
+void OvToolBar::mousePressEvent(QMouseEvent *event)
+{
+    QToolBar::mousePressEvent(event);
+}
+
+void OvToolBar::mouseReleaseEvent(QMouseEvent *event)
+{
+    QToolBar::mouseReleaseEvent(event);
+}
+
+void OvToolBar::mouseMoveEvent(QMouseEvent *event)
+{
+    QToolBar::mouseMoveEvent(event);
+}
+
+void OvToolBar::contextMenuEvent(QContextMenuEvent *event)
+{
+    QToolBar::contextMenuEvent(event);
+}
+
+void OvToolBar::actionEvent(QActionEvent *event)
+{
+    Q_D(OvToolBar);
+    if (event->type() == QEvent::ActionRemoved) {
+        if (QWidget *widget = widgetForAction(event->action()))
+            d->watchWidget(widget, false);
+    }
+
+    QToolBar::actionEvent(event);
+
+    if (event->type() == QEvent::ActionAdded) {
+        if (QWidget *widget = widgetForAction(event->action())) {
+            d->watchWidget(widget, true);
+
+            // Widgets that do not grow keep their size and are centred across the toolbar; a
+            // vertical toolbar with text beside icons lines its buttons up on the left instead.
+            const bool grows = widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
+            const bool verticalWithText = orientation() == Qt::Vertical && toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+            if (!grows && !verticalWithText) {
+                const int index = layout()->indexOf(widget);
+                if (index != -1)
+                    layout()->itemAt(index)->setAlignment(Qt::AlignJustify);
+            }
+        }
+    }
+
+    d->adjustSeparatorVisibility();
+}
+
+void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
+{
+    QToolBar::dragEnterEvent(event);
+}
+
+void OvToolBar::dragMoveEvent(QDragMoveEvent *event)
+{
+    QToolBar::dragMoveEvent(event);
+}
+
+void OvToolBar::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    QToolBar::dragLeaveEvent(event);
+}
+
+void OvToolBar::dropEvent(QDropEvent *event)
+{
+    QToolBar::dropEvent(event);
+}
+
+void OvToolBar::slotAppearanceChanged()
+{
+    Q_D(OvToolBar);
+    d->loadGlobalDefaults();
+    d->applyCurrentSettings();
+}
+
+void OvToolBar::slotContextRight()
+{
+    if (OvMainWindow *mw = mainWindow())
+        mw->addToolBar(Qt::RightToolBarArea, this);
+}
+
+void OvToolBar::slotContextTextRight()
+{
+    Q_D(OvToolBar);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    d->toolButtonStyleSettings[LayeredSetting::User] = Qt::ToolButtonTextBesideIcon;
+}

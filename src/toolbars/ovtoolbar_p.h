@@ -1,0 +1,110 @@
+// Internal header, not part of the public API.
+#ifndef OVTOOLBAR_P_H
+#define OVTOOLBAR_P_H
+
+#include "ovtoolbar.h"
+#include "ovtoggleaction.h"
+
+#include <QAction>
+#include <QList>
+#include <QMenu>
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+
+namespace OrvanPrivate
+{
+
+/**
+ * A setting with three levels: the global look, the application's UI description file and the
+ * user. Each level is -1 while unset; the highest set level wins.
+ */
+class LayeredSetting
+{
+public:
+    enum Level {
+        GlobalDefault = 0,
+        AppDefault = 1,
+        User = 2,
+        LevelCount = 3
+    };
+
+    int &operator[](Level level) { return m_values[level]; }
+    int operator[](Level level) const { return m_values[level]; }
+
+    /// The value of the highest level that is set, -1 when none is.
+    int currentValue() const;
+    /// The application's level when set, else the global default.
+    int defaultValue() const;
+
+private:
+    int m_values[LevelCount] = {-1, -1, -1};
+};
+
+/// A button style read from its text form; unknown texts read as icon only.
+int toolButtonStyleFromString(const QString &text);
+/// The text form of a button style; values other than 1, 2 and 3 are written as "IconOnly".
+QString toolButtonStyleToString(int style);
+/// A toolbar area from its text form; "none" gives Qt::NoToolBarArea, unknown texts the top area.
+Qt::ToolBarArea toolBarAreaFromString(const QString &text);
+/// The lower-case text form of a toolbar area; areas other than left, right and bottom are "top".
+QString toolBarAreaToString(Qt::ToolBarArea area);
+
+} // namespace OrvanPrivate
+
+class OvToolBarPrivate
+{
+    Q_DECLARE_PUBLIC(OvToolBar)
+public:
+    explicit OvToolBarPrivate(OvToolBar *qq);
+
+    /// The set-up shared by every constructor.
+    void init(bool readConfig, bool mainToolBar);
+    /// Fills the global-default level of both settings from the global look.
+    void loadGlobalDefaults();
+    /// Shows the current icon size and button style and tells the main window.
+    void applyCurrentSettings();
+    /// Hides leading, trailing and repeated separators.
+    void adjustSeparatorVisibility();
+    /// Starts or stops watching @p widget and all its descendant widgets.
+    void watchWidget(QWidget *widget, bool watch);
+
+    OvToolBar *const q_ptr;
+
+    bool isMainToolBar = false;
+    bool contextMenuEnabled = true;
+    bool unlockedMovable = true;
+    bool adjustingSeparators = false;
+    QSet<TesselClient *> clients;
+
+    OrvanPrivate::LayeredSetting iconSizeSettings;
+    OrvanPrivate::LayeredSetting toolButtonStyleSettings;
+
+    // Context menu, built on first use.
+    QMenu *context = nullptr;
+    QMenu *contextOrient = nullptr;
+    QMenu *contextMode = nullptr;
+    QMenu *contextSize = nullptr;
+    QAction *contextButtonTitle = nullptr;
+    QAction *contextShowText = nullptr;
+    QAction *contextButtonAction = nullptr;
+    QAction *contextTop = nullptr;
+    QAction *contextLeft = nullptr;
+    QAction *contextRight = nullptr;
+    QAction *contextBottom = nullptr;
+    QAction *contextIcons = nullptr;
+    QAction *contextTextRight = nullptr;
+    QAction *contextText = nullptr;
+    QAction *contextTextUnder = nullptr;
+    QPointer<OvToggleAction> contextLockAction;
+    QList<QPair<QAction *, int>> iconSizes;
+
+    // Drag editing.
+    QList<QAction *> actionsBeingDragged;
+    QAction *dropIndicatorAction = nullptr;
+    QAction *dragAction = nullptr;
+    QPoint dragStartPosition;
+};
+
+#endif

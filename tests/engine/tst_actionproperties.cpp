@@ -1,0 +1,473 @@
+#include "tesseltest.h"
+
+#include "actionproperties_p.h"
+#include "ovactioncollection.h"
+#include "ovconfiggroup.h"
+#include "ovsharedconfig.h"
+#include "tesselclient.h"
+
+#include <QAction>
+#include <QDomDocument>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace OrvanPrivate;
+
+// An action with an unsigned property, so that the unsigned conversion has something to write to.
+class LevelAction : public QAction
+{
+    Q_OBJECT
+    Q_PROPERTY(uint level READ level WRITE setLevel)
+public:
+    using QAction::QAction;
+    uint level() const { return m_level; }
+    void setLevel(uint level) { m_level = level; }
+
+private:
+    uint m_level = 1;
+};
+
+static const char component[] = "ovproptest";
+
+// A client of the component above with two actions: "file_open" (default Ctrl+O) and
+// "file_save" (default Ctrl+S).
+struct ClientFixture {
+    ClientFixture()
+    {
+        client.setComponentName(QString::fromLatin1(component), QStringLiteral("Properties Test"));
+        OvActionCollection *collection = client.actionCollection();
+        open = new LevelAction(QStringLiteral("Open"), collection);
+        collection->addAction(QStringLiteral("file_open"), open);
+        collection->setDefaultShortcut(open, QKeySequence(QStringLiteral("Ctrl+O")));
+        save = collection->addAction(QStringLiteral("file_save"));
+        collection->setDefaultShortcut(save, QKeySequence(QStringLiteral("Ctrl+S")));
+    }
+    QList<QAction *> actions() const { return {open, save}; }
+
+    TesselClient client;
+    QAction *open = nullptr;
+    QAction *save = nullptr;
+};
+
+static QString text(const QList<QKeySequence> &shortcuts)
+{
+    return QKeySequence::listToString(shortcuts, QKeySequence::PortableText);
+}
+
+static QString defaultsText(const QAction *action)
+{
+    return text(action->property("defaultShortcuts").value<QList<QKeySequence>>());
+}
+
+static QDomDocument document(const QString &xml)
+{
+    QDomDocument doc;
+    if (!doc.setContent(xml))
+        qFatal("bad test document");
+    return doc;
+}
+
+static QDomElement propertiesElement(const QString &entries)
+{
+    static QDomDocument doc;
+    doc = document(QStringLiteral("<gui><ActionProperties>%1</ActionProperties></gui>").arg(entries));
+    return doc.documentElement().firstChildElement();
+}
+
+static QString schemePath(const QString &componentName, const QString &scheme)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QLatin1Char('/') + componentName
+        + QStringLiteral("/shortcuts/") + scheme;
+}
+
+static QString writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write test file");
+    file.write(content);
+    return path;
+}
+
+static QByteArray schemeXml(const QString &entries)
+{
+    return QStringLiteral("<gui name=\"%1\" version=\"1\"><ActionProperties>%2</ActionProperties></gui>")
+        .arg(QString::fromLatin1(component), entries)
+        .toUtf8();
+}
+
+class TestActionProperties : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // A one-icon theme, so that an "icon" property has something to find.
+        const QString base = m_themeDir.path() + QStringLiteral("/tesseltest");
+        writeFile(base + QStringLiteral("/index.theme"),
+                  "[Icon Theme]\nName=tesseltest\nDirectories=16x16\n\n[16x16]\nSize=16\n");
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QDir().mkpath(base + QStringLiteral("/16x16"));
+        QVERIFY(image.save(base + QStringLiteral("/16x16/tessel-test-icon.png")));
+        QIcon::setThemeSearchPaths({m_themeDir.path()});
+        QIcon::setThemeName(QStringLiteral("tesseltest"));
+    }
+
+    void cleanup()
+    {
+        setCurrentShortcutScheme(QStringLiteral("Default"));
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).removeRecursively();
+    }
+
+    void applyProperties_data()
+    {
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("readBack");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("warning");
+
+        const QString shortcuts = QStringLiteral("shortcuts");
+        QTest::newRow("shortcut") << "<Action name='file_open' shortcut='Ctrl+K'/>" << shortcuts << "Ctrl+K" << "";
+        QTest::newRow("two shortcuts") << "<Action name='file_open' shortcut='Ctrl+K; Alt+K'/>" << shortcuts
+                                       << "Ctrl+K; Alt+K" << "";
+        QTest::newRow("accel in another case") << "<Action name='file_open' ACCEL='Ctrl+J'/>" << shortcuts
+                                               << "Ctrl+J" << "";
+        QTest::newRow("entry tag in another case") << "<ACTION name='file_open' shortcut='Ctrl+L'/>" << shortcuts
+                                                   << "Ctrl+L" << "";
+        QTest::newRow("entry of another tag") << "<Separator name='file_open' shortcut='Ctrl+L'/>" << shortcuts
+                                              << "Ctrl+O" << "";
+        QTest::newRow("action missing from client") << "<Action name='nowhere' shortcut='Ctrl+L'/>" << shortcuts
+                                                    << "Ctrl+O" << "";
+        QTest::newRow("priority as integer") << "<Action name='file_open' priority='0'/>" << "priority" << "0" << "";
+        QTest::newRow("priority not a number") << "<Action name='file_open' priority='high'/>" << "priority" << "0"
+                                               << "";
+        QTest::newRow("unsigned property") << "<Action name='file_open' level='7'/>" << "level" << "7" << "";
+        QTest::newRow("text property") << "<Action name='file_open' iconText='Open it'/>" << "iconText"
+                                       << "Open it" << "";
+        QTest::newRow("icon from the theme") << "<Action name='file_open' ICON='tessel-test-icon'/>" << "iconName"
+                                             << "tessel-test-icon" << "";
+        QTest::newRow("name never applied") << "<Action name='file_open' NAME='other'/>" << "objectName"
+                                            << "file_open" << "";
+        QTest::newRow("global shortcut keeps current") << "<Action name='file_open' globalShortcut='Meta+G'/>"
+                                                       << shortcuts << "Ctrl+O" << "";
+        QTest::newRow("unknown property warns, rest applies")
+            << "<Action name='file_open' bogus='1' shortcut='Ctrl+M'/>" << shortcuts << "Ctrl+M"
+            << "Error: Unknown action property bogus will be ignored!";
+    }
+
+    void applyProperties()
+    {
+        QFETCH(QString, entries);
+        QFETCH(QString, readBack);
+        QFETCH(QString, expected);
+        QFETCH(QString, warning);
+
+        ClientFixture f;
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, warning.toUtf8().constData());
+        applyActionProperties(&f.client, propertiesElement(entries), SetActiveShortcut);
+
+        QString actual;
+        if (readBack == QLatin1String("shortcuts"))
+            actual = text(f.open->shortcuts());
+        else if (readBack == QLatin1String("iconName"))
+            actual = f.open->icon().name();
+        else
+            actual = f.open->property(readBack.toLatin1().constData()).toString();
+        QCOMPARE(actual, expected);
+        // Only the named action is touched, and user properties never change defaults.
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+        QCOMPARE(defaultsText(f.open), QStringLiteral("Ctrl+O"));
+    }
+
+    void shortcutOptions_data()
+    {
+        QTest::addColumn<int>("options");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("defaults");
+
+        QTest::newRow("current only") << int(SetActiveShortcut) << "shortcut" << "Ctrl+K" << "Ctrl+O";
+        QTest::newRow("current and defaults") << int(SetActiveShortcut | SetDefaultShortcut) << "shortcut"
+                                              << "Ctrl+K" << "Ctrl+K";
+        QTest::newRow("global shortcut, current only") << int(SetActiveShortcut) << "globalShortcut" << "Ctrl+O"
+                                                       << "Ctrl+O";
+        QTest::newRow("global shortcut from a scheme") << int(SetActiveShortcut | SetDefaultShortcut)
+                                                       << "globalShortcut" << "Ctrl+O" << "Ctrl+K";
+    }
+
+    void shortcutOptions()
+    {
+        QFETCH(int, options);
+        QFETCH(QString, attribute);
+        QFETCH(QString, current);
+        QFETCH(QString, defaults);
+
+        ClientFixture f;
+        applyActionProperties(&f.client,
+                              propertiesElement(QStringLiteral("<Action name='file_open' %1='Ctrl+K'/>").arg(attribute)),
+                              ShortcutOptions(options));
+        QCOMPARE(text(f.open->shortcuts()), current);
+        QCOMPARE(defaultsText(f.open), defaults);
+    }
+
+    void saveDefaultShortcuts_data()
+    {
+        QTest::addColumn<QString>("defaults");
+        QTest::addColumn<QString>("direct");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<bool>("critical");
+
+        QTest::newRow("default through the collection") << "Ctrl+D" << "" << "Ctrl+D" << false;
+        QTest::newRow("default and a changed shortcut") << "Ctrl+D" << "Ctrl+E" << "Ctrl+D" << false;
+        QTest::newRow("shortcut set directly") << "" << "Ctrl+E" << "Ctrl+E" << true;
+        QTest::newRow("no shortcut at all") << "" << "" << "" << false;
+    }
+
+    void saveDefaultShortcuts()
+    {
+        QFETCH(QString, defaults);
+        QFETCH(QString, direct);
+        QFETCH(QString, saved);
+        QFETCH(bool, critical);
+
+        OvActionCollection collection(nullptr, QStringLiteral("savetest"));
+        QAction *action = collection.addAction(QStringLiteral("edit_thing"));
+        action->setText(QStringLiteral("Thing"));
+        if (!defaults.isEmpty())
+            collection.setDefaultShortcut(action, QKeySequence(defaults));
+        if (!direct.isEmpty())
+            action->setShortcut(QKeySequence(direct));
+        if (critical)
+            QTest::ignoreMessage(QtCriticalMsg,
+                                 "Shortcut for action edit_thing Thing set with QAction::setShortcut()! "
+                                 "Use OvActionCollection::setDefaultShortcut(s) instead.");
+        OrvanPrivate::saveDefaultShortcuts({action, nullptr});
+        QVERIFY(action->property("_ov_DefaultShortcut").isValid());
+        QCOMPARE(text(action->property("_ov_DefaultShortcut").value<QList<QKeySequence>>()), saved);
+
+        // Only the first sighting counts.
+        collection.setDefaultShortcut(action, QKeySequence(QStringLiteral("Ctrl+F")));
+        OrvanPrivate::saveDefaultShortcuts({action});
+        QCOMPARE(text(action->property("_ov_DefaultShortcut").value<QList<QKeySequence>>()), saved);
+    }
+
+    void currentScheme()
+    {
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+        setCurrentShortcutScheme(QStringLiteral("Vi"));
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Vi"));
+        const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
+        QCOMPARE(group.readEntry(QStringLiteral("Current Scheme"), QString()), QStringLiteral("Vi"));
+    }
+
+    void findActionPropertiesElement_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("expectedId");
+
+        QTest::newRow("default scheme takes the element without scheme") << "Default" << "plain";
+        QTest::newRow("named scheme") << "Vi" << "vi";
+        QTest::newRow("tag in another case") << "Emacs" << "emacs";
+        QTest::newRow("scheme without element") << "Other" << "";
+    }
+
+    void findActionPropertiesElement()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, expectedId);
+
+        const QDomDocument doc = document(QStringLiteral(
+            "<gui><Menu name='file'/><ActionProperties id='plain'/><ActionProperties id='vi' scheme='Vi'/>"
+            "<actionproperties id='emacs' scheme='Emacs'/><ActionProperties id='second' scheme='Vi'/></gui>"));
+        const QDomElement found = OrvanPrivate::findActionPropertiesElement(doc, scheme);
+        QCOMPARE(found.attribute(QStringLiteral("id")), expectedId);
+        QCOMPARE(found.isNull(), expectedId.isEmpty());
+    }
+
+    void schemeFileLocation_data()
+    {
+        QTest::addColumn<bool>("componentFile");
+        QTest::addColumn<bool>("applicationFile");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("component file") << true << false << "Alt+C";
+        QTest::newRow("application file") << false << true << "Alt+A";
+        QTest::newRow("component wins over application") << true << true << "Alt+C";
+        QTest::newRow("no file: no shortcuts") << false << false << "";
+    }
+
+    void schemeFileLocation()
+    {
+        QFETCH(bool, componentFile);
+        QFETCH(bool, applicationFile);
+        QFETCH(QString, expected);
+
+        if (componentFile)
+            writeFile(schemePath(QString::fromLatin1(component), QStringLiteral("Vi")),
+                      schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+C'/>")));
+        if (applicationFile)
+            writeFile(schemePath(QCoreApplication::applicationName(), QStringLiteral("Vi")),
+                      schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+A'/>")));
+        if (!componentFile && !applicationFile)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("ovproptest.*: shortcut scheme file not found: \"Vi\" "
+                                                                   "after trying \"tst_actionproperties\" and")));
+
+        ClientFixture f;
+        applyShortcutScheme(QStringLiteral("Vi"), &f.client, f.actions());
+        QCOMPARE(text(f.open->shortcuts()), expected);
+        QCOMPARE(defaultsText(f.open), expected);
+        // The scheme brings all defaults: an action it does not name has none.
+        QCOMPARE(text(f.save->shortcuts()), QString());
+        QCOMPARE(defaultsText(f.save), QString());
+    }
+
+    // The user's properties of each scheme live next to each other in one document; switching the
+    // scheme there and back must give the first shortcuts again.
+    void schemeSwitching()
+    {
+        writeFile(schemePath(QString::fromLatin1(component), QStringLiteral("Vi")),
+                  schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+O'/>")));
+        const QDomDocument doc = document(QStringLiteral(
+            "<gui><ActionProperties><Action name='file_open' shortcut='Ctrl+1'/></ActionProperties>"
+            "<ActionProperties scheme='Vi'><Action name='file_save' shortcut='Ctrl+2'/></ActionProperties></gui>"));
+
+        ClientFixture f;
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
+
+        applyClientProperties(&f.client, f.actions(), doc);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+1"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+
+        setCurrentShortcutScheme(QStringLiteral("Vi"));
+        applyClientProperties(&f.client, f.actions(), doc);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Alt+O"));
+        QCOMPARE(defaultsText(f.open), QStringLiteral("Alt+O"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+2"));
+        QCOMPARE(defaultsText(f.save), QString());
+
+        setCurrentShortcutScheme(QStringLiteral("Default"));
+        applyClientProperties(&f.client, f.actions(), doc);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+1"));
+        QCOMPARE(defaultsText(f.open), QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+        QCOMPARE(defaultsText(f.save), QStringLiteral("Ctrl+S"));
+
+        // Without stored properties the first defaults come back unchanged.
+        applyClientProperties(&f.client, f.actions(), QDomDocument());
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+O"));
+    }
+
+    void defaultSchemeClearsUnseenActions()
+    {
+        ClientFixture f;
+        OrvanPrivate::saveDefaultShortcuts({f.open});
+        applyClientProperties(&f.client, f.actions(), QDomDocument());
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(f.save->shortcuts()), QString());
+    }
+
+    void unusableSchemeFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("warning");
+
+        QByteArray deep = "<gui>";
+        for (int i = 0; i < 30000; ++i)
+            deep += "<Menu name=\"m\">";
+        QTest::newRow("not well-formed") << QByteArray("<gui><ActionProperties><Action name='file_open'")
+                                         << true << "Ignoring malformed shortcut scheme file";
+        QTest::newRow("empty file") << QByteArray() << true << "Ignoring malformed shortcut scheme file";
+        QTest::newRow("nested too deep") << deep << true << "Ignoring malformed shortcut scheme file";
+        QTest::newRow("unreadable") << schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+O'/>"))
+                                    << false << "Could not read shortcut scheme file";
+    }
+
+    // A scheme file that cannot be used leaves the actions working with their defaults and the file
+    // as it is.
+    void unusableSchemeFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, readable);
+        QFETCH(QString, warning);
+
+        if (!readable && geteuid() == 0)
+            QSKIP("file permissions do not stop the superuser");
+        const QString path = writeFile(schemePath(QString::fromLatin1(component), QStringLiteral("Vi")), content);
+        if (!readable)
+            QFile::setPermissions(path, QFileDevice::Permissions());
+
+        ClientFixture f;
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
+        f.open->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+        setCurrentShortcutScheme(QStringLiteral("Vi"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        applyClientProperties(&f.client, f.actions(), QDomDocument());
+
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+O"));
+        QCOMPARE(defaultsText(f.open), QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), content);
+    }
+
+    // A scheme name comes from the configuration file; it must not reach files outside the
+    // component's scheme directory.
+    void schemeNameCannotLeaveItsDirectory()
+    {
+        const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        writeFile(dataDir + QStringLiteral("/evil"),
+                  schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+E'/>")));
+        QDir().mkpath(dataDir + QStringLiteral("/ovproptest/shortcuts"));
+        const QString scheme = QStringLiteral("../../evil");
+        QVERIFY(QFile::exists(schemePath(QString::fromLatin1(component), scheme)));
+
+        ClientFixture f;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refusing shortcut scheme name")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shortcut scheme file not found")));
+        applyShortcutScheme(scheme, &f.client, f.actions());
+        QCOMPARE(text(f.open->shortcuts()), QString());
+    }
+
+    void refreshUsesBuildDocumentOrFile()
+    {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir.filePath(QStringLiteral("refreshui.rc")),
+                                       "<gui name='refresh' version='1'><ActionProperties>"
+                                       "<Action name='file_open' shortcut='Ctrl+F1'/></ActionProperties></gui>");
+        ClientFixture f;
+        f.client.setXMLFile(file);
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
+
+        f.client.setTesselBuildDocument(document(QStringLiteral(
+            "<gui><ActionProperties><Action name='file_open' shortcut='Ctrl+F2'/></ActionProperties></gui>")));
+        refreshClientProperties(&f.client);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F2"));
+
+        f.client.setTesselBuildDocument(QDomDocument());
+        refreshClientProperties(&f.client);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F1"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+    }
+
+private:
+    QTemporaryDir m_themeDir;
+};
+
+TESSEL_TEST_MAIN(TestActionProperties)
+
+#include "tst_actionproperties.moc"
