@@ -1,130 +1,263 @@
 #include "demowindow.h"
 
+#include "demotext.h"
+#include "texttransformplugin.h"
+#include "wordcountplugin.h"
+
 #include <OvActionCollection>
-#include <OvLocalizedString>
+#include <OvMessageBox>
 #include <OvStandardAction>
+#include <OvStandardGuiItem>
+#include <TesselFactory>
 
 #include <QAction>
-#include <QDateTime>
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
-#include <QMenuBar>
-#include <QMessageBox>
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QStatusBar>
-#include <QToolBar>
+#include <QTextCodec>
 
-static const char s_domain[] = "tessel-demo";
+namespace {
+const char pluginListName[] = "plugin_list";
+const char fileFilter[] = "Text Files (*.txt);;All Files (*)";
+}
 
 DemoWindow::DemoWindow(QWidget *parent)
-    : QMainWindow(parent)
-    , m_actions(new OvActionCollection(this))
+    : TesselWindow(parent)
     , m_editor(new QPlainTextEdit(this))
 {
     setCentralWidget(m_editor);
-    m_editor->setPlaceholderText(ovTr(s_domain, "Type here. Hover over a menu entry or a toolbar "
-                                                "button to see its description in the status bar.")
+    m_editor->setPlaceholderText(demoTr("Type here. Select some text and switch on the plug-ins in "
+                                        "Settings > Plugins to transform or count it.")
                                      .toString());
 
+    // The UI files and the local copies of them live under this component's name.
+    setComponentName(QStringLiteral("tesseldemo"), demoTr("Tessel Demo").toString());
     setupActions();
-    setupMenus();
-    setupToolBar();
+    setupPluginToggles();
 
-    // Make the shortcuts work wherever the focus is inside the window.
-    m_actions->addAssociatedWidget(this);
-    connect(m_actions, &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
+    // The plug-in list is plugged again whenever the window's own GUI has been (re)built.
+    connect(guiFactory(), &TesselFactory::clientAdded, this, [this](TesselClient *client) {
+        if (client == static_cast<TesselClient *>(this))
+            plugPluginToggles();
+    });
+    setupGUI(QSize(760, 520), Default, QStringLiteral("tesseldemoui.rc"));
 
-    statusBar()->showMessage(ovTr(s_domain, "Ready").toString());
-    resize(720, 480);
+    connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
+    connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
+    updateCaption();
+}
+
+DemoWindow::~DemoWindow()
+{
+    // Clients leave the factory before they are destroyed.
+    setPluginsEnabled(false);
 }
 
 void DemoWindow::setupActions()
 {
-    m_actions->addAction(OvStandardAction::New, this, SLOT(fileNew()));
-    m_actions->addAction(OvStandardAction::Open, this, SLOT(fileOpen()));
-    m_actions->addAction(OvStandardAction::Quit, this, SLOT(close()));
+    OvActionCollection *actions = actionCollection();
+    OvStandardAction::create(OvStandardAction::New, this, &DemoWindow::fileNew, actions);
+    OvStandardAction::create(OvStandardAction::Open, this, &DemoWindow::fileOpen, actions);
+    OvStandardAction::create(OvStandardAction::Save, this, &DemoWindow::fileSave, actions);
+    OvStandardAction::create(OvStandardAction::SaveAs, this, &DemoWindow::fileSaveAs, actions);
+    OvStandardAction::create(OvStandardAction::Quit, this, &DemoWindow::close, actions);
 
-    QAction *date = m_actions->addAction(QStringLiteral("edit_insert_date"), this, SLOT(insertDate()));
-    date->setText(ovTr(s_domain, "Insert &Date").toString());
-    date->setIcon(QIcon::fromTheme(QStringLiteral("view-calendar")));
-    date->setStatusTip(ovTr(s_domain, "Inserts the current date and time at the cursor").toString());
-    m_actions->setDefaultShortcut(date, QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_D));
+    // The edit actions are enabled only while the editor can carry them out.
+    QAction *undo = OvStandardAction::create(OvStandardAction::Undo, m_editor, &QPlainTextEdit::undo, actions);
+    QAction *redo = OvStandardAction::create(OvStandardAction::Redo, m_editor, &QPlainTextEdit::redo, actions);
+    QAction *cut = OvStandardAction::create(OvStandardAction::Cut, m_editor, &QPlainTextEdit::cut, actions);
+    QAction *copy = OvStandardAction::create(OvStandardAction::Copy, m_editor, &QPlainTextEdit::copy, actions);
+    QAction *paste = OvStandardAction::create(OvStandardAction::Paste, m_editor, &QPlainTextEdit::paste, actions);
+    QAction *selectAll =
+        OvStandardAction::create(OvStandardAction::SelectAll, m_editor, &QPlainTextEdit::selectAll, actions);
+    for (QAction *action : {undo, redo, cut, copy})
+        action->setEnabled(false);
+    connect(m_editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
+    connect(m_editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
+    connect(m_editor, &QPlainTextEdit::copyAvailable, cut, &QAction::setEnabled);
+    connect(m_editor, &QPlainTextEdit::copyAvailable, copy, &QAction::setEnabled);
+    const auto updatePaste = [this, paste]() { paste->setEnabled(m_editor->canPaste()); };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, paste, updatePaste);
+    updatePaste();
+    const auto updateSelectAll = [this, selectAll]() { selectAll->setEnabled(!m_editor->document()->isEmpty()); };
+    connect(m_editor, &QPlainTextEdit::textChanged, selectAll, updateSelectAll);
+    updateSelectAll();
 
-    QAction *wrap = m_actions->addAction(QStringLiteral("view_word_wrap"));
-    wrap->setText(ovTr(s_domain, "&Wrap Lines").toString());
-    wrap->setStatusTip(ovTr(s_domain, "Wraps long lines at the window's edge").toString());
+    OvStandardAction::create(OvStandardAction::ZoomIn, this, [this]() { m_editor->zoomIn(1); }, actions);
+    OvStandardAction::create(OvStandardAction::ZoomOut, this, [this]() { m_editor->zoomOut(1); }, actions);
+
+    QAction *wrap = actions->addAction(QStringLiteral("view_word_wrap"));
+    wrap->setText(demoTr("&Wrap Lines").toString());
+    wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
+    wrap->setStatusTip(demoTr("Wraps long lines at the window's edge").toString());
     wrap->setCheckable(true);
     wrap->setChecked(true);
-    m_actions->setDefaultShortcut(wrap, QKeySequence(Qt::ALT + Qt::Key_Z));
-    connect(wrap, &QAction::toggled, this, &DemoWindow::setWordWrap);
+    actions->setDefaultShortcut(wrap, QKeySequence(Qt::ALT | Qt::Key_Z));
+    connect(wrap, &QAction::toggled, this, [this](bool on) {
+        m_editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    });
 }
 
-void DemoWindow::setupMenus()
+void DemoWindow::setupPluginToggles()
 {
-    // The standard actions may be missing when an administrator refused them; skip the gaps.
-    auto addIfThere = [this](QMenu *menu, const char *name) {
-        if (QAction *action = m_actions->action(QLatin1String(name)))
-            menu->addAction(action);
-    };
+    QAction *transform = actionCollection()->addAction(QStringLiteral("plugin_text_transform"));
+    transform->setText(demoTr("&Text Transform").toString());
+    transform->setStatusTip(demoTr("Adds case changing commands to the Edit menu and a toolbar").toString());
+    transform->setCheckable(true);
+    connect(transform, &QAction::toggled, this, [this](bool on) {
+        switchPlugin(m_textTransform, on, [this]() { return new TextTransformPlugin(m_editor); });
+    });
 
-    QMenu *file = menuBar()->addMenu(ovTr(s_domain, "&File").toString());
-    addIfThere(file, "file_new");
-    addIfThere(file, "file_open");
-    file->addSeparator();
-    addIfThere(file, "file_quit");
+    QAction *count = actionCollection()->addAction(QStringLiteral("plugin_word_count"));
+    count->setText(demoTr("&Word Count").toString());
+    count->setStatusTip(demoTr("Adds a Tools menu that counts words").toString());
+    count->setCheckable(true);
+    connect(count, &QAction::toggled, this, [this](bool on) {
+        switchPlugin(m_wordCount, on, [this]() { return new WordCountPlugin(m_editor, statusBar()); });
+    });
 
-    QMenu *edit = menuBar()->addMenu(ovTr(s_domain, "&Edit").toString());
-    addIfThere(edit, "edit_insert_date");
-
-    QMenu *view = menuBar()->addMenu(ovTr(s_domain, "&View").toString());
-    addIfThere(view, "view_word_wrap");
+    m_pluginToggles = {transform, count};
 }
 
-void DemoWindow::setupToolBar()
+void DemoWindow::plugPluginToggles()
 {
-    QToolBar *bar = addToolBar(ovTr(s_domain, "Main Toolbar").toString());
-    bar->setObjectName(QStringLiteral("mainToolBar"));
-    for (const char *name : {"file_new", "file_open", "edit_insert_date"}) {
-        if (QAction *action = m_actions->action(QLatin1String(name)))
-            bar->addAction(action);
+    unplugActionList(QLatin1String(pluginListName));
+    plugActionList(QLatin1String(pluginListName), m_pluginToggles);
+}
+
+void DemoWindow::setPluginsEnabled(bool enabled)
+{
+    for (QAction *toggle : qAsConst(m_pluginToggles))
+        toggle->setChecked(enabled);
+}
+
+void DemoWindow::switchPlugin(std::unique_ptr<TesselClient> &plugin, bool on,
+                              const std::function<TesselClient *()> &make)
+{
+    if (on == bool(plugin))
+        return;
+    if (on) {
+        plugin.reset(make());
+        connect(plugin->actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
+        guiFactory()->addClient(plugin.get());
+    } else {
+        guiFactory()->removeClient(plugin.get());
+        plugin.reset();
     }
 }
 
 void DemoWindow::fileNew()
 {
+    if (!changesHandled())
+        return;
     m_editor->clear();
-    setWindowFilePath(QString());
+    m_fileName.clear();
+    m_editor->document()->setModified(false);
+    updateCaption();
 }
 
 void DemoWindow::fileOpen()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this);
-    if (fileName.isEmpty())
+    if (!changesHandled())
         return;
+    const QString fileName = QFileDialog::getOpenFileName(this, demoTr("Open File").toString(), QFileInfo(m_fileName).path(),
+                                                          demoTr(fileFilter).toString());
+    if (!fileName.isEmpty())
+        openFile(fileName);
+}
+
+bool DemoWindow::fileSave()
+{
+    return m_fileName.isEmpty() ? fileSaveAs() : saveFile(m_fileName);
+}
+
+bool DemoWindow::fileSaveAs()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, demoTr("Save File As").toString(), m_fileName,
+                                                          demoTr(fileFilter).toString());
+    return !fileName.isEmpty() && saveFile(fileName);
+}
+
+bool DemoWindow::openFile(const QString &fileName)
+{
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QMessageBox::warning(this, ovTr(s_domain, "Open File").toString(),
-                             ovTr(s_domain, "Could not open %1: %2").subs(fileName).subs(file.errorString()).toString());
-        return;
+        OvMessageBox::error(this, demoTr("Could not open %1:\n%2").subs(fileName).subs(file.errorString()).toString(),
+                            demoTr("Open File").toString());
+        return false;
     }
-    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
-    setWindowFilePath(fileName);
+    const QByteArray data = file.readAll();
+
+    // Text that is not UTF-8 would be damaged by saving it back, so it is not loaded at all.
+    QTextCodec::ConverterState state;
+    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(data.constData(), data.size(), &state);
+    if (state.invalidChars > 0) {
+        OvMessageBox::error(this, demoTr("%1 is not a UTF-8 text file.").subs(fileName).toString(),
+                            demoTr("Open File").toString());
+        return false;
+    }
+
+    m_editor->setPlainText(text);
+    m_fileName = fileName;
+    m_editor->document()->setModified(false);
+    updateCaption();
+    return true;
 }
 
-void DemoWindow::insertDate()
+bool DemoWindow::saveFile(const QString &fileName)
 {
-    m_editor->insertPlainText(QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    // QSaveFile replaces the file only once everything is written, so a failed save keeps the old one.
+    QSaveFile file(fileName);
+    const QByteArray data = m_editor->toPlainText().toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(data) != data.size() || !file.commit()) {
+        OvMessageBox::error(this, demoTr("Could not save %1:\n%2").subs(fileName).subs(file.errorString()).toString(),
+                            demoTr("Save File").toString());
+        return false;
+    }
+    m_fileName = fileName;
+    m_editor->document()->setModified(false);
+    updateCaption();
+    statusBar()->showMessage(demoTr("Saved %1").subs(fileName).toString(), 3000);
+    return true;
 }
 
-void DemoWindow::setWordWrap(bool on)
+bool DemoWindow::queryClose()
 {
-    m_editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    return changesHandled();
+}
+
+bool DemoWindow::changesHandled()
+{
+    if (!m_editor->document()->isModified())
+        return true;
+    const QString name = m_fileName.isEmpty() ? demoTr("Untitled").toString() : QFileInfo(m_fileName).fileName();
+    switch (OvMessageBox::warningTwoActionsCancel(
+        this, demoTr("The document \"%1\" has been modified.\nDo you want to save your changes or discard them?")
+                  .subs(name)
+                  .toString(),
+        demoTr("Unsaved Changes").toString(), OvStandardGuiItem::save(), OvStandardGuiItem::discard())) {
+    case OvMessageBox::PrimaryAction:
+        return fileSave();
+    case OvMessageBox::SecondaryAction:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DemoWindow::updateCaption()
+{
+    const QString name = m_fileName.isEmpty() ? demoTr("Untitled").toString() : QFileInfo(m_fileName).fileName();
+    setCaption(name, m_editor->document()->isModified());
 }
 
 void DemoWindow::showActionHelp(QAction *action)
 {
-    const QString help = action->statusTip().isEmpty() ? OvLocalizedString::removeAcceleratorMarker(action->text())
-                                                       : action->statusTip();
-    statusBar()->showMessage(help, 3000);
+    if (!action->statusTip().isEmpty())
+        statusBar()->showMessage(action->statusTip(), 3000);
 }

@@ -1,8 +1,10 @@
-// A small text editor over an action collection: the library's demo application.
+// The library's demo application: a small text editor with two plug-ins.
 //
-//   tessel-demo                      open the window
+//   tessel-demo                      open the editor
+//   tessel-demo --plugins            open it with both plug-ins switched on
 //   tessel-demo --screenshot FILE    render the window into a PNG file and exit
 
+#include "demotext.h"
 #include "demowindow.h"
 
 #include <OvLocalizedString>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -19,36 +22,40 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessel-demo"));
     QApplication::setApplicationDisplayName(QStringLiteral("Tessel Demo"));
-    QApplication::setApplicationVersion(QStringLiteral("0.1"));
+    QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(ovTr("tessel-demo", "A small editor showing the Tessel library.").toString());
+    parser.setApplicationDescription(demoTr("A small editor showing the Tessel library.").toString());
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        ovTr("tessel-demo", "Render the window into the PNG file <file> and exit.").toString(),
-        QStringLiteral("file"));
+    const QCommandLineOption pluginsOption(QStringLiteral("plugins"),
+                                           demoTr("Start with both plug-ins switched on.").toString());
+    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
+                                              demoTr("Render the window into the PNG file <file> and exit.").toString(),
+                                              QStringLiteral("file"));
+    parser.addOption(pluginsOption);
     parser.addOption(screenshotOption);
     parser.process(app);
 
-    DemoWindow window;
-    window.show();
+    // The window deletes itself when it is closed; one still open when the loop ends is deleted here.
+    QPointer<DemoWindow> window = new DemoWindow;
+    if (parser.isSet(pluginsOption))
+        window->setPluginsEnabled(true);
+    window->show();
 
     if (parser.isSet(screenshotOption)) {
         const QString fileName = parser.value(screenshotOption);
         // Grab once the event loop runs, so that the window has been laid out and painted.
-        QTimer::singleShot(0, &window, [&window, fileName]() {
-            const QPixmap pixmap = window.grab();
-            if (pixmap.isNull() || !pixmap.save(fileName, "PNG")) {
-                std::fprintf(stderr, "tessel-demo: could not write the screenshot to %s\n",
-                             qPrintable(fileName));
-                QCoreApplication::exit(1);
-                return;
-            }
-            QCoreApplication::exit(0);
+        QTimer::singleShot(0, window, [window, fileName]() {
+            const QPixmap pixmap = window->grab();
+            const bool written = !pixmap.isNull() && pixmap.save(fileName, "PNG");
+            if (!written)
+                std::fprintf(stderr, "tessel-demo: could not write the screenshot to %s\n", qPrintable(fileName));
+            QCoreApplication::exit(written ? 0 : 1);
         });
     }
-    return app.exec();
+    const int rc = app.exec();
+    delete window.data();
+    return rc;
 }

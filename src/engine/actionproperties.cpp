@@ -6,6 +6,7 @@
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
+#include "uifiles_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -246,8 +247,15 @@ void refreshClientProperties(TesselClient *client)
     if (!client)
         return;
     QDomDocument doc = client->tesselBuildDocument();
-    if (doc.documentElement().isNull()) {
-        client->reloadXML();
+    if (doc.documentElement().isNull() && !client->xmlFile().isEmpty()) {
+        // Read the client's file afresh, since shortcuts may have been saved into the local copy since
+        // it was loaded, but only for its properties: the client's own document may be merged into the
+        // standards document, and replacing it would lose that merge at the next rebuild.
+        const QString text = readClientUiText(client->xmlFile(), client->localXMLFile(), client->componentName());
+        QString error;
+        if (text.isEmpty() || !parseUiDocument(doc, text, false, &error))
+            doc = client->domDocument();
+    } else if (doc.documentElement().isNull()) {
         doc = client->domDocument();
     }
     applyClientProperties(client, client->actionCollection()->actions(), doc);

@@ -442,20 +442,7 @@ void TesselClient::setXMLFile(const QString &file, bool merge, bool applyDocumen
     if (!applyDocument)
         return;
 
-    QStringList files = OrvanPrivate::uiFileCandidates(file, componentName());
-
-    // The user's own copy under a name of the caller's choosing comes first, except for the standards
-    // file, which has no local copy.
-    const QString local = d->localXMLFile;
-    if (!local.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
-        && (QDir::isRelativePath(local) || QFile::exists(local)) && !files.contains(local)) {
-        files.prepend(local);
-    }
-
-    QString text;
-    if (!files.isEmpty())
-        findMostRecentXMLFile(files, text);
-    setXML(text, merge);
+    setXML(OrvanPrivate::readClientUiText(file, d->localXMLFile, componentName()), merge);
 }
 
 void TesselClient::setLocalXMLFile(const QString &file)

@@ -169,6 +169,23 @@ QString findVersionNumber(const QString &xml)
     return QString();
 }
 
+QString readClientUiText(const QString &file, const QString &localFile, const QString &componentName)
+{
+    QStringList files = uiFileCandidates(file, componentName);
+
+    // The user's own copy under a name of the caller's choosing comes first, except for the standards
+    // file, which has no local copy.
+    if (!localFile.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
+        && (QDir::isRelativePath(localFile) || QFile::exists(localFile)) && !files.contains(localFile)) {
+        files.prepend(localFile);
+    }
+
+    QString text;
+    if (!files.isEmpty())
+        findMostRecentXMLFile(files, text);
+    return text;
+}
+
 QString findMostRecentXMLFile(const QStringList &files, QString &doc)
 {
     doc.clear();

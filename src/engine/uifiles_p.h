@@ -38,6 +38,12 @@ TESSEL_TESTS_EXPORT QString localUiFilePath(const QString &filename, const QStri
  */
 TESSEL_TESTS_EXPORT QStringList uiFileCandidates(const QString &filename, const QString &componentName);
 
+/**
+ * The text a client loads for its UI file @p file: the most recent of the candidate files, with the
+ * client's own local copy @p localFile in front (the standards file has none). Null when none exists.
+ */
+TESSEL_TESTS_EXPORT QString readClientUiText(const QString &file, const QString &localFile, const QString &componentName);
+
 /// The digits of the root element's "version" attribute in the raw text @p xml, or a null string.
 TESSEL_TESTS_EXPORT QString findVersionNumber(const QString &xml);
 

@@ -464,6 +464,32 @@ private Q_SLOTS:
         QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
     }
 
+    // A refresh reads shortcuts saved into the file since it was loaded, but must not replace the
+    // client's merged document with the bare file: the next rebuild would lose the standard menus.
+    void refreshKeepsMergedDocument()
+    {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir.filePath(QStringLiteral("mergedui.rc")),
+                                       "<gui name='merged' version='1'><MenuBar><Menu name='file'>"
+                                       "<Action name='file_open'/></Menu></MenuBar></gui>");
+        ClientFixture f;
+        f.client.loadStandardsXmlFile();
+        f.client.setXMLFile(file, true, true);
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
+        const QString merged = f.client.domDocument().toString();
+        QFile bare(file);
+        QVERIFY(bare.open(QIODevice::ReadOnly));
+        QVERIFY(merged != document(QString::fromUtf8(bare.readAll())).toString());
+
+        // The user's shortcut lands in the file after the document was loaded.
+        writeFile(file, "<gui name='merged' version='1'><MenuBar><Menu name='file'>"
+                        "<Action name='file_open'/></Menu></MenuBar><ActionProperties>"
+                        "<Action name='file_open' shortcut='Ctrl+F7'/></ActionProperties></gui>");
+        refreshClientProperties(&f.client);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F7"));
+        QCOMPARE(f.client.domDocument().toString(), merged);
+    }
+
 private:
     QTemporaryDir m_themeDir;
 };

@@ -292,10 +292,14 @@ void TestTesselClient::merge_data()
         << QStringList{"f", "g", "m"}
         << mergedDoc("<Menu name=\"file\" alreadyVisited=\"1\"><Action name=\"f\"/><Action name=\"g\"/></Menu>"
                      "<Menu name=\"mine\"><Action name=\"m\"/></Menu>");
-    QTest::newRow("definegroup keeps a container")
-        << stdDoc("<Menu name=\"m\"><definegroup name=\"g\"/><Action name=\"missing\"/></Menu>")
-        << "<gui name=\"app\"/>" << QStringList()
-        << "<gui name=\"app\"><MenuBar><Menu name=\"m\"><definegroup name=\"g\"/></Menu></MenuBar></gui>";
+    QTest::newRow("application's definegroup keeps a container")
+        << stdDoc("<Menu name=\"m\"><Action name=\"missing\"/></Menu>")
+        << appDoc("<Menu name=\"m\"><definegroup name=\"g\"/></Menu>") << QStringList()
+        << mergedDoc("<Menu name=\"m\" alreadyVisited=\"1\"><definegroup name=\"g\"/></Menu>");
+    QTest::newRow("childless standard element is dropped like an empty container")
+        << stdDoc("<Menu name=\"m\"><definegroup name=\"g\"/><Action name=\"a\"/></Menu>")
+        << "<gui name=\"app\"/>" << QStringList{"a"}
+        << "<gui name=\"app\"><MenuBar><Menu name=\"m\"><Action name=\"a\"/></Menu></MenuBar></gui>";
     QTest::newRow("merge points and texts do not keep a container")
         << stdDoc("<Menu name=\"m\"><text>M</text><Merge/><merge name=\"x\"/><Action name=\"missing\"/></Menu>"
                   "<Action name=\"kept\"/>")
@@ -444,7 +448,7 @@ void TestTesselClient::malformedInput_data()
         binary.append(char((i * 37) & 0xff));
 
     QTest::newRow("unparsable") << "<gui name=\"x\"><MenuBar></gui>" << parseError << "";
-    QTest::newRow("binary") << QString::fromLatin1(binary) << parseError << "";
+    QTest::newRow("binary") << QString::fromLatin1(binary.constData(), binary.size()) << parseError << "";
     QTest::newRow("empty") << "" << "" << "";
     QTest::newRow("truncated") << standardsText.left(standardsText.size() / 2) << parseError << "";
     QTest::newRow("50 MB document")

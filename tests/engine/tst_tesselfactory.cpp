@@ -938,7 +938,11 @@ private Q_SLOTS:
                        "<ActionProperties><Action name=\"a1\" shortcut=\"Ctrl+J\"/></ActionProperties></gui>");
         Gui gui;
         gui.factory.addClient(&app);
-        QCOMPARE(app.actionCollection()->action(QStringLiteral("a1"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+        QAction *a1 = app.actionCollection()->action(QStringLiteral("a1"));
+        QCOMPARE(a1->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
+        a1->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        gui.factory.refreshActionProperties();
+        QCOMPARE(a1->shortcut(), QKeySequence(QStringLiteral("Ctrl+J")));
         gui.factory.removeClient(&app);
     }
 
