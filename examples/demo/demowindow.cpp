@@ -45,7 +45,7 @@ DemoWindow::DemoWindow(QWidget *parent)
         if (client == static_cast<TesselClient *>(this))
             plugPluginToggles();
     });
-    setupGUI(QSize(760, 520), Default, QStringLiteral("tesseldemoui.rc"));
+    setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
 
     connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
     connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
@@ -165,8 +165,8 @@ void DemoWindow::fileOpen()
 {
     if (!changesHandled())
         return;
-    const QString fileName = QFileDialog::getOpenFileName(this, demoTr("Open File").toString(), QFileInfo(m_fileName).path(),
-                                                          demoTr(fileFilter).toString());
+    const QString fileName = QFileDialog::getOpenFileName(this, demoTr("Open File").toString(),
+                                                          QFileInfo(m_fileName).path(), demoTr(fileFilter).toString());
     if (!fileName.isEmpty())
         openFile(fileName);
 }

@@ -145,8 +145,11 @@ TesselFactory *TesselWindow::guiFactory()
     if (!d->factory) {
         d->factory = new TesselFactory(this, this);
         // Rebuilding menus and toolbars is not a change the user made: nothing is marked dirty then.
+        // A child client's adding or removal sends a pair of its own inside its parent's, so the
+        // pairs are counted; only the end of the outermost one lets changes count again.
         connect(d->factory, &TesselFactory::makingChanges, this, [d](bool changing) {
-            d->letDirtySettings = !changing;
+            d->factoryChangeDepth = qMax(0, d->factoryChangeDepth + (changing ? 1 : -1));
+            d->letDirtySettings = d->factoryChangeDepth == 0;
         });
     }
     return d->factory;
@@ -378,8 +381,9 @@ void TesselWindow::checkAmbiguousShortcuts()
                     .toString();
             QString dontShowAgainName = existingText + actionText + portable;
             dontShowAgainName.remove(QLatin1Char('\\'));
-            OvMessageBox::information(this, text, ovTrc("tessel5", "@title:window", "Ambiguous Shortcuts").toString(),
-                                      dontShowAgainName, OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::AllowLink));
+            const QString title = ovTrc("tessel5", "@title:window", "Ambiguous Shortcuts").toString();
+            OvMessageBox::information(this, text, title, dontShowAgainName,
+                                      OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::AllowLink));
         }
     }
 }

@@ -30,6 +30,7 @@ public:
 
     bool commandBarEnabled = true;
     bool helpMenuEnabled = true;
+    int factoryChangeDepth = 0; // nesting of the factory's makingChanges pairs
     // The size given to setupGUI(); invalid when none was given.
     QSize defaultSize{-1, -1};
     // Null while the toolbar-visibility menu is off.

@@ -1,5 +1,17 @@
+# Runs the demo with --screenshot OUT (and the extra arguments in ARGS) and checks the PNG it writes.
+# With EXPECT_FAILURE set, the demo must instead exit with 1 and write nothing.
 file(REMOVE ${OUT})
-execute_process(COMMAND ${DEMO} --screenshot ${OUT} RESULT_VARIABLE rc TIMEOUT 60)
+separate_arguments(extra UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${DEMO} ${extra} --screenshot ${OUT} RESULT_VARIABLE rc TIMEOUT 60)
+if(EXPECT_FAILURE)
+    if(NOT rc EQUAL 1)
+        message(FATAL_ERROR "the demo exited with ${rc} instead of 1")
+    endif()
+    if(EXISTS ${OUT})
+        message(FATAL_ERROR "a screenshot was written")
+    endif()
+    return()
+endif()
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "the demo exited with ${rc}")
 endif()

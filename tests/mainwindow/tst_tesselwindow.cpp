@@ -172,6 +172,7 @@ private Q_SLOTS:
     void statusBarAction();
     void finalizeGUIAppliesAutoSaveGroup();
     void rebuildMarksNothingDirty();
+    void childClientPairDoesNotEndRebuild();
     void saveNewToolbarConfigKeepsClients();
     void configureToolbarsSavesSettings();
     void slotStateChanged_data();
@@ -259,8 +260,9 @@ void TesselWindowTest::setupGUIOptions_data()
     QTest::newRow("toolbar") << W::StandardWindowOptions(W::ToolBar) << false << false << true << false << false;
     QTest::newRow("save") << W::StandardWindowOptions(W::Save) << false << false << false << true << false;
     QTest::newRow("create") << W::StandardWindowOptions(W::Create) << false << false << false << false << true;
-    QTest::newRow("all but save") << (W::StandardWindowOptions(W::Default) & ~W::StandardWindowOptions(W::Save)) << true << true << true << false
-                                  << true;
+    const W::StandardWindowOptions allButSave =
+        W::StandardWindowOptions(W::Default) & ~W::StandardWindowOptions(W::Save);
+    QTest::newRow("all but save") << allButSave << true << true << true << false << true;
 }
 
 void TesselWindowTest::setupGUIOptions()
@@ -459,8 +461,8 @@ void TesselWindowTest::ambiguousShortcuts()
 
     TestWindow *w = newWindow();
     OvActionCollection *collection = w->actionCollection();
-    for (const QString &spec : qAsConst(actions)) {
-        const QStringList parts = spec.split(QLatin1Char('|'));
+    for (const QString &row : qAsConst(actions)) {
+        const QStringList parts = row.split(QLatin1Char('|'));
         QAction *action = collection->addAction(parts.at(0));
         action->setText(parts.at(1));
         QList<QKeySequence> shortcuts;
@@ -492,8 +494,9 @@ void TesselWindowTest::setupGUIChecksShortcuts()
 {
     TestWindow *w = newWindow();
     OvActionCollection *collection = w->actionCollection();
-    collection->setDefaultShortcut(collection->action(QStringLiteral("app_open")), QKeySequence(QStringLiteral("Ctrl+T")));
-    collection->setDefaultShortcut(collection->action(QStringLiteral("app_tool")), QKeySequence(QStringLiteral("Ctrl+T")));
+    const QKeySequence key(QStringLiteral("Ctrl+T"));
+    collection->setDefaultShortcut(collection->action(QStringLiteral("app_open")), key);
+    collection->setDefaultShortcut(collection->action(QStringLiteral("app_tool")), key);
     collection->action(QStringLiteral("app_tool"))->setText(QStringLiteral("&Tool\\Box"));
 
     MessageBoxRecorder recorder;
@@ -699,7 +702,7 @@ void TesselWindowTest::rebuildMarksNothingDirty()
     });
     QSignalSpy changes(w->guiFactory(), &TesselFactory::makingChanges);
     w->createGUI(QString());
-    QCOMPARE(changes.count(), 2);
+    QVERIFY(changes.count() >= 2);
     QCOMPARE(changes.constLast().constFirst().toBool(), false);
     QVERIFY(!dirtyDuringRebuild);
     QVERIFY(!w->settingsDirty());
@@ -707,6 +710,28 @@ void TesselWindowTest::rebuildMarksNothingDirty()
     // Once the rebuild is over, changes count again.
     w->setSettingsDirty();
     QVERIFY(w->settingsDirty());
+}
+
+void TesselWindowTest::childClientPairDoesNotEndRebuild()
+{
+    TestWindow *w = newWindow();
+    w->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default)
+                & ~TesselWindow::StandardWindowOptions(TesselWindow::Save));
+    QVERIFY(!w->childClients().isEmpty());
+    QVERIFY(!w->settingsDirty());
+
+    // The toolbar menu is a child of the window's client: it is removed first, with a makingChanges
+    // pair of its own, while the window's own removal is still to come.
+    bool dirtyAfterChild = true;
+    connect(w->guiFactory(), &TesselFactory::clientRemoved, w, [w, &dirtyAfterChild](TesselClient *client) {
+        if (client != static_cast<TesselClient *>(w)) {
+            w->setSettingsDirty();
+            dirtyAfterChild = w->settingsDirty();
+        }
+    });
+    w->createGUI(QString());
+    QVERIFY(!dirtyAfterChild);
+    QVERIFY(!w->settingsDirty());
 }
 
 void TesselWindowTest::saveNewToolbarConfigKeepsClients()
