@@ -253,8 +253,13 @@ void refreshClientProperties(TesselClient *client)
         // standards document, and replacing it would lose that merge at the next rebuild.
         const QString text = readClientUiText(client->xmlFile(), client->localXMLFile(), client->componentName());
         QString error;
-        if (text.isEmpty() || !parseUiDocument(doc, text, false, &error))
+        if (text.isEmpty()) {
             doc = client->domDocument();
+        } else if (!parseUiDocument(doc, text, false, &error)) {
+            // The properties loaded with the document still apply.
+            qCWarning(TESSEL_LOG) << "Ignoring malformed UI file" << client->xmlFile() << ":" << error;
+            doc = client->domDocument();
+        }
     } else if (doc.documentElement().isNull()) {
         doc = client->domDocument();
     }

@@ -1,6 +1,8 @@
 #include "uidocument_p.h"
 
 #include <QDomDocument>
+#include <QTextCodec>
+#include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
 
 namespace OrvanPrivate
@@ -9,37 +11,148 @@ namespace OrvanPrivate
 namespace
 {
 
-// Walks the text once without building anything and refuses it when elements nest too deeply or the
-// text is not well-formed; the DOM parser only sees text that passed.
-bool checkNesting(QXmlStreamReader &reader, QString *errorMessage, int *errorLine, int *errorColumn)
+struct ParseError {
+    QString message;
+    int line = 0;
+    int column = 0;
+};
+
+void reportError(const ParseError &error, QString *errorMessage, int *errorLine, int *errorColumn)
+{
+    if (errorMessage)
+        *errorMessage = error.message;
+    if (errorLine)
+        *errorLine = error.line;
+    if (errorColumn)
+        *errorColumn = error.column;
+}
+
+QString depthMessage()
+{
+    return QStringLiteral("elements nested deeper than %1 levels").arg(MaxUiDocumentDepth);
+}
+
+// The DOM parser keeps references to entities nobody declared; the stream reader only needs some
+// replacement text to read on, since it merely measures the nesting.
+class UndeclaredEntityResolver : public QXmlStreamEntityResolver
+{
+public:
+    QString resolveUndeclaredEntity(const QString &name) override
+    {
+        Q_UNUSED(name);
+        return QStringLiteral(" ");
+    }
+};
+
+enum class Nesting { Acceptable, TooDeep, Unreadable };
+
+// Walks the text once without building anything and measures how deeply its elements nest.
+Nesting measureNesting(QXmlStreamReader &reader, ParseError &error)
 {
     int depth = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
             if (++depth > MaxUiDocumentDepth) {
-                if (errorMessage)
-                    *errorMessage = QStringLiteral("elements nested deeper than %1 levels").arg(MaxUiDocumentDepth);
-                if (errorLine)
-                    *errorLine = int(reader.lineNumber());
-                if (errorColumn)
-                    *errorColumn = int(reader.columnNumber());
-                return false;
+                error = {depthMessage(), int(reader.lineNumber()), int(reader.columnNumber())};
+                return Nesting::TooDeep;
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
     if (reader.hasError()) {
-        if (errorMessage)
-            *errorMessage = reader.errorString();
-        if (errorLine)
-            *errorLine = int(reader.lineNumber());
-        if (errorColumn)
-            *errorColumn = int(reader.columnNumber());
+        error = {reader.errorString(), int(reader.lineNumber()), int(reader.columnNumber())};
+        return Nesting::Unreadable;
+    }
+    return Nesting::Acceptable;
+}
+
+// Counts the nesting of start tags straight from the characters, for text that the stream reader
+// rejects but the DOM parser may still accept (duplicate attributes, control characters, XML 1.1).
+// Comments, processing instructions, CDATA sections, the document type and quoted attribute values
+// are skipped the way the DOM parser reads them, so the count never comes out lower than what it
+// builds. A document type with an internal subset is refused outright: its entity declarations can
+// expand into elements the count cannot see. Returns false when refused, with @p error filled in for
+// a document nested too deeply and left as the stream reader's error otherwise.
+bool lexicallyAcceptable(const QString &text, ParseError &error)
+{
+    const int length = text.length();
+    const auto skipPast = [&text](int from, const QLatin1String &end) {
+        const int found = text.indexOf(end, from);
+        return found < 0 ? text.length() : found + end.size();
+    };
+    // Past the '>' that ends a tag, not counting one inside quotes. Inside a document type an
+    // opening bracket marks an internal subset.
+    const auto skipTag = [&text, length](int pos, bool *selfClosing, bool *subset) {
+        QChar quote;
+        QChar previous;
+        for (; pos < length; ++pos) {
+            const QChar c = text.at(pos);
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                quote = c;
+            } else if (subset && c == QLatin1Char('[')) {
+                *subset = true;
+                return pos;
+            } else if (c == QLatin1Char('>')) {
+                if (selfClosing)
+                    *selfClosing = previous == QLatin1Char('/');
+                return pos + 1;
+            }
+            previous = c;
+        }
+        return length;
+    };
+    const auto refuse = [&text, &error](int position, const QString &message) {
+        const int lineStart = text.lastIndexOf(QLatin1Char('\n'), position) + 1;
+        error = {message, int(text.leftRef(position).count(QLatin1Char('\n'))) + 1, position - lineStart + 1};
         return false;
+    };
+
+    int depth = 0;
+    int pos = 0;
+    while (pos < length) {
+        pos = text.indexOf(QLatin1Char('<'), pos);
+        if (pos < 0)
+            break;
+        const QStringRef rest = text.midRef(pos);
+        if (rest.startsWith(QLatin1String("<!--"))) {
+            pos = skipPast(pos + 4, QLatin1String("-->"));
+        } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
+            pos = skipPast(pos + 9, QLatin1String("]]>"));
+        } else if (rest.startsWith(QLatin1String("<?"))) {
+            pos = skipPast(pos + 2, QLatin1String("?>"));
+        } else if (rest.startsWith(QLatin1String("<!"))) {
+            // Refused with the stream reader's own complaint.
+            bool subset = false;
+            pos = skipTag(pos + 2, nullptr, &subset);
+            if (subset)
+                return false;
+        } else if (rest.startsWith(QLatin1String("</"))) {
+            --depth;
+            pos = skipTag(pos + 2, nullptr, nullptr);
+        } else {
+            const int start = pos;
+            bool selfClosing = false;
+            pos = skipTag(pos + 1, &selfClosing, nullptr);
+            if (!selfClosing && ++depth > MaxUiDocumentDepth)
+                return refuse(start, depthMessage());
+        }
     }
     return true;
+}
+
+QString decodedText(const QString &text)
+{
+    return text;
+}
+
+QString decodedText(const QByteArray &data)
+{
+    return QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
 }
 
 template<typename Text>
@@ -47,20 +160,32 @@ bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QStrin
            int *errorColumn)
 {
     doc = QDomDocument();
+
+    // Only documents that the DOM parser could not build without overflowing the stack are refused
+    // here; everything else is left to the DOM parser, which is more lenient than the stream reader.
+    UndeclaredEntityResolver resolver;
     QXmlStreamReader reader(text);
-    if (!checkNesting(reader, errorMessage, errorLine, errorColumn))
+    reader.setNamespaceProcessing(namespaceProcessing);
+    reader.setEntityResolver(&resolver);
+    ParseError error;
+    switch (measureNesting(reader, error)) {
+    case Nesting::Acceptable:
+        break;
+    case Nesting::TooDeep:
+        reportError(error, errorMessage, errorLine, errorColumn);
         return false;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!doc.setContent(text, namespaceProcessing, &message, &line, &column)) {
+    case Nesting::Unreadable:
+        if (!lexicallyAcceptable(decodedText(text), error)) {
+            reportError(error, errorMessage, errorLine, errorColumn);
+            return false;
+        }
+        break;
+    }
+
+    ParseError domError;
+    if (!doc.setContent(text, namespaceProcessing, &domError.message, &domError.line, &domError.column)) {
         doc = QDomDocument();
-        if (errorMessage)
-            *errorMessage = message;
-        if (errorLine)
-            *errorLine = line;
-        if (errorColumn)
-            *errorColumn = column;
+        reportError(domError, errorMessage, errorLine, errorColumn);
         return false;
     }
     return true;

@@ -8,6 +8,8 @@ class OvLocalizedStringPrivate : public QSharedData
 {
 public:
     QString domain;
+    // Made with a null domain: the application's domain, as it is when the text is translated.
+    bool inApplicationDomain = false;
     QString context;
     QString text;
     QString plural;
@@ -31,18 +33,26 @@ CatalogueState &catalogue()
     return state;
 }
 
-// Semantic markup that only shapes how a text is presented; it is dropped when rendering plain text.
-// Ordinary rich text (such as <b> or <a>) is left alone.
+// Semantic markup that only shapes how a text is presented; it is dropped when rendering plain text,
+// except for the line break tag, which becomes a newline. Ordinary rich text (such as <b> or <a>) is
+// left alone.
 QString stripSemanticMarkup(const QString &text)
 {
+    static const QRegularExpression lineBreak(QStringLiteral("<nl\\s*/>"));
     static const QRegularExpression tags(QStringLiteral(
         "</?(application|filename|email|command|resource|interface|shortcut|numid|placeholder|emphasis|"
         "envar|message|nl|note|warning|title|subtitle|para|icode|bcode)(\\s[^>]*)?/?>"));
     if (!text.contains(QLatin1Char('<')))
         return text;
     QString result = text;
+    result.replace(lineBreak, QStringLiteral("\n"));
     result.remove(tags);
     return result;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
 // Fills "%1".."%99" in one pass, so that a substituted value that itself contains "%2" stays as it is.
@@ -55,11 +65,11 @@ QString fillPlaceholders(const QString &pattern, const QStringList &arguments)
     const int n = pattern.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = pattern.at(i);
-        if (c == QLatin1Char('%') && i + 1 < n && pattern.at(i + 1).isDigit()) {
+        if (c == QLatin1Char('%') && i + 1 < n && isAsciiDigit(pattern.at(i + 1))) {
             int j = i + 1;
             int number = 0;
-            while (j < n && pattern.at(j).isDigit() && j < i + 3) {
-                number = number * 10 + pattern.at(j).digitValue();
+            while (j < n && isAsciiDigit(pattern.at(j)) && j < i + 3) {
+                number = number * 10 + (pattern.at(j).unicode() - '0');
                 ++j;
             }
             if (number >= 1 && number <= arguments.size()) {
@@ -83,7 +93,8 @@ OvLocalizedString::OvLocalizedString()
 OvLocalizedString::OvLocalizedString(const char *domain, const char *context, const char *text, const char *plural)
     : d(new OvLocalizedStringPrivate)
 {
-    d->domain = domain ? QString::fromUtf8(domain) : catalogue().applicationDomain;
+    d->domain = QString::fromUtf8(domain);
+    d->inApplicationDomain = domain == nullptr;
     d->context = QString::fromUtf8(context);
     d->text = QString::fromUtf8(text);
     d->hasPlural = plural != nullptr;
@@ -130,12 +141,15 @@ QString OvLocalizedString::toString() const
     const CatalogueState &state = catalogue();
     const bool usePlural = d->hasPlural && d->count != 1;
     QString pattern;
-    if (state.lookup)
-        pattern = state.lookup(d->domain, d->context, d->text, d->hasPlural ? d->plural : QString(),
+    if (state.lookup) {
+        const QString domain = d->inApplicationDomain ? state.applicationDomain : d->domain;
+        pattern = state.lookup(domain, d->context, d->text, d->hasPlural ? d->plural : QString(),
                                d->hasPlural ? d->count : -1);
+    }
     if (pattern.isNull())
         pattern = usePlural ? d->plural : d->text;
-    return stripSemanticMarkup(fillPlaceholders(pattern, d->arguments));
+    // Markup comes off the text before the values go in, so that a value is never changed.
+    return fillPlaceholders(stripSemanticMarkup(pattern), d->arguments);
 }
 
 bool OvLocalizedString::isEmpty() const

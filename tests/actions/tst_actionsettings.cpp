@@ -309,6 +309,35 @@ private Q_SLOTS:
         QCOMPARE(text(second.action("edit_copy")->shortcuts()), QStringLiteral("Ctrl+C"));
     }
 
+    // When the client's file cannot be read any more, nothing is written: an empty local copy would
+    // hide the real file from every later start.
+    void uiFileUnreadableWritesNothing()
+    {
+        const QString component = QCoreApplication::applicationName();
+        TesselClient client;
+        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+            + QStringLiteral("/tessel5/") + component + QStringLiteral("/goneui.rc");
+        QVERIFY(QDir().mkpath(QFileInfo(local).absolutePath()));
+        {
+            QFile file(local);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<gui name='gone' version='1'><MenuBar/></gui>");
+        }
+        client.setXMLFile(QStringLiteral("goneui.rc"));
+        QCOMPARE(client.localXMLFile(), local);
+        QAction *open = client.actionCollection()->addAction(QStringLiteral("file_open"));
+        client.actionCollection()->setDefaultShortcut(open, QKeySequence(QStringLiteral("Ctrl+O")));
+        open->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+        QVERIFY(QFile::remove(local));
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("No such XML file")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved: cannot read")));
+        writeCollectionSettings(client.actionCollection(), nullptr, false, nullptr);
+
+        QVERIFY(!QFile::exists(local));
+        QVERIFY(!OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("Shortcuts")).exists());
+    }
+
     // A local copy that cannot be parsed is not replaced by what could be made of it.
     void uiFileMalformedLocalCopyIsKept()
     {

@@ -374,6 +374,17 @@ void OvActionCollectionTest::deletedActionLeavesCollectionAndCategories()
     QCOMPARE(coll.actions(), QList<QAction *>{b});
     QCOMPARE(category->actions(), QList<QAction *>{b});
     QCOMPARE(widget.actions(), QList<QAction *>{b});
+
+    // A category further down the collection's object tree loses the action as well.
+    QObject *holder = new QObject(&coll);
+    auto *nested = new OvActionCategory(QStringLiteral("Nested"), nullptr);
+    nested->setParent(holder);
+    nested->addAction(b);
+    category->addAction(b);
+    coll.takeAction(b);
+    QVERIFY(nested->actions().isEmpty());
+    QVERIFY(category->actions().isEmpty());
+    delete b;
 }
 
 void OvActionCollectionTest::renamedObjectLeavesNoStaleEntry()
@@ -465,14 +476,21 @@ void OvActionCollectionTest::ownership()
     QObject otherOwner;
     QPointer<QAction> foreign = new QAction(&otherOwner);
     QPointer<QAction> own;
+    std::unique_ptr<QSignalSpy> removed;
+    std::unique_ptr<QSignalSpy> changed;
     {
         OvActionCollection coll(static_cast<QObject *>(nullptr));
         own = coll.addAction(QStringLiteral("own"));
         coll.addAction(QStringLiteral("foreign"), foreign);
         QCOMPARE(own->parent(), &coll);
         QCOMPARE(foreign->parent(), &otherOwner);
+        removed.reset(new QSignalSpy(&coll, &OvActionCollection::removed));
+        changed.reset(new QSignalSpy(&coll, &OvActionCollection::changed));
     }
     QVERIFY(!own);
+    // Owned actions die with the collection without being reported as removed.
+    QCOMPARE(removed->count(), 0);
+    QCOMPARE(changed->count(), 0);
     QVERIFY(foreign);
     delete foreign.data(); // the collection is gone: nothing may reach it
 }

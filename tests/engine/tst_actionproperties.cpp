@@ -4,7 +4,10 @@
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
+#include "ovmainwindow.h"
+#include "tesselbuilder.h"
 #include "tesselclient.h"
+#include "tesselfactory.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -488,6 +491,90 @@ private Q_SLOTS:
         refreshClientProperties(&f.client);
         QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F7"));
         QCOMPARE(f.client.domDocument().toString(), merged);
+    }
+
+    // A file spoilt after it was loaded is reported and skipped; the properties loaded with the
+    // document still apply.
+    void refreshSkipsMalformedFile()
+    {
+        QTemporaryDir dir;
+        const QString file = writeFile(dir.filePath(QStringLiteral("spoiltui.rc")),
+                                       "<gui name='spoilt' version='1'><ActionProperties>"
+                                       "<Action name='file_open' shortcut='Ctrl+F3'/></ActionProperties></gui>");
+        ClientFixture f;
+        f.client.setXMLFile(file);
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
+        const QByteArray garbage = "<gui name='spoilt'><ActionProperties><Action name=";
+        writeFile(file, garbage);
+        f.open->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Ignoring malformed UI file")));
+        refreshClientProperties(&f.client);
+
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F3"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+        QFile spoilt(file);
+        QVERIFY(spoilt.open(QIODevice::ReadOnly));
+        QCOMPARE(spoilt.readAll(), garbage);
+    }
+
+    // Through the factory: adding the client applies the current scheme's properties, changing the
+    // scheme applies the other scheme's file and properties, and changing back restores the first
+    // shortcuts.
+    void factoryChangesScheme()
+    {
+        writeFile(schemePath(QString::fromLatin1(component), QStringLiteral("Vi")),
+                  schemeXml(QStringLiteral("<Action name='file_open' shortcut='Alt+O'/>"
+                                           "<Action name='file_save' shortcut='Alt+S'/>")));
+        ClientFixture f;
+        f.client.setXML(QStringLiteral(
+            "<gui name='schemes'><MenuBar><Menu name='file'><Action name='file_open'/><Action name='file_save'/>"
+            "</Menu></MenuBar><ActionProperties><Action name='file_open' shortcut='Ctrl+1'/></ActionProperties>"
+            "<ActionProperties scheme='Vi'><Action name='file_save' shortcut='Ctrl+2'/></ActionProperties></gui>"));
+        OvMainWindow window;
+        TesselBuilder builder(&window);
+        TesselFactory factory(&builder);
+        factory.addClient(&f.client);
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+1"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+
+        factory.changeShortcutScheme(QStringLiteral("Vi"));
+        const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
+        QCOMPARE(group.readEntry(QStringLiteral("Current Scheme"), QString()), QStringLiteral("Vi"));
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Alt+O"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+2"));
+        QCOMPARE(defaultsText(f.save), QStringLiteral("Alt+S"));
+
+        factory.changeShortcutScheme(QStringLiteral("Default"));
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+1"));
+        QCOMPARE(defaultsText(f.open), QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(f.save->shortcuts()), QStringLiteral("Ctrl+S"));
+        QCOMPARE(defaultsText(f.save), QStringLiteral("Ctrl+S"));
+        factory.removeClient(&f.client);
+    }
+
+    // An action made after its client was added gets its defaults remembered and its stored
+    // properties applied when it is plugged in an action list.
+    void plugActionListAppliesProperties()
+    {
+        ClientFixture f;
+        f.client.setXML(QStringLiteral(
+            "<gui name='lists'><MenuBar><Menu name='file'><ActionList name='recent'/></Menu></MenuBar>"
+            "<ActionProperties><Action name='file_recent' shortcut='Ctrl+3'/></ActionProperties></gui>"));
+        OvMainWindow window;
+        TesselBuilder builder(&window);
+        TesselFactory factory(&builder);
+        factory.addClient(&f.client);
+
+        OvActionCollection *collection = f.client.actionCollection();
+        QAction *recent = collection->addAction(QStringLiteral("file_recent"));
+        collection->setDefaultShortcut(recent, QKeySequence(QStringLiteral("Ctrl+R")));
+        factory.plugActionList(&f.client, QStringLiteral("recent"), {recent});
+
+        QCOMPARE(text(recent->shortcuts()), QStringLiteral("Ctrl+3"));
+        QCOMPARE(text(recent->property("_ov_DefaultShortcut").value<QList<QKeySequence>>()), QStringLiteral("Ctrl+R"));
+        factory.unplugActionList(&f.client, QStringLiteral("recent"));
+        factory.removeClient(&f.client);
     }
 
 private:

@@ -460,6 +460,38 @@ void TestTesselClient::malformedInput_data()
         << "^Error parsing XML document: \"elements nested deeper than 1000 levels\" at line 1 column \\d+$" << "";
     QTest::newRow("1000 levels are accepted") << nestedDocument(1000) << "" << "deep";
     QTest::newRow("1001 levels are refused") << nestedDocument(1001) << parseError << "";
+
+    // What the DOM parser reads is read, even where a stricter reader would give up.
+    QTest::newRow("undeclared entity") << "<gui name=\"entity\"><Menu><text>a&nbsp;b</text></Menu></gui>" << ""
+                                       << "entity";
+    QTest::newRow("undeclared namespace prefix") << "<gui name=\"prefix\"><x:Menu name=\"m\"/></gui>" << ""
+                                                 << "prefix";
+    QTest::newRow("attribute given twice") << "<gui name=\"first\" name=\"twice\"><MenuBar/></gui>" << ""
+                                           << "twice";
+    QTest::newRow("XML 1.1 declaration") << "<?xml version=\"1.1\"?><gui name=\"v11\"/>" << "" << "v11";
+    QTest::newRow("control character in a text") << QStringLiteral("<gui name=\"control\"><text>a\x01b</text></gui>")
+                                                 << "" << "control";
+    // ... but never a document the DOM parser would nest deeply enough to overflow the stack.
+    const QString deepMessage =
+        QStringLiteral("^Error parsing XML document: \"elements nested deeper than 1000 levels\" at line \\d+ column \\d+$");
+    QTest::newRow("deep nesting behind an attribute given twice")
+        << nestedDocument(100000).replace(QLatin1String("<gui name=\"deep\">"),
+                                          QLatin1String("<gui name=\"deep\" name=\"again\">"))
+        << deepMessage << "";
+    QString tricky = QStringLiteral("<gui name=\"a\" name=\"b\"><!-- don't --><?pi don't ?><![CDATA[ don't ]]>");
+    for (int i = 0; i < 100000; ++i)
+        tricky += QLatin1String("<Menu name=\"/>\">");
+    for (int i = 0; i < 100000; ++i)
+        tricky += QLatin1String("</Menu>");
+    tricky += QLatin1String("</gui>");
+    QTest::newRow("deep nesting with quotes, comments and sections") << tricky << deepMessage << "";
+    QString entities = QStringLiteral("<!DOCTYPE gui [<!ENTITY open \"<Menu>\">]><gui name=\"entities\">");
+    for (int i = 0; i < 100000; ++i)
+        entities += QLatin1String("&open;");
+    for (int i = 0; i < 100000; ++i)
+        entities += QLatin1String("</Menu>");
+    entities += QLatin1String("</gui>");
+    QTest::newRow("entities expanding into deep nesting") << entities << parseError << "";
 }
 
 void TestTesselClient::malformedInput()

@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -971,6 +972,29 @@ private Q_SLOTS:
         QVERIFY(TesselFactory::saveConfigFile(doc, QStringLiteral("savedui.rc"), QStringLiteral("factorytest")));
         QVERIFY(TesselFactory::readConfigFile(QStringLiteral("savedui.rc"), QStringLiteral("factorytest"))
                     .contains(QStringLiteral("name=\"saved\"")));
+    }
+
+
+    void perfTemp()
+    {
+        for (int clientsCount : {25, 50, 100, 200}) {
+            TestClient app("<gui name=\"app\"><MenuBar><Menu name=\"m\"><Action name=\"a1\"/><Merge/><Action name=\"a2\"/></Menu></MenuBar></gui>");
+            std::vector<std::unique_ptr<TestClient>> cs;
+            for (int c = 0; c < clientsCount; ++c) {
+                QString items;
+                for (int i = 0; i < 20; ++i) items += QStringLiteral("<Action name=\"c%1_%2\"/>").arg(c).arg(i);
+                cs.emplace_back(new TestClient(QStringLiteral("<gui name=\"c%1\"><MenuBar><Menu name=\"m\">%2</Menu></MenuBar></gui>").arg(c).arg(items)));
+            }
+            Gui gui;
+            gui.factory.addClient(&app);
+            QElapsedTimer t; t.start();
+            for (auto &c : cs) gui.factory.addClient(c.get());
+            const qint64 add = t.elapsed();
+            t.restart();
+            for (auto &c : cs) gui.factory.removeClient(c.get());
+            const qint64 rem = t.elapsed();
+            qWarning() << clientsCount << "clients x 20 actions: add" << add << "ms, remove" << rem << "ms";
+        }
     }
 
     void randomAddRemove()

@@ -446,6 +446,12 @@ void TesselWindowTest::ambiguousShortcuts_data()
         << QStringList{QStringLiteral("deletefile|&Delete|Shift+Del|1"),
                        QStringLiteral("edit_cut|Cu&t|Ctrl+X; Shift+Del|1")}
         << QStringList() << QStringLiteral("Ctrl+X");
+    // Once "edit_cut" has given the key up, "deletefile" holds it: a later clash names that action.
+    QTest::newRow("third action on the key cut gave up")
+        << QStringList{QStringLiteral("edit_cut|Cu&t|Ctrl+X; Shift+Del|1"),
+                       QStringLiteral("deletefile|&Delete|Shift+Del|1"), QStringLiteral("trash|&Trash|Shift+Del|1")}
+        << QStringList{message.arg(QStringLiteral("Delete"), QStringLiteral("Trash"), QStringLiteral("Shift+Del"))}
+        << QStringLiteral("Ctrl+X");
     QTest::newRow("primary cut key taken by delete file")
         << QStringList{QStringLiteral("edit_cut|Cu&t|Shift+Del; Ctrl+X|1"),
                        QStringLiteral("deletefile|&Delete|Shift+Del|1")}
