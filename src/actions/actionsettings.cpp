@@ -96,6 +96,39 @@ void writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bo
     group.sync();
 }
 
+// Brings the "Action" entries under @p properties in line with the actions' current shortcuts: an entry
+// holds the shortcut while it differs from the default, and goes when nothing else is left in it.
+void updateShortcutEntries(const OvActionCollection *collection, QDomElement properties, QAction *oneAction,
+                           bool log)
+{
+    for (QAction *action : actionsToHandle(collection, oneAction)) {
+        const QString name = action->objectName();
+        if (name.startsWith(QLatin1String(unnamedPrefix))) {
+            if (log)
+                qCCritical(TESSEL_LOG).noquote() << QStringLiteral("Skipped writing shortcut for action ") + name
+                        + QLatin1Char('(') + action->text() + QStringLiteral(")!");
+            continue;
+        }
+        const bool isDefault = hasDefaultShortcuts(collection, action);
+        const QString current = portableText(action->shortcuts());
+        if (log)
+            qCDebug(TESSEL_LOG).noquote() << QStringLiteral("name = ") + name + QStringLiteral(" shortcut = ") + current
+                    + QStringLiteral(" def = ") + portableText(collection->defaultShortcuts(action));
+
+        QDomElement entry = TesselFactory::findActionByName(properties, name, !isDefault);
+        if (entry.isNull())
+            continue;
+        if (isDefault) {
+            entry.removeAttribute(QStringLiteral("shortcut"));
+            // An entry left with nothing but its name says nothing any more.
+            if (entry.attributes().count() == 1)
+                properties.removeChild(entry);
+        } else {
+            entry.setAttribute(QStringLiteral("shortcut"), current);
+        }
+    }
+}
+
 void writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
@@ -113,35 +146,15 @@ void writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
         qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot parse" << client->xmlFile() << ":" << errorMessage;
         return;
     }
-    QDomElement properties = TesselFactory::actionPropertiesElement(doc);
-
-    for (QAction *action : actionsToHandle(collection, oneAction)) {
-        const QString name = action->objectName();
-        if (name.startsWith(QLatin1String(unnamedPrefix))) {
-            qCCritical(TESSEL_LOG).noquote() << QStringLiteral("Skipped writing shortcut for action ") + name
-                    + QLatin1Char('(') + action->text() + QStringLiteral(")!");
-            continue;
-        }
-        const bool isDefault = hasDefaultShortcuts(collection, action);
-        const QString current = portableText(action->shortcuts());
-        qCDebug(TESSEL_LOG).noquote() << QStringLiteral("name = ") + name + QStringLiteral(" shortcut = ") + current
-                + QStringLiteral(" def = ") + portableText(collection->defaultShortcuts(action));
-
-        QDomElement entry = TesselFactory::findActionByName(properties, name, !isDefault);
-        if (entry.isNull())
-            continue;
-        if (isDefault) {
-            entry.removeAttribute(QStringLiteral("shortcut"));
-            // An entry left with nothing but its name says nothing any more.
-            if (entry.attributes().count() == 1)
-                properties.removeChild(entry);
-        } else {
-            entry.setAttribute(QStringLiteral("shortcut"), current);
-        }
-    }
+    updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(doc), oneAction, true);
 
     TesselFactory::saveConfigFile(doc, client->localXMLFile(), component);
-    // The merged document in memory no longer matches the file.
+    // The client's merged document in memory gets the same entries, so that adding the client again
+    // (as a toolbar change does) applies the shortcuts just saved instead of the ones it was loaded
+    // with. The build document is dropped: it no longer matches the file.
+    QDomDocument inMemory = client->domDocument();
+    if (!inMemory.documentElement().isNull())
+        updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), oneAction, false);
     const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
 }
 

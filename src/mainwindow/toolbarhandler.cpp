@@ -58,6 +58,9 @@ void ToolBarHandlerPrivate::init(ToolBarHandler *q, TesselWindow *window)
 {
     mainWindow = window;
     QObject::connect(window->guiFactory(), &TesselFactory::clientAdded, q, &ToolBarHandler::clientAdded);
+    // A removed client takes its toolbars along; without a rebuild their entries would linger in the
+    // collection (and so in the command bar) until the menu is next opened.
+    QObject::connect(window->guiFactory(), &TesselFactory::clientRemoved, q, &ToolBarHandler::setupActions);
     if (q->domDocument().documentElement().isNull())
         q->setXML(guiDescription().arg(actionListName()), false);
 }

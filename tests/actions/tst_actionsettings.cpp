@@ -309,6 +309,29 @@ private Q_SLOTS:
         QCOMPARE(text(second.action("edit_copy")->shortcuts()), QStringLiteral("Ctrl+C"));
     }
 
+    // Adding the same client again (as a toolbar change does) builds from its document in memory; that
+    // document must carry the shortcut just saved, or the user's choice reverts to the old one.
+    void uiFileKeepsDocumentInMemoryCurrent()
+    {
+        ClientFixture f;
+        const QList<QAction *> actions = f.client.actionCollection()->actions();
+        saveDefaultShortcuts(actions);
+        f.action("file_open")->setShortcut(QKeySequence(QStringLiteral("Ctrl+F9")));
+        writeCollectionSettings(f.client.actionCollection(), nullptr, false, nullptr);
+
+        QCOMPARE(propertyEntry(f.client.domDocument(), QStringLiteral("file_open")).attribute(QStringLiteral("shortcut")),
+                 QStringLiteral("Ctrl+F9"));
+        applyClientProperties(&f.client, actions, f.client.domDocument());
+        QCOMPARE(text(f.action("file_open")->shortcuts()), QStringLiteral("Ctrl+F9"));
+
+        // And back at the default, the entry leaves the document in memory as well.
+        f.action("file_open")->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        writeCollectionSettings(f.client.actionCollection(), nullptr, false, nullptr);
+        QVERIFY(!propertyEntry(f.client.domDocument(), QStringLiteral("file_open")).hasAttribute(QStringLiteral("shortcut")));
+        applyClientProperties(&f.client, actions, f.client.domDocument());
+        QCOMPARE(text(f.action("file_open")->shortcuts()), QStringLiteral("Ctrl+O"));
+    }
+
     // When the client's file cannot be read any more, nothing is written: an empty local copy would
     // hide the real file from every later start.
     void uiFileUnreadableWritesNothing()

@@ -283,8 +283,12 @@ void ToolBarHandlerTest::pluginToolBars()
         removePlugin.dismiss();
         w->guiFactory()->removeClient(&plugin);
         QVERIFY(!w->findChild<OvToolBar *>(QStringLiteral("pluginBar")));
+        // The removal itself drops the entry of the toolbar that went, so nothing (the command bar
+        // for one) can offer it in the meantime.
+        QVERIFY(!handlerActions->action(QStringLiteral("pluginBar")));
+        QCOMPARE(plain(w->toolBarMenuAction()), QStringLiteral("Show Toolbar"));
 
-        // The entries catch up before the menu is shown.
+        // The entries are right when the menu is shown.
         openAndCloseSettingsMenu(w);
         QCOMPARE(plain(w->toolBarMenuAction()), QStringLiteral("Show Toolbar"));
         QCOMPARE(toolBarOf(w->toolBarMenuAction()), w->findChild<OvToolBar *>(QStringLiteral("mainToolBar")));
