@@ -1,7 +1,9 @@
 #include "tesseltest.h"
 
 #include "ovactioncollection.h"
+#include "ovconfiggroup.h"
 #include "ovlocalizedstring.h"
+#include "ovsharedconfig.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
@@ -154,6 +156,7 @@ private Q_SLOTS:
     void merge();
     void mergeIntoStandardsFile();
     void mergeDepthIsBounded();
+    void mergeDropsRefusedActions();
 
     void setXMLStampsDomain_data();
     void setXMLStampsDomain();
@@ -162,7 +165,10 @@ private Q_SLOTS:
     void unparsableWithMergePrunesStandards();
     void documentChangeEmptiesBuildDocument();
 
+    void missingFileEmptiesDocument_data();
     void missingFileEmptiesDocument();
+    void replaceXMLFile_data();
+    void replaceXMLFile();
     void candidateListAndLocalFile_data();
     void candidateListAndLocalFile();
     void setXMLFileWithoutApplying();
@@ -312,6 +318,11 @@ void TestTesselClient::merge_data()
         << QStringList{"a", "c"}
         << mergedDoc("<menu name=\"file\" alreadyVisited=\"1\"><action name=\"a\"/><separator weakSeparator=\"1\"/>"
                      "<Action name=\"c\"/></menu>");
+    QTest::newRow("application text is not placed at a MergeLocal")
+        << stdDoc("<Menu name=\"m\"><Action name=\"a\"/><MergeLocal/><Action name=\"b\"/></Menu>")
+        << appDoc("<Menu name=\"m\"><text>Mine</text><Action name=\"c\"/></Menu>") << QStringList{"a", "b", "c"}
+        << mergedDoc("<Menu name=\"m\" alreadyVisited=\"1\"><Action name=\"a\"/><Action name=\"c\"/>"
+                     "<Action name=\"b\"/><text>Mine</text></Menu>");
     QTest::newRow("names compare exactly")
         << stdDoc("<Menu name=\"File\"><Action name=\"a\"/></Menu>")
         << appDoc("<Menu name=\"file\"><Action name=\"b\"/></Menu>") << QStringList{"a"}
@@ -390,6 +401,27 @@ void TestTesselClient::mergeDepthIsBounded()
     QTest::ignoreMessage(QtCriticalMsg, "Refusing to merge UI elements nested deeper than 1000 levels");
     client.setXML(QStringLiteral("<gui name=\"app\"/>"), true);
     QCOMPARE(client.domDocument().documentElement().attribute("name"), QStringLiteral("app"));
+}
+
+void TestTesselClient::mergeDropsRefusedActions()
+{
+    // An action the administrator refuses disappears from the standard menus even when the client has it;
+    // the application's own entries are not asked about.
+    OvConfigGroup restrictions(OvSharedConfig::openConfig(), QStringLiteral("Restrictions"));
+    restrictions.writeEntry(QStringLiteral("action/file_save"), false);
+    restrictions.writeEntry(QStringLiteral("action/mine"), false);
+
+    TesselClient client;
+    addActions(client, {"file_open", "file_save", "mine"});
+    client.setXML(stdDoc("<Menu name=\"file\"><Action name=\"file_open\"/><Separator/><Action name=\"file_save\"/>"
+                         "</Menu><Menu name=\"save\"><Action name=\"file_save\"/></Menu>"),
+                  false);
+    client.setXML(appDoc("<Menu name=\"file\"><Action name=\"mine\"/></Menu>"), true);
+    restrictions.deleteGroup();
+
+    QCOMPARE(canonical(client.domDocument()),
+             canonicalText(mergedDoc("<Menu name=\"file\" alreadyVisited=\"1\"><Action name=\"file_open\"/>"
+                                     "<Separator weakSeparator=\"1\"/><Action name=\"mine\"/></Menu>")));
 }
 
 void TestTesselClient::setXMLStampsDomain_data()
@@ -540,14 +572,66 @@ void TestTesselClient::documentChangeEmptiesBuildDocument()
     QVERIFY(client.tesselBuildDocument().documentElement().isNull());
 }
 
+void TestTesselClient::missingFileEmptiesDocument_data()
+{
+    QTest::addColumn<bool>("merge");
+    QTest::addColumn<QString>("expected"); // empty for an empty document
+
+    QTest::newRow("without merging the document becomes empty") << false << "";
+    QTest::newRow("with merging the earlier document keeps what the client provides")
+        << true << "<gui name=\"earlier\"><MenuBar><Menu name=\"kept\"><Action name=\"mine\"/></Menu></MenuBar></gui>";
+}
+
 void TestTesselClient::missingFileEmptiesDocument()
 {
+    QFETCH(bool, merge);
+    QFETCH(QString, expected);
+
     TesselClient client;
-    client.setXML(QStringLiteral("<gui name=\"earlier\"><MenuBar/></gui>"), false);
+    addActions(client, {"mine"});
+    client.setXML(QStringLiteral("<gui name=\"earlier\"><MenuBar><Menu name=\"kept\"><Action name=\"mine\"/></Menu>"
+                                 "<Menu name=\"gone\"><Action name=\"other\"/></Menu></MenuBar></gui>"),
+                  false);
     QTest::ignoreMessage(QtWarningMsg, "cannot find .rc file \"nowhere.rc\" for component \"tsttesselclient\"");
-    client.setXMLFile(QStringLiteral("nowhere.rc"), false, true);
+    client.setXMLFile(QStringLiteral("nowhere.rc"), merge, true);
     QCOMPARE(client.xmlFile(), QStringLiteral("nowhere.rc"));
-    QVERIFY(client.domDocument().documentElement().isNull());
+    if (expected.isEmpty())
+        QVERIFY(client.domDocument().documentElement().isNull());
+    else
+        QCOMPARE(canonical(client.domDocument()), canonicalText(expected));
+}
+
+void TestTesselClient::replaceXMLFile_data()
+{
+    QTest::addColumn<bool>("absolute");
+
+    QTest::newRow("absolute file name") << true;
+    QTest::newRow("relative file name is warned about and still read") << false;
+}
+
+void TestTesselClient::replaceXMLFile()
+{
+    QFETCH(bool, absolute);
+
+    // The local copy under a name of the application's own wins over the installed file of the same version.
+    const QString installed = m_user + QLatin1String("/tessel5/tsttesselclient/replaced.rc");
+    const QString local = m_scratch.path() + QLatin1String("/own/replaced-local.rc");
+    QVERIFY(writeFile(installed, "<gui name=\"installed\" version=\"2\"/>"));
+    QVERIFY(writeFile(local, "<gui name=\"local\" version=\"2\"/>"));
+
+    TesselClient client;
+    const QString file = absolute ? installed : QStringLiteral("replaced.rc");
+    LogRecorder log;
+    if (!absolute)
+        QTest::ignoreMessage(QtWarningMsg, "xml file \"replaced.rc\" is not an absolute path");
+    client.replaceXMLFile(file, local, false);
+    QCOMPARE(log.count(QtWarningMsg), absolute ? 0 : 1);
+    QCOMPARE(client.localXMLFile(), local);
+    QCOMPARE(client.xmlFile(), file);
+    QCOMPARE(client.domDocument().documentElement().attribute("name"), QStringLiteral("local"));
+
+    QFile::remove(installed);
+    QFile::remove(local);
 }
 
 void TestTesselClient::candidateListAndLocalFile_data()

@@ -2,6 +2,7 @@
 
 #include "ovlocalizedstring.h"
 #include "tesselclient.h"
+#include "uidocument_p.h"
 #include "uifiles_p.h"
 
 #include <QDomDocument>
@@ -12,6 +13,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 
 #include <unistd.h>
 
@@ -109,6 +111,9 @@ private Q_SLOTS:
     void displayTextRule_data();
     void displayTextRule();
 
+    void parseBytes_data();
+    void parseBytes();
+
 private:
     // "USER", "SYS1" and "SYS2" in a path stand for the user's and the two system data directories.
     QString expand(const QString &path) const
@@ -149,6 +154,7 @@ void TestUiFiles::initTestCase()
         {"SYS1/tstuifiles/g.rc", "<gui name=\"component_dir_g\"/>"},
         {"SYS2/g.rc", "<gui name=\"bare_g\"/>"},
         {"USER/absolute/h.rc", "<gui name=\"absolute_h\"/>"},
+        {"SYS1/tstuifiles/resourceonly.rc", "<gui name=\"component_dir_resourceonly\"/>"},
     };
     for (const auto &file : files)
         QVERIFY2(writeFile(expand(file.first), file.second), qPrintable(file.first));
@@ -158,24 +164,29 @@ void TestUiFiles::readConfigFileLookup_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("component");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("expected"); // null for none
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("critical");
 
     const QString deprecated = QStringLiteral("^Tessel file found at deprecated location \"%1\" -- please use "
                                               "\\$\\{ORVAN_INSTALL_TESSEL5DIR\\} to install these files instead\\.$");
-    QTest::newRow("installed copy before resource copy") << "a.rc" << "" << "<gui name=\"installed_a\"/>" << "";
-    QTest::newRow("user copy before system copy") << "b.rc" << "" << "<gui name=\"user_b\"/>" << "";
-    QTest::newRow("resource copy when nothing is installed")
-        << "resourceonly.rc" << "" << "<gui name=\"resource_only\" version=\"1\"/>\n" << "";
+    QTest::newRow("installed copy before resource copy") << "a.rc" << "" << "<gui name=\"installed_a\"/>" << "" << "";
+    QTest::newRow("user copy before system copy") << "b.rc" << "" << "<gui name=\"user_b\"/>" << "" << "";
+    QTest::newRow("resource copy before deprecated copies")
+        << "resourceonly.rc" << "" << "<gui name=\"resource_only\" version=\"1\"/>\n" << "" << "";
     QTest::newRow("component directory is deprecated")
-        << "c.rc" << "" << "<gui name=\"component_dir_c\"/>" << deprecated.arg("SYS2/tstuifiles/c.rc");
-    QTest::newRow("bare name is deprecated") << "d.rc" << "" << "<gui name=\"bare_d\"/>" << deprecated.arg("SYS1/d.rc");
+        << "c.rc" << "" << "<gui name=\"component_dir_c\"/>" << deprecated.arg("SYS2/tstuifiles/c.rc") << "";
+    QTest::newRow("bare name is deprecated") << "d.rc" << "" << "<gui name=\"bare_d\"/>" << deprecated.arg("SYS1/d.rc") << "";
     QTest::newRow("component directory before bare name")
-        << "f.rc" << "" << "<gui name=\"component_dir_f\"/>" << deprecated.arg("SYS1/tstuifiles/f.rc");
-    QTest::newRow("explicit component") << "e.rc" << "other" << "<gui name=\"other_e\"/>" << "";
-    QTest::newRow("absolute path") << "USER/absolute/h.rc" << "" << "<gui name=\"absolute_h\"/>" << "";
+        << "f.rc" << "" << "<gui name=\"component_dir_f\"/>" << deprecated.arg("SYS1/tstuifiles/f.rc") << "";
+    QTest::newRow("explicit component") << "e.rc" << "other" << "<gui name=\"other_e\"/>" << "" << "";
+    QTest::newRow("absolute path") << "USER/absolute/h.rc" << "" << "<gui name=\"absolute_h\"/>" << "" << "";
     QTest::newRow("resource path is absolute")
-        << ":/tessel5/tstuifiles/a.rc" << "" << "<gui name=\"resource_a\" version=\"1\"/>\n" << "";
+        << ":/tessel5/tstuifiles/a.rc" << "" << "<gui name=\"resource_a\" version=\"1\"/>\n" << "" << "";
+    QTest::newRow("file that exists nowhere")
+        << "nowhere.rc" << "" << QString() << "" << "^No such XML file \"nowhere.rc\"$";
+    QTest::newRow("absolute path that does not exist")
+        << "USER/absolute/none.rc" << "" << QString() << "" << "^No such XML file \"USER/absolute/none.rc\"$";
 }
 
 void TestUiFiles::readConfigFileLookup()
@@ -184,14 +195,20 @@ void TestUiFiles::readConfigFileLookup()
     QFETCH(QString, component);
     QFETCH(QString, expected);
     QFETCH(QString, warning);
+    QFETCH(QString, critical);
 
     LogRecorder log;
     const QString warningPattern = expand(warning);
     if (!warningPattern.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(warningPattern));
-    QCOMPARE(readUiFile(expand(file), component), expected);
+    const QString criticalPattern = expand(critical);
+    if (!criticalPattern.isEmpty())
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(criticalPattern));
+    const QString text = readUiFile(expand(file), component);
+    QCOMPARE(text, expected);
+    QCOMPARE(text.isNull(), expected.isNull());
     QCOMPARE(log.messages(QtWarningMsg).size(), warningPattern.isEmpty() ? 0 : 1);
-    QCOMPARE(log.messages(QtCriticalMsg), QStringList());
+    QCOMPARE(log.messages(QtCriticalMsg).size(), criticalPattern.isEmpty() ? 0 : 1);
 }
 
 void TestUiFiles::candidateList_data()
@@ -212,6 +229,9 @@ void TestUiFiles::candidateList_data()
         << "c.rc" << "" << QStringList{"SYS2/tstuifiles/c.rc"}
         << "^Tessel file found at deprecated location \\(\"SYS2/tstuifiles/c.rc\"\\) -- please use "
            "\\$\\{ORVAN_INSTALL_TESSEL5DIR\\} to install this file instead\\.$";
+    QTest::newRow("resource copy, then deprecated copies, without warning")
+        << "resourceonly.rc" << ""
+        << QStringList{":/tessel5/tstuifiles/resourceonly.rc", "SYS1/tstuifiles/resourceonly.rc"} << "";
     QTest::newRow("explicit component") << "e.rc" << "other" << QStringList{"SYS1/tessel5/other/e.rc"} << "";
     QTest::newRow("nothing found") << "missing.rc" << "other" << QStringList()
                                    << "^cannot find \\.rc file \"missing.rc\" for component \"other\"$";
@@ -477,6 +497,46 @@ void TestUiFiles::displayTextRule()
     OvLocalizedString::setApplicationDomain(previousDomain);
     OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup());
     QCOMPARE(text, expected);
+}
+
+void TestUiFiles::parseBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("expectedRoot"); // empty when the document is refused
+    QTest::addColumn<QString>("expectedError");
+
+    // An attribute given twice is read by the DOM parser only; the nesting must still be bounded.
+    QString deep = QStringLiteral("<gui name=\"a\" name=\"deep\">");
+    for (int i = 0; i < 50000; ++i)
+        deep += QLatin1String("<Menu>");
+    for (int i = 0; i < 50000; ++i)
+        deep += QLatin1String("</Menu>");
+    deep += QLatin1String("</gui>");
+    const QString shallow = QStringLiteral("<gui name=\"a\" name=\"twice\"><Menu name=\"m\"/></gui>");
+    const QString tooDeep = QStringLiteral("elements nested deeper than 1000 levels");
+
+    QTest::newRow("UTF-8, attribute twice") << shallow << QByteArray("UTF-8") << "twice" << "";
+    QTest::newRow("UTF-16 with byte order mark, attribute twice") << shallow << QByteArray("UTF-16") << "twice" << "";
+    QTest::newRow("UTF-8, deep behind an attribute twice") << deep << QByteArray("UTF-8") << "" << tooDeep;
+    QTest::newRow("UTF-16, deep behind an attribute twice") << deep << QByteArray("UTF-16") << "" << tooDeep;
+}
+
+void TestUiFiles::parseBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, expectedRoot);
+    QFETCH(QString, expectedError);
+
+    // The UTF-16 codec writes a byte order mark.
+    const QByteArray data = QTextCodec::codecForName(codec)->fromUnicode(text);
+    QDomDocument doc;
+    QString error;
+    const bool parsed = parseUiDocument(doc, data, false, &error);
+    QCOMPARE(parsed, !expectedRoot.isEmpty());
+    QCOMPARE(doc.documentElement().attribute(QStringLiteral("name")), expectedRoot);
+    QCOMPARE(error, expectedError);
 }
 
 TESSEL_TEST_MAIN(TestUiFiles)
