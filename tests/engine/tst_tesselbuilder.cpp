@@ -206,6 +206,13 @@ private Q_SLOTS:
         QVERIFY(entry);
         QVERIFY(!entry->icon().isNull());
         QCOMPARE(entry->icon().name(), QStringLiteral("document-open"));
+
+        // A section title takes its icon the same way.
+        QMenu menu;
+        QAction *section = builder->createCustomElement(&menu, -1, element("<title icon=\"document-open\">S</title>"));
+        QVERIFY(section);
+        QCOMPARE(section->text(), QStringLiteral("S"));
+        QCOMPARE(section->icon().name(), QStringLiteral("document-open"));
     }
 
     void standaloneMenu()
@@ -232,8 +239,10 @@ private Q_SLOTS:
         QCOMPARE(builder->createContainer(nullptr, -1, element("<MenuBar/>"), entry), bar);
         QVERIFY(!bar->isHidden());
 
+        window->statusBar()->hide();
         QWidget *status = builder->createContainer(nullptr, -1, element("<StatusBar/>"), entry);
         QCOMPARE(status, static_cast<QWidget *>(window->statusBar()));
+        QVERIFY(!status->isHidden());
         QDomElement s = element("<StatusBar/>");
         QPointer<QWidget> guard(status);
         builder->removeContainer(status, nullptr, s, nullptr);
@@ -303,6 +312,7 @@ private Q_SLOTS:
         QPointer<OvToolBar> bar = qobject_cast<OvToolBar *>(
             plainBuilder.createContainer(nullptr, -1, element("<ToolBar name=\"t\"/>"), entry));
         QVERIFY(bar);
+        QVERIFY(!bar->isHidden()); // shown, since no main window manages it
         bar->addAction(QStringLiteral("x"));
         QDomElement e = element("<ToolBar name=\"t\"/>");
         plainBuilder.removeContainer(bar, nullptr, e, nullptr);

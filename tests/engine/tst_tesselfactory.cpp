@@ -19,8 +19,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
 #include <memory>
@@ -290,6 +290,79 @@ private:
     }
 };
 
+
+// A random plug-in document for the generated round trips: in the application's menus, a menu of its
+// own, the menu bar and the main toolbar, a random run of actions, separators, items for random
+// groups, merge points named after other plug-ins, a default merge point, a group of its own and
+// sub-menus (one of them possibly shared with other plug-ins).
+static QString randomPluginXml(int k, QRandomGenerator &random)
+{
+    const QString p = QStringLiteral("p%1").arg(k);
+    int counter = 0;
+    auto items = [&](const QString &where, bool subMenus) {
+        QString out;
+        bool hasDefault = false, hasGroup = false, hasShared = false;
+        QList<int> mergeNames;
+        const int count = int(random.bounded(7));
+        for (int i = 0; i < count; ++i) {
+            const QString group =
+                random.bounded(2) ? QStringLiteral(" group=\"g%1\"").arg(1 + random.bounded(5)) : QString();
+            const QString item = QStringLiteral("%1_%2_%3").arg(p, where).arg(counter++);
+            const int other = 1 + int(random.bounded(5));
+            switch (random.bounded(9)) {
+            case 0:
+            case 1:
+                out += QStringLiteral("<Action name=\"%1\"/>").arg(item);
+                break;
+            case 2:
+                out += QStringLiteral("<Action name=\"%1\"%2/>").arg(item, group);
+                break;
+            case 3:
+                out += QStringLiteral("<Separator%1/>").arg(group);
+                break;
+            case 4:
+                if (other != k && !mergeNames.contains(other)) {
+                    mergeNames << other;
+                    out += QStringLiteral("<Merge name=\"plug%1\"%2/>").arg(other).arg(group);
+                }
+                break;
+            case 5:
+                if (!hasDefault)
+                    out += QStringLiteral("<Merge%1/>").arg(group);
+                hasDefault = true;
+                break;
+            case 6:
+                if (!hasGroup)
+                    out += QStringLiteral("<DefineGroup name=\"g%1\"%2/>").arg(k).arg(group);
+                hasGroup = true;
+                break;
+            case 7:
+                if (subMenus)
+                    out += QStringLiteral("<Menu name=\"%1_sub\"%2><Action name=\"%1_s\"/></Menu>").arg(item, group);
+                break;
+            case 8:
+                if (subMenus && !hasShared)
+                    out += QStringLiteral("<Menu name=\"shared%1\"%2><Action name=\"%3\"/></Menu>")
+                               .arg(random.bounded(2))
+                               .arg(group, item);
+                hasShared = true;
+                break;
+            }
+        }
+        return out;
+    };
+    const QString file = items(QStringLiteral("file"), true);
+    const QString edit = items(QStringLiteral("edit"), true);
+    const QString own = items(QStringLiteral("own"), true);
+    const QString bar = items(QStringLiteral("bar"), false);
+    const QString tools = items(QStringLiteral("tb"), false);
+    return QStringLiteral("<gui name=\"plug%1\"><MenuBar><Menu name=\"file\">%2</Menu><Menu name=\"edit\">%3</Menu>"
+                          "<Menu name=\"%4_menu\">%5</Menu>%6</MenuBar>"
+                          "<ToolBar name=\"mainToolBar\">%7</ToolBar></gui>")
+        .arg(k)
+        .arg(file, edit, p, own, bar, tools);
+}
+
 class TestTesselFactory : public QObject
 {
     Q_OBJECT
@@ -365,6 +438,76 @@ private Q_SLOTS:
         QTest::newRow("missing action moves nothing") << "<Action name=\"a1\"/><Merge/><Action name=\"a2\"/>"
                                                       << "<Action name=\"gone\"/><Action name=\"p1\"/>"
                                                       << QStringList({"a1", "p1", "a2"});
+        QTest::newRow("three items between the second and the third")
+            << "<Action name=\"a1\"/><Action name=\"a2\"/><Merge/><Action name=\"a3\"/>"
+            << "<Action name=\"p1\"/><Action name=\"p2\"/><Action name=\"p3\"/>"
+            << QStringList({"a1", "a2", "p1", "p2", "p3", "a3"});
+        QTest::newRow("refused container of the application moves nothing")
+            << "<Action name=\"a1\"/><Menu name=\"gone\" deleted=\"true\"><Action name=\"a9\"/></Menu><Merge/>"
+               "<Action name=\"a2\"/>"
+            << "<Action name=\"p1\"/>" << QStringList({"a1", "p1", "a2"});
+        QTest::newRow("refused container of the plug-in is skipped with its content")
+            << "<Action name=\"a1\"/><Merge/><Action name=\"a2\"/>"
+            << "<Menu name=\"gone\" deleted=\"true\"><Action name=\"p9\"/></Menu><Action name=\"p1\"/>"
+            << QStringList({"a1", "p1", "a2"});
+    }
+
+    void mergePointsOfPlugins_data()
+    {
+        QTest::addColumn<QString>("appMenu");
+        QTest::addColumn<QStringList>("plugins"); // "client name: menu content", added in this order
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("a third client's items go behind a plug-in's merge point")
+            << "<Action name=\"a1\"/><Merge/><Action name=\"a2\"/>"
+            << QStringList({"plug: <Action name=\"p1\"/><Merge name=\"late\"/><Action name=\"p2\"/>",
+                            "other: <Action name=\"o1\"/>", "late: <Action name=\"l1\"/>"})
+            << QStringList({"a1", "p1", "l1", "p2", "o1", "a2"});
+        QTest::newRow("a plug-in's merge point moves with its own group items")
+            << "<Action name=\"a1\"/><DefineGroup name=\"g\"/><Action name=\"a2\"/><Merge/><Action name=\"a3\"/>"
+            << QStringList({"plug: <Action name=\"p1\"/><Merge name=\"x\"/><Action name=\"p2\"/>"
+                            "<Action name=\"pg\" group=\"g\"/>",
+                            "x: <Action name=\"x1\"/>"})
+            << QStringList({"a1", "pg", "a2", "p1", "x1", "p2", "a3"});
+        QTest::newRow("a merge point placed through the default stays in front of later items")
+            << "<Action name=\"a1\"/><Merge/><Action name=\"a2\"/>"
+            << QStringList({"plug: <Merge name=\"x\"/><Action name=\"p1\"/>", "other: <Action name=\"o1\"/>",
+                            "x: <Action name=\"x1\"/>"})
+            << QStringList({"a1", "x1", "p1", "o1", "a2"});
+    }
+
+    void mergePointsOfPlugins()
+    {
+        // Every merge point marks the gap where it was defined, whichever clients insert around it
+        // later; removing the clients again, last first, restores each earlier menu exactly.
+        QFETCH(QString, appMenu);
+        QFETCH(QStringList, plugins);
+        QFETCH(QStringList, expected);
+        TestClient app(QStringLiteral("<gui name=\"app\"><MenuBar><Menu name=\"m\">%1</Menu></MenuBar></gui>").arg(appMenu));
+        std::vector<std::unique_ptr<TestClient>> clients;
+        Gui gui;
+        gui.factory.addClient(&app);
+        QList<QStringList> before;
+        for (const QString &plugin : qAsConst(plugins)) {
+            before << names(gui.menu("m"));
+            clients.emplace_back(new TestClient(
+                QStringLiteral("<gui name=\"%1\"><MenuBar><Menu name=\"m\">%2</Menu></MenuBar></gui>")
+                    .arg(plugin.section(QLatin1String(": "), 0, 0), plugin.section(QLatin1String(": "), 1))));
+            gui.factory.addClient(clients.back().get());
+        }
+        QCOMPARE(names(gui.menu("m")), expected);
+        const QList<int> appPoints = [&] {
+            Gui fresh;
+            TestClient freshApp(app.domDocument().toString());
+            fresh.factory.addClient(&freshApp);
+            return mergeValues(fresh.node("m"));
+        }();
+        while (!clients.empty()) {
+            gui.factory.removeClient(clients.back().get());
+            clients.pop_back();
+            QCOMPARE(names(gui.menu("m")), before.takeLast());
+        }
+        QCOMPARE(mergeValues(gui.node("m")), appPoints);
     }
 
     void mergePointChoice()
@@ -518,6 +661,93 @@ private Q_SLOTS:
         QVERIFY(!gui.menu("m"));
     }
 
+    void insertActionsAt_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("front") << 0 << QStringList({"l1", "l2", "x0", "x1"}) << QString();
+        QTest::newRow("middle") << 1 << QStringList({"x0", "l1", "l2", "x1"}) << QString();
+        QTest::newRow("at the end") << 2 << QStringList({"x0", "x1", "l1", "l2"}) << QString();
+        QTest::newRow("beyond the end") << 3 << QStringList({"x0", "x1", "l1", "l2"})
+                                        << "Index 3 is not within range (0 - 2)";
+        QTest::newRow("negative") << -1 << QStringList({"x0", "x1", "l1", "l2"})
+                                  << "Index -1 is not within range (0 - 2)";
+    }
+
+    void insertActionsAt()
+    {
+        QFETCH(int, position);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, warning);
+        QMenu menu;
+        QList<QAction *> list;
+        for (const char *name : {"x0", "x1", "l1", "l2"}) {
+            auto *action = new QAction(&menu);
+            action->setObjectName(QString::fromLatin1(name));
+            list << action;
+        }
+        menu.addActions(list.mid(0, 2));
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        ContainerNode::insertActionsAt(&menu, position, list.mid(2));
+        QCOMPARE(names(&menu), expected);
+    }
+
+    void actionListDefaultsSaved()
+    {
+        TestClient app("<gui name=\"app\"><MenuBar><Menu name=\"m\"><ActionList name=\"list\"/></Menu></MenuBar></gui>");
+        Gui gui;
+        gui.factory.addClient(&app);
+        QAction action(QStringLiteral("l1"), nullptr);
+        action.setProperty("defaultShortcuts",
+                           QVariant::fromValue(QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+L"))}));
+        app.plugActionList(QStringLiteral("list"), {&action});
+        QCOMPARE(gui.menu("m")->actions(), QList<QAction *>{&action});
+        QCOMPARE(action.property("_ov_DefaultShortcut").value<QList<QKeySequence>>(),
+                 QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+L"))});
+        app.unplugActionList(QStringLiteral("list"));
+        QVERIFY(gui.menu("m")->actions().isEmpty());
+        gui.factory.removeClient(&app);
+    }
+
+    void toolBarOfOtherKind()
+    {
+        // A client builder may make plain toolbars; a second client joining one is warned about it.
+        class PlainBars : public TesselBuilder
+        {
+        public:
+            using TesselBuilder::TesselBuilder;
+            QWidget *createContainer(QWidget *, int, const QDomElement &element, QAction *&entry) override
+            {
+                entry = nullptr;
+                if (element.tagName().toLower() != QLatin1String("toolbar"))
+                    return nullptr;
+                auto *bar = new QToolBar(widget());
+                bar->setObjectName(element.attribute(QStringLiteral("name")));
+                return bar;
+            }
+            void removeContainer(QWidget *container, QWidget *, QDomElement &, QAction *) override
+            {
+                delete container;
+            }
+        };
+        TestClient a("<gui name=\"a\"><ToolBar name=\"plain\"><Action name=\"a1\"/></ToolBar></gui>");
+        TestClient b("<gui name=\"b\"><ToolBar name=\"plain\"><Action name=\"b1\"/></ToolBar></gui>");
+        Gui gui;
+        PlainBars plainBars(&gui.window);
+        a.setClientBuilder(&plainBars);
+        gui.factory.addClient(&a);
+        QPointer<QWidget> bar = gui.factory.container(QStringLiteral("plain"), &a);
+        QVERIFY(bar && !qobject_cast<OvToolBar *>(bar));
+        QTest::ignoreMessage(QtWarningMsg, "toolbar container is not a OvToolBar");
+        gui.factory.addClient(&b);
+        QCOMPARE(names(bar), QStringList({"a1", "b1"}));
+        gui.factory.removeClient(&b);
+        gui.factory.removeClient(&a);
+        QVERIFY(!bar);
+    }
+
     void actionListOutOfRange()
     {
         TestClient app("<gui name=\"app\"><MenuBar><Menu name=\"m\"><Action name=\"a1\"/><Action name=\"a2\"/>"
@@ -609,6 +839,11 @@ private Q_SLOTS:
         const TesselClient::StateActionLists lists = app.getActionsToChangeForState(QStringLiteral("busy"));
         QCOMPARE(lists.toEnable, QStringList{"stop"});
         QCOMPARE(lists.toDisable, QStringList{"go"});
+        gui.factory.removeClient(&app);
+
+        // Adding the client again records its states again.
+        gui.factory.addClient(&app);
+        QCOMPARE(app.getActionsToChangeForState(QStringLiteral("busy")).toEnable, QStringList({"stop", "stop"}));
         gui.factory.removeClient(&app);
     }
 
@@ -750,6 +985,7 @@ private Q_SLOTS:
         QCOMPARE(bars.size(), 2);
         QCOMPARE(bars.first(), main);
         QCOMPARE(gui.factory.containers(QStringLiteral("menu")).size(), 5);
+        QCOMPARE(gui.factory.containers(QString()), QList<QWidget *>{nullptr}); // the root, without widget
 
         gui.factory.removeClient(&plugin);
         gui.factory.removeClient(&app);
@@ -775,6 +1011,30 @@ private Q_SLOTS:
         QVERIFY(file); // the factory no longer knows it and leaves it alone
         QVERIFY(!gui.menu("edit"));
         delete file;
+    }
+
+    void resetContainerMovesMergePoints()
+    {
+        // Forgetting a plug-in's menu moves the menu bar's merge points back, although the menu stays.
+        TestClient app(QString::fromLatin1(appXml));
+        TestClient plugin(pluginXml(1));
+        Gui gui;
+        gui.factory.addClient(&app);
+        ContainerNode *bar = TesselFactoryPrivate::get(&gui.factory)->rootNode->findNode(QStringLiteral("menubar"), true);
+        QVERIFY(bar);
+        QCOMPARE(mergeValues(bar), QList<int>{2});
+        gui.factory.addClient(&plugin);
+        QCOMPARE(mergeValues(bar), QList<int>{3});
+        QPointer<QMenu> own = gui.menu("p1_menu");
+
+        gui.factory.resetContainer(QStringLiteral("p1_menu"));
+        QCOMPARE(mergeValues(bar), QList<int>{2});
+        QVERIFY(own);
+        QVERIFY(gui.window.menuBar()->actions().contains(own->menuAction()));
+        gui.factory.removeClient(&plugin);
+        QVERIFY(own);
+        gui.factory.removeClient(&app);
+        delete own;
     }
 
     void reset()
@@ -975,25 +1235,47 @@ private Q_SLOTS:
     }
 
 
-    void perfTemp()
+    void randomDocuments_data()
     {
-        for (int clientsCount : {25, 50, 100, 200}) {
-            TestClient app("<gui name=\"app\"><MenuBar><Menu name=\"m\"><Action name=\"a1\"/><Merge/><Action name=\"a2\"/></Menu></MenuBar></gui>");
-            std::vector<std::unique_ptr<TestClient>> cs;
-            for (int c = 0; c < clientsCount; ++c) {
-                QString items;
-                for (int i = 0; i < 20; ++i) items += QStringLiteral("<Action name=\"c%1_%2\"/>").arg(c).arg(i);
-                cs.emplace_back(new TestClient(QStringLiteral("<gui name=\"c%1\"><MenuBar><Menu name=\"m\">%2</Menu></MenuBar></gui>").arg(c).arg(items)));
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("seed 1") << quint32(1);
+        QTest::newRow("seed 7") << quint32(7);
+        QTest::newRow("seed 42") << quint32(42);
+    }
+
+    void randomDocuments()
+    {
+        // Random plug-in documents, added and removed at random, must always show what the model shows.
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        TestClient app(QString::fromLatin1(appXml));
+        QStringList documents;
+        std::vector<std::unique_ptr<TestClient>> plugins;
+        for (int k = 1; k <= 5; ++k) {
+            documents << randomPluginXml(k, random);
+            plugins.emplace_back(new TestClient(documents.last()));
+        }
+        Gui gui;
+        Model model;
+        gui.factory.addClient(&app);
+        model.add(QString::fromLatin1(appXml));
+        std::vector<bool> added(5, false);
+        for (int step = 0; step < 200; ++step) {
+            const int k = int(random.bounded(5));
+            if (added[size_t(k)]) {
+                gui.factory.removeClient(plugins[size_t(k)].get());
+                model.remove(QStringLiteral("plug%1").arg(k + 1));
+            } else {
+                gui.factory.addClient(plugins[size_t(k)].get());
+                model.add(documents.at(k));
             }
-            Gui gui;
-            gui.factory.addClient(&app);
-            QElapsedTimer t; t.start();
-            for (auto &c : cs) gui.factory.addClient(c.get());
-            const qint64 add = t.elapsed();
-            t.restart();
-            for (auto &c : cs) gui.factory.removeClient(c.get());
-            const qint64 rem = t.elapsed();
-            qWarning() << clientsCount << "clients x 20 actions: add" << add << "ms, remove" << rem << "ms";
+            added[size_t(k)] = !added[size_t(k)];
+            const QStringList actual = snapshot(gui.window);
+            const QStringList expected = model.snapshot();
+            if (actual != expected)
+                qWarning().noquote() << "step" << step << (added[size_t(k)] ? "adding" : "removing")
+                                     << documents.at(k);
+            QCOMPARE(actual, expected);
         }
     }
 
