@@ -251,13 +251,13 @@ TesselClient::~TesselClient()
         qCWarning(TESSEL_LOG) << static_cast<const void *>(this)
                               << "deleted without having been removed from the factory first. This will leak "
                                  "standalone popupmenus and could lead to crashes.";
-        d->factory->unlistClient(this);
+        d->factory->unlistClient(this, true);
     }
 
     const QList<TesselClient *> children = d->children;
     for (TesselClient *child : children) {
         if (d->factory)
-            d->factory->unlistClient(child);
+            d->factory->unlistClient(child, false);
         child->d_func()->parent = nullptr;
     }
 

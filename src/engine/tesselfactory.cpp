@@ -331,12 +331,13 @@ void TesselFactory::showConfigureShortcutsDialog()
     // Shows the shortcuts dialog for all clients once that dialog is part of the library.
 }
 
-void TesselFactory::unlistClient(TesselClient *client)
+void TesselFactory::unlistClient(TesselClient *client, bool clientIsDying)
 {
     Q_D(TesselFactory);
     d->clients.removeAll(client);
-    // The client is going away without having been removed: drop every pointer to it from the tree,
-    // so that no later pass calls into it or its builder. Its containers stay where they are.
-    if (client)
+    // A client going away without having been removed: drop every pointer to it from the tree, so
+    // that no later pass calls into it or its builder. Its containers stay where they are. The living
+    // children of such a client only leave the list; their share stays until they are removed or die.
+    if (client && clientIsDying)
         d->rootNode->forgetClient(client, client->clientBuilder(), d->state.builder);
 }

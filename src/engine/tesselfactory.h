@@ -101,9 +101,9 @@ public Q_SLOTS:
 
 private:
     friend class TesselClient;
-    /// Drops every occurrence of @p client from the list and touches nothing else; used by a client
-    /// that is destroyed while still added.
-    void unlistClient(TesselClient *client);
+    /// Drops every occurrence of @p client from the list; used by a client that is destroyed while
+    /// still added. A dying client is also dropped from the container tree, its living children are not.
+    void unlistClient(TesselClient *client, bool clientIsDying);
 
     Q_DECLARE_PRIVATE(TesselFactory)
     std::unique_ptr<TesselFactoryPrivate> const d_ptr;

@@ -1093,6 +1093,33 @@ private Q_SLOTS:
         gui.factory.removeClient(&app);
     }
 
+    // A parent destroyed while added takes only itself out of the tree: its living child keeps its
+    // share, and removing the child later takes the child's own menu away as usual.
+    void destroyedParentKeepsChildShare()
+    {
+        TestClient app(QString::fromLatin1(appXml));
+        Gui gui;
+        gui.factory.addClient(&app);
+        auto *parent = new TestClient(QStringLiteral("<gui name=\"parent\"><MenuBar><Menu name=\"file\">"
+                                                     "<Action name=\"pa\"/></Menu></MenuBar></gui>"));
+        TestClient child(QStringLiteral("<gui name=\"child\"><MenuBar><Menu name=\"child_menu\">"
+                                        "<Action name=\"ca\"/></Menu></MenuBar></gui>"),
+                         parent);
+        gui.factory.addClient(parent);
+        QPointer<QMenu> childMenu = gui.menu("child_menu");
+        QVERIFY(childMenu);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("deleted without having been removed")));
+        delete parent;
+        QVERIFY(!gui.factory.clients().contains(&child));
+        QVERIFY(childMenu);
+        QCOMPARE(names(childMenu), QStringList({"ca"}));
+
+        gui.factory.removeClient(&child);
+        QVERIFY(!childMenu);
+        gui.factory.removeClient(&app);
+    }
+
     void destroyedClientWithOwnBuilder()
     {
         // A client that is its own builder: after it is gone, other clients' separators in its
