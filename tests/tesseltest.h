@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QPair>
+#include <QStringList>
 
 #include <memory>
 
@@ -47,6 +49,54 @@ inline void answerNextModal(int result, int timeoutMs = 5000)
     });
     timer->start();
 }
+
+
+// Records what the library logs while it is alive and passes every message on, so that
+// QTest::ignoreMessage keeps working.
+class LogRecorder
+{
+public:
+    LogRecorder()
+    {
+        current() = this;
+        m_previous = qInstallMessageHandler(&LogRecorder::handle);
+    }
+    ~LogRecorder()
+    {
+        qInstallMessageHandler(m_previous);
+        current() = nullptr;
+    }
+    LogRecorder(const LogRecorder &) = delete;
+    LogRecorder &operator=(const LogRecorder &) = delete;
+
+    QStringList messages(QtMsgType type) const
+    {
+        QStringList result;
+        for (const auto &entry : m_entries) {
+            if (entry.first == type)
+                result.append(entry.second);
+        }
+        return result;
+    }
+    int count(QtMsgType type) const { return int(messages(type).size()); }
+
+private:
+    static LogRecorder *&current()
+    {
+        static LogRecorder *recorder = nullptr;
+        return recorder;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        LogRecorder *self = current();
+        if (self && qstrcmp(context.category, "ofw.tessel") == 0)
+            self->m_entries.append({type, message});
+        if (self && self->m_previous)
+            self->m_previous(type, context, message);
+    }
+    QtMessageHandler m_previous = nullptr;
+    QList<QPair<QtMsgType, QString>> m_entries;
+};
 
 } // namespace TesselTest
 

@@ -25,40 +25,7 @@
 namespace
 {
 
-// Records what the library logs while it is alive and passes every message on, so that
-// QTest::ignoreMessage keeps working.
-class LogRecorder
-{
-public:
-    LogRecorder()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogRecorder::handle);
-    }
-    ~LogRecorder()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    int count(QtMsgType type) const
-    {
-        return int(std::count_if(m_types.cbegin(), m_types.cend(), [type](QtMsgType t) { return t == type; }));
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        LogRecorder *self = s_current;
-        if (self && qstrcmp(context.category, "ofw.tessel") == 0)
-            self->m_types.append(type);
-        if (self && self->m_previous)
-            self->m_previous(type, context, message);
-    }
-    static LogRecorder *s_current;
-    QtMessageHandler m_previous = nullptr;
-    QList<QtMsgType> m_types;
-};
-LogRecorder *LogRecorder::s_current = nullptr;
+using TesselTest::LogRecorder;
 
 // A text form of a node that does not depend on attribute order or indentation: attributes sorted,
 // whitespace-only text dropped, comments kept.

@@ -22,45 +22,7 @@ using namespace OrvanPrivate;
 namespace
 {
 
-// Records what the library logs while it is alive, and passes every message on, so that
-// QTest::ignoreMessage keeps working.
-class LogRecorder
-{
-public:
-    LogRecorder()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(&LogRecorder::handle);
-    }
-    ~LogRecorder()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList messages(QtMsgType type) const
-    {
-        QStringList result;
-        for (const auto &entry : m_entries) {
-            if (entry.first == type)
-                result.append(entry.second);
-        }
-        return result;
-    }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        LogRecorder *self = s_current;
-        if (self && qstrcmp(context.category, "ofw.tessel") == 0)
-            self->m_entries.append({type, message});
-        if (self && self->m_previous)
-            self->m_previous(type, context, message);
-    }
-    static LogRecorder *s_current;
-    QtMessageHandler m_previous = nullptr;
-    QList<QPair<QtMsgType, QString>> m_entries;
-};
-LogRecorder *LogRecorder::s_current = nullptr;
+using TesselTest::LogRecorder;
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
