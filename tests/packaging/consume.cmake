@@ -7,8 +7,20 @@ if(NOT rc EQUAL 0)
     message(FATAL_ERROR "install failed: ${rc}")
 endif()
 
+# Every installed camel-case header must compile on its own in an outside project.
+file(GLOB forwarding RELATIVE ${prefix}/include/Tessel ${prefix}/include/Tessel/[A-Z]*)
+set(all_headers "// Generated: includes every installed header once.\n")
+foreach(h IN LISTS forwarding)
+    string(APPEND all_headers "#include <${h}>\n")
+endforeach()
+list(LENGTH forwarding count)
+if(count LESS 20)
+    message(FATAL_ERROR "only ${count} forwarding headers were installed")
+endif()
+file(WRITE ${WORK_DIR}/allheaders.cpp "${all_headers}")
+
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${WORK_DIR}/build
-        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DALL_HEADERS_SOURCE=${WORK_DIR}/allheaders.cpp
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "configuring the consumer failed:\n${out}\n${err}")
