@@ -2,8 +2,15 @@
 #ifndef TESSELTEST_H
 #define TESSELTEST_H
 
+#include <OvLocalizedString>
+#include <OvMessageBox>
+#include <OvSharedConfig>
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +18,7 @@
 #include <QPair>
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 
 namespace TesselTest {
@@ -50,6 +58,67 @@ inline void answerNextModal(int result, int timeoutMs = 5000)
     timer->start();
 }
 
+// Writes content to the file at path, making its folder first. Returns whether all of it was written.
+inline bool writeFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+// Deletes every group of the application's configuration and of its state configuration.
+inline void clearSharedConfigs()
+{
+    const OvSharedConfig::Ptr configs[] = {OvSharedConfig::openConfig(), OvSharedConfig::openStateConfig()};
+    for (const OvSharedConfig::Ptr &config : configs) {
+        const QStringList groups = config->groupList();
+        for (const QString &group : groups)
+            config->deleteGroup(group);
+        config->sync();
+    }
+}
+
+// The entries of a menu as the user reads them: texts without accelerator markers, "-" for a
+// separator; hidden entries are left out.
+inline QStringList menuTexts(const QMenu *menu)
+{
+    QStringList texts;
+    if (!menu)
+        return texts;
+    const QList<QAction *> actions = menu->actions();
+    for (const QAction *action : actions) {
+        if (!action->isVisible())
+            continue;
+        texts.append(action->isSeparator() ? QStringLiteral("-")
+                                           : OvLocalizedString::removeAcceleratorMarker(action->text()));
+    }
+    return texts;
+}
+
+// Answers every message box while it lives instead of showing it: warnings with two actions and
+// Cancel with the given answer, everything else with OK. The boxes seen are kept.
+class MessageBoxAnswerer
+{
+public:
+    explicit MessageBoxAnswerer(OvMessageBox::ButtonCode questionAnswer = OvMessageBox::Cancel)
+    {
+        OvMessageBox::setAutoAnswer([this, questionAnswer](const OvMessageBox::Request &request) {
+            requests.append(request);
+            return int(request.type == OvMessageBox::WarningTwoActionsCancel ? questionAnswer : OvMessageBox::Ok);
+        });
+    }
+    ~MessageBoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
+    MessageBoxAnswerer(const MessageBoxAnswerer &) = delete;
+    MessageBoxAnswerer &operator=(const MessageBoxAnswerer &) = delete;
+
+    int count(OvMessageBox::DialogType type) const
+    {
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [type](const OvMessageBox::Request &r) { return r.type == type; }));
+    }
+
+    QList<OvMessageBox::Request> requests;
+};
 
 // Records what the library logs while it is alive and passes every message on, so that
 // QTest::ignoreMessage keeps working.

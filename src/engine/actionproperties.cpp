@@ -49,6 +49,17 @@ void setDefaultShortcutsProperty(QAction *action, const QList<QKeySequence> &sho
     action->setProperty(defaultShortcutsProperty, QVariant::fromValue(shortcuts));
 }
 
+// Leaves the actions without shortcuts and without default shortcuts.
+void clearShortcuts(const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        if (!action)
+            continue;
+        action->setShortcuts(QList<QKeySequence>());
+        setDefaultShortcutsProperty(action, QList<QKeySequence>());
+    }
+}
+
 // The shortcuts of the "Default" scheme: those remembered when the action was first seen.
 void restoreRememberedDefaults(const QList<QAction *> &actions)
 {
@@ -181,12 +192,7 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
 
     if (file.isEmpty()) {
         // The scheme brings its own defaults; without its file the actions have none.
-        for (QAction *action : actions) {
-            if (!action)
-                continue;
-            action->setShortcuts(QList<QKeySequence>());
-            setDefaultShortcutsProperty(action, QList<QKeySequence>());
-        }
+        clearShortcuts(actions);
         qCWarning(TESSEL_LOG) << component << ": shortcut scheme file not found:" << scheme << "after trying"
                               << application << "and" << component;
         return;
@@ -212,12 +218,7 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
         return;
     }
 
-    for (QAction *action : actions) {
-        if (!action)
-            continue;
-        action->setShortcuts(QList<QKeySequence>());
-        setDefaultShortcutsProperty(action, QList<QKeySequence>());
-    }
+    clearShortcuts(actions);
     const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);

@@ -29,40 +29,14 @@ QList<OvMainWindow *> &members()
     return list;
 }
 
-QString stateKey()
-{
-    return QStringLiteral("State");
-}
-
-QString restorePositionKey()
-{
-    return QStringLiteral("RestorePositionForNextInstance");
-}
-
-QString statusBarKey()
-{
-    return QStringLiteral("StatusBar");
-}
-
-QString menuBarKey()
-{
-    return QStringLiteral("MenuBar");
-}
-
-QString toolBarsMovableKey()
-{
-    return QStringLiteral("ToolBarsMovable");
-}
-
-QString enabledValue()
-{
-    return QStringLiteral("Enabled");
-}
-
-QString disabledValue()
-{
-    return QStringLiteral("Disabled");
-}
+// Keys and values of the window's settings.
+const QLatin1String stateKey("State");
+const QLatin1String restorePositionKey("RestorePositionForNextInstance");
+const QLatin1String statusBarKey("StatusBar");
+const QLatin1String menuBarKey("MenuBar");
+const QLatin1String toolBarsMovableKey("ToolBarsMovable");
+const QLatin1String enabledValue("Enabled");
+const QLatin1String disabledValue("Disabled");
 
 // The nested group holding the settings of toolbar number n (counted from 1).
 QString toolBarGroupName(const OvToolBar *toolBar, int n)
@@ -87,13 +61,13 @@ void saveBarVisibility(OvConfigGroup &cg, const QString &key, const QWidget *bar
     if (!bar->isHidden() && !cg.hasDefault(key))
         cg.revertToDefault(key);
     else
-        cg.writeEntry(key, bar->isHidden() ? disabledValue() : enabledValue());
+        cg.writeEntry(key, bar->isHidden() ? disabledValue : enabledValue);
 }
 
 void applyBarVisibility(const OvConfigGroup &cg, const QString &key, QWidget *bar)
 {
     if (bar)
-        bar->setVisible(cg.readEntry(key, enabledValue()) != disabledValue());
+        bar->setVisible(cg.readEntry(key, enabledValue) != disabledValue);
 }
 
 // Whether a name ends in "#" and one or more digits, with the "#" not its first character.
@@ -133,7 +107,6 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
 
     q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q));
     q->setAttribute(Qt::WA_DeleteOnClose);
-    helpMenu = nullptr;
 
     // The process-wide session manager is created here, on the first window, once session handling
     // exists.
@@ -151,16 +124,7 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
         OvAboutData::setApplicationData(aboutData);
     }
 
-    settingsTimer = nullptr;
-    sizeTimer = nullptr;
-    autoSaveSettings = false;
-    settingsDirty = false;
-    autoSaveWindowSize = true;
-    sizeApplied = false;
-    closeAlreadyAccepted = false;
-
     dockResizeListener = new OrvanPrivate::DockResizeListener(this, q);
-    letDirtySettings = true;
 
     // The tooltip helper's instance is installed as an application event filter here once the
     // tooltip helper exists.
@@ -351,19 +315,19 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
         OvWindowConfig::saveWindowPosition(windowHandle(), stateGroup);
     }
 
-    stateGroup.writeEntry(stateKey(), QString::fromLatin1(saveState(0).toBase64()));
+    stateGroup.writeEntry(stateKey, QString::fromLatin1(saveState(0).toBase64()));
 
-    saveBarVisibility(cg, statusBarKey(), directChild<QStatusBar>(this));
-    saveBarVisibility(cg, menuBarKey(), directChild<QMenuBar>(this));
+    saveBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
+    saveBarVisibility(cg, menuBarKey, directChild<QMenuBar>(this));
 
     if (!d->autoSaveSettings || cg.name() == autoSaveGroup()) {
         // Locked is what reading an absent key gives, so only unlocked toolbars are written,
         // unless a system default has to be overridden.
         const bool locked = OvToolBar::toolBarsLocked();
-        if (cg.hasDefault(toolBarsMovableKey()) || !locked)
-            cg.writeEntry(toolBarsMovableKey(), locked ? disabledValue() : enabledValue());
+        if (cg.hasDefault(toolBarsMovableKey) || !locked)
+            cg.writeEntry(toolBarsMovableKey, locked ? disabledValue : enabledValue);
         else
-            cg.revertToDefault(toolBarsMovableKey());
+            cg.revertToDefault(toolBarsMovableKey);
     }
 
     int n = 1;
@@ -380,7 +344,7 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
     Q_D(OvMainWindow);
     OvConfigGroup cg(_cg);
     if (d->stateConfigGroup.isValid())
-        cg.moveValuesTo(QStringList{stateKey()}, d->stateConfigGroup);
+        cg.moveValuesTo(QStringList{stateKey}, d->stateConfigGroup);
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool oldLetDirtySettings = d->letDirtySettings;
@@ -399,19 +363,19 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
 
         const OvConfigGroup general(OvSharedConfig::openConfig(), QStringLiteral("General"));
         if (general.readEntry("AllowOrvanAppsToRememberWindowPositions", true)
-            && stateGroup.readEntry(restorePositionKey(), true)) {
+            && stateGroup.readEntry(restorePositionKey, true)) {
             OvWindowConfig::restoreWindowPosition(window, stateGroup);
             // The next window of the application opens where the system puts it; closing this
             // one allows restoring again.
-            stateGroup.writeEntry(restorePositionKey(), false);
+            stateGroup.writeEntry(restorePositionKey, false);
         }
     }
 
-    applyBarVisibility(cg, statusBarKey(), directChild<QStatusBar>(this));
-    applyBarVisibility(cg, menuBarKey(), directChild<QMenuBar>(this));
+    applyBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
+    applyBarVisibility(cg, menuBarKey, directChild<QMenuBar>(this));
 
     if (!d->autoSaveSettings || cg.name() == autoSaveGroup())
-        OvToolBar::setToolBarsLocked(cg.readEntry(toolBarsMovableKey(), disabledValue()) == disabledValue());
+        OvToolBar::setToolBarsLocked(cg.readEntry(toolBarsMovableKey, disabledValue) == disabledValue);
 
     int n = 1;
     const QList<OvToolBar *> bars = toolBars();
@@ -421,8 +385,8 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
         ++n;
     }
 
-    if (stateGroup.hasKey(stateKey()))
-        restoreState(QByteArray::fromBase64(stateGroup.readEntry(stateKey(), QString()).toLatin1()), 0);
+    if (stateGroup.hasKey(stateKey))
+        restoreState(QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()), 0);
 
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
@@ -595,7 +559,7 @@ void OvMainWindow::closeEvent(QCloseEvent *e)
     }
     // The next window to open restores its position again.
     if (d->autoSaveGroup.isValid())
-        d->stateOrAutoSaveGroup().deleteEntry(restorePositionKey());
+        d->stateOrAutoSaveGroup().deleteEntry(restorePositionKey);
     _ov_slotSaveAutoSavePosition();
 
     if (queryClose()) {

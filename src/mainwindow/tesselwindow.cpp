@@ -32,10 +32,7 @@ namespace {
 // address is written down.
 const QLatin1String bugTrackerAddress("https://bugs.tessel.example/");
 
-const QString commandBarActionName()
-{
-    return QStringLiteral("open_ovcommand_bar");
-}
+const QLatin1String commandBarActionName("open_ovcommand_bar");
 
 QKeySequence commandBarShortcut()
 {
@@ -125,7 +122,7 @@ TesselWindow::TesselWindow(QWidget *parent, Qt::WindowFlags flags)
     connect(commandBarAction, &QAction::triggered, this, [d]() {
         d->runCommandBar();
     });
-    collection->addAction(commandBarActionName(), commandBarAction);
+    collection->addAction(commandBarActionName, commandBarAction);
     commandBarAction->setIcon(QIcon::fromTheme(QStringLiteral("search")));
     commandBarAction->setText(ovTrc("tessel5", "@action:inmenu", "Find Action…").toString());
     collection->setDefaultShortcut(commandBarAction, commandBarShortcut());
@@ -305,7 +302,7 @@ void TesselWindow::setCommandBarEnabled(bool enable)
 {
     Q_D(TesselWindow);
     OvActionCollection *collection = actionCollection();
-    if (QAction *action = collection->action(commandBarActionName()))
+    if (QAction *action = collection->action(commandBarActionName))
         collection->setDefaultShortcut(action, enable ? commandBarShortcut() : QKeySequence());
     d->commandBarEnabled = enable;
 }

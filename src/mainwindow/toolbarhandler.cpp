@@ -19,19 +19,13 @@
 
 namespace {
 
-const QString actionListName()
-{
-    return QStringLiteral("show_menu_and_toolbar_actionlist");
-}
+const QLatin1String actionListName("show_menu_and_toolbar_actionlist");
 
 // The handler's own UI description: one action list in the "settings" menu, which the standards file
 // merges right after "options_show_toolbar".
-const QString guiDescription()
-{
-    return QStringLiteral(
-        "<!DOCTYPE gui><gui name=\"StandardToolBarMenuHandler\"><MenuBar>    <Menu name=\"settings\">"
-        "        <ActionList name=\"%1\" />    </Menu></MenuBar></gui>");
-}
+const QLatin1String guiDescription(
+    "<!DOCTYPE gui><gui name=\"StandardToolBarMenuHandler\"><MenuBar>    <Menu name=\"settings\">"
+    "        <ActionList name=\"%1\" />    </Menu></MenuBar></gui>");
 
 } // namespace
 
@@ -62,7 +56,7 @@ void ToolBarHandlerPrivate::init(ToolBarHandler *q, TesselWindow *window)
     // collection (and so in the command bar) until the menu is next opened.
     QObject::connect(window->guiFactory(), &TesselFactory::clientRemoved, q, &ToolBarHandler::setupActions);
     if (q->domDocument().documentElement().isNull())
-        q->setXML(guiDescription().arg(actionListName()), false);
+        q->setXML(QString(guiDescription).arg(actionListName), false);
 }
 
 bool ToolBarHandlerPrivate::toolBarsChanged(const QVector<OvToolBar *> &found) const
@@ -143,7 +137,7 @@ void ToolBarHandler::setupActions()
     if (!d->toolBarsChanged(found))
         return;
 
-    unplugActionList(actionListName());
+    unplugActionList(actionListName);
     d->deleteActions();
 
     OvActionCollection *collection = actionCollection();
@@ -178,7 +172,7 @@ void ToolBarHandler::setupActions()
     collection->readSettings(nullptr);
 
     if (OvAuthorized::authorizeAction(QStringLiteral("options_show_toolbar")))
-        plugActionList(actionListName(), plugged);
+        plugActionList(actionListName, plugged);
 
     // Toolbars made after this pass (outside the factory) are picked up before the menu opens.
     for (QAction *action : qAsConst(plugged)) {

@@ -91,11 +91,8 @@ static QString schemePath(const QString &componentName, const QString &scheme)
 
 static QString writeFile(const QString &path, const QByteArray &content)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!TesselTest::writeFile(path, content))
         qFatal("cannot write test file");
-    file.write(content);
     return path;
 }
 

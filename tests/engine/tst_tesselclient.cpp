@@ -26,6 +26,7 @@ namespace
 {
 
 using TesselTest::LogRecorder;
+using TesselTest::writeFile;
 
 // A text form of a node that does not depend on attribute order or indentation: attributes sorted,
 // whitespace-only text dropped, comments kept.
@@ -65,13 +66,6 @@ QString canonicalText(const QString &xml)
     if (!doc.setContent(xml))
         return QStringLiteral("unparsable: ") + xml;
     return canonical(doc);
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
 }
 
 void addActions(TesselClient &client, const QStringList &names)

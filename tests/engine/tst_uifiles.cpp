@@ -23,15 +23,7 @@ namespace
 {
 
 using TesselTest::LogRecorder;
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(content) == content.size();
-}
+using TesselTest::writeFile;
 
 QByteArray readFile(const QString &path)
 {

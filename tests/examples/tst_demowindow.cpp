@@ -25,59 +25,8 @@
 
 namespace {
 
-// Answers every message box instead of showing it: two-action questions with a given answer,
-// everything else with OK. The boxes seen are kept.
-class MessageBoxAnswerer
-{
-public:
-    explicit MessageBoxAnswerer(OvMessageBox::ButtonCode questionAnswer = OvMessageBox::Cancel)
-    {
-        OvMessageBox::setAutoAnswer([this, questionAnswer](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(request.type == OvMessageBox::WarningTwoActionsCancel ? questionAnswer : OvMessageBox::Ok);
-        });
-    }
-    ~MessageBoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-
-    int count(OvMessageBox::DialogType type) const
-    {
-        return int(std::count_if(requests.cbegin(), requests.cend(),
-                                 [type](const OvMessageBox::Request &r) { return r.type == type; }));
-    }
-
-    QList<OvMessageBox::Request> requests;
-};
-
-// Collects the library's warnings while it lives and passes every message on.
-class LibraryWarnings
-{
-public:
-    LibraryWarnings()
-    {
-        messages().clear();
-        previous() = qInstallMessageHandler(&LibraryWarnings::handle);
-    }
-    ~LibraryWarnings() { qInstallMessageHandler(previous()); }
-
-    static QStringList &messages()
-    {
-        static QStringList list;
-        return list;
-    }
-
-private:
-    static QtMessageHandler &previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "ofw.tessel") == 0)
-            messages().append(message);
-        previous()(type, context, message);
-    }
-};
+using TesselTest::LogRecorder;
+using TesselTest::MessageBoxAnswerer;
 
 QString describeAction(QAction *action)
 {
@@ -297,7 +246,7 @@ void DemoWindowTest::containers()
 // and switching both off gives back exactly the starting ones.
 void DemoWindowTest::pluginsMergeAndLeaveCleanly()
 {
-    LibraryWarnings warnings;
+    LogRecorder log;
     DemoWindow *w = newWindow();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -332,7 +281,7 @@ void DemoWindowTest::pluginsMergeAndLeaveCleanly()
         }
         QTRY_COMPARE_WITH_TIMEOUT(describeGui(w), on, 1000);
     }
-    QCOMPARE(LibraryWarnings::messages(), QStringList());
+    QCOMPARE(log.messages(QtWarningMsg) + log.messages(QtCriticalMsg), QStringList());
 }
 
 void DemoWindowTest::transformEntriesAtMergePoint()

@@ -51,71 +51,9 @@ public:
     }
 };
 
-// Collects every message box instead of showing it.
-class MessageBoxRecorder
-{
-public:
-    MessageBoxRecorder()
-    {
-        OvMessageBox::setAutoAnswer([this](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(OvMessageBox::Ok);
-        });
-    }
-    ~MessageBoxRecorder() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-
-    QList<OvMessageBox::Request> requests;
-};
-
-// Collects warnings while it lives, passing them on to the test framework.
-class WarningRecorder
-{
-public:
-    WarningRecorder()
-    {
-        recorded().clear();
-        previous() = qInstallMessageHandler(&WarningRecorder::handle);
-    }
-    ~WarningRecorder() { qInstallMessageHandler(previous()); }
-
-    QStringList containing(const QString &part) const { return recorded().filter(part); }
-
-private:
-    static QStringList &recorded()
-    {
-        static QStringList list;
-        return list;
-    }
-    static QtMessageHandler &previous()
-    {
-        static QtMessageHandler handler = nullptr;
-        return handler;
-    }
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            recorded().append(message);
-        if (previous())
-            previous()(type, context, message);
-    }
-};
-
-// The entries of a menu as the user reads them: texts without accelerator markers, "-" for a
-// separator; hidden entries are left out.
-QStringList menuTexts(const QMenu *menu)
-{
-    QStringList texts;
-    if (!menu)
-        return texts;
-    const QList<QAction *> actions = menu->actions();
-    for (const QAction *action : actions) {
-        if (!action->isVisible())
-            continue;
-        texts.append(action->isSeparator() ? QStringLiteral("-")
-                                           : OvLocalizedString::removeAcceleratorMarker(action->text()));
-    }
-    return texts;
-}
+using TesselTest::LogRecorder;
+using TesselTest::MessageBoxAnswerer;
+using TesselTest::menuTexts;
 
 QMenu *menuNamed(TesselWindow *window, const QString &name)
 {
@@ -196,14 +134,7 @@ void TesselWindowTest::cleanup()
         delete w.data();
     m_widgets.clear();
     OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
-
-    const OvSharedConfig::Ptr configs[] = {OvSharedConfig::openConfig(), OvSharedConfig::openStateConfig()};
-    for (const OvSharedConfig::Ptr &config : configs) {
-        const QStringList groups = config->groupList();
-        for (const QString &group : groups)
-            config->deleteGroup(group);
-        config->sync();
-    }
+    TesselTest::clearSharedConfigs();
 }
 
 TestWindow *TesselWindowTest::newWindow()
@@ -385,10 +316,10 @@ void TesselWindowTest::createGUIFile()
                                                        "setupGUI(<options>, %1 ) instead.")
                                             .arg(quoted)));
     }
-    WarningRecorder recorder;
+    LogRecorder log;
     w->createGUI(argument);
 
-    QCOMPARE(recorder.containing(QStringLiteral("You called setXMLFile(")).size(), warned ? 1 : 0);
+    QCOMPARE(log.messages(QtWarningMsg).filter(QStringLiteral("You called setXMLFile(")).size(), warned ? 1 : 0);
     QCOMPARE(w->xmlFile(), expectedFile);
     QCOMPARE(menuBarTexts(w).contains(menu), !menu.isEmpty());
 }
@@ -479,7 +410,7 @@ void TesselWindowTest::ambiguousShortcuts()
         action->setEnabled(parts.at(3) == QLatin1String("1"));
     }
 
-    MessageBoxRecorder recorder;
+    MessageBoxAnswerer recorder;
     w->checkAmbiguousShortcuts();
 
     QStringList texts;
@@ -505,7 +436,7 @@ void TesselWindowTest::setupGUIChecksShortcuts()
     collection->setDefaultShortcut(collection->action(QStringLiteral("app_tool")), key);
     collection->action(QStringLiteral("app_tool"))->setText(QStringLiteral("&Tool\\Box"));
 
-    MessageBoxRecorder recorder;
+    MessageBoxAnswerer recorder;
     w->setupGUI(TesselWindow::Default);
 
     QCOMPARE(recorder.requests.size(), 1);

@@ -50,19 +50,7 @@ QString plain(const QAction *action)
     return OvLocalizedString::removeAcceleratorMarker(action->text());
 }
 
-// The visible entries of a menu, "-" for a separator.
-QStringList menuTexts(const QMenu *menu)
-{
-    QStringList texts;
-    if (!menu)
-        return texts;
-    const QList<QAction *> actions = menu->actions();
-    for (const QAction *action : actions) {
-        if (action->isVisible())
-            texts.append(action->isSeparator() ? QStringLiteral("-") : plain(action));
-    }
-    return texts;
-}
+using TesselTest::menuTexts;
 
 QMenu *settingsMenu(TesselWindow *window)
 {
@@ -134,14 +122,7 @@ void ToolBarHandlerTest::cleanup()
     for (const QPointer<QWidget> &w : qAsConst(m_widgets))
         delete w.data();
     m_widgets.clear();
-
-    const OvSharedConfig::Ptr configs[] = {OvSharedConfig::openConfig(), OvSharedConfig::openStateConfig()};
-    for (const OvSharedConfig::Ptr &config : configs) {
-        const QStringList groups = config->groupList();
-        for (const QString &group : groups)
-            config->deleteGroup(group);
-        config->sync();
-    }
+    TesselTest::clearSharedConfigs();
 }
 
 TestWindow *ToolBarHandlerTest::newWindow(const QString &file)

@@ -44,10 +44,7 @@ QByteArray fileText(const QString &path)
 
 void writeFile(const QString &path, const QByteArray &text)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(text), qint64(text.size()));
+    QVERIFY2(TesselTest::writeFile(path, text), qPrintable(path));
 }
 
 // The group at that path, nested as deep as the path goes.
