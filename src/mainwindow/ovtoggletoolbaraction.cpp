@@ -21,6 +21,9 @@ public:
 
     QByteArray toolBarName;
     QPointer<OvToolBar> toolBar;
+    // The same object, for comparing with the watched object: events still arrive while the toolbar
+    // is being destroyed, when it may no longer be treated as an OvToolBar.
+    const QObject *watchedToolBar = nullptr;
     // Raised while the action itself changes the toolbar or its own check mark, so that neither
     // change echoes back.
     bool beingToggled = false;
@@ -32,6 +35,7 @@ OvToggleToolBarAction::OvToggleToolBarAction(OvToolBar *toolBar, const QString &
 {
     Q_D(OvToggleToolBarAction);
     d->toolBar = toolBar;
+    d->watchedToolBar = toolBar;
     if (!toolBar)
         return;
     toolBar->installEventFilter(this);
@@ -64,7 +68,7 @@ bool OvToggleToolBarAction::eventFilter(QObject *watched, QEvent *event)
         return false;
 
     d->beingToggled = true;
-    if (watched == d->toolBar.data()) {
+    if (watched == d->watchedToolBar && !d->toolBar.isNull()) {
         if (event->type() == QEvent::Show && !isChecked())
             setChecked(true);
         else if (event->type() == QEvent::Hide && isChecked())
