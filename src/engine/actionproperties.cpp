@@ -243,27 +243,34 @@ void applyActionProperties(TesselClient *client, const QDomElement &element, Sho
     }
 }
 
+// The client's file as it is on disk now, for its properties only: shortcuts may have been saved
+// into the local copy since it was loaded. The client's own document is not replaced, since it may be
+// merged into the standards document and replacing it would lose that merge at the next rebuild.
+// Falls back to the client's document when the file cannot be read or parsed.
+static QDomDocument currentFileDocument(const TesselClient *client)
+{
+    QDomDocument doc;
+    if (client->xmlFile().isEmpty())
+        return client->domDocument();
+    const QString text = readClientUiText(client->xmlFile(), client->localXMLFile(), client->componentName());
+    if (text.isEmpty())
+        return client->domDocument();
+    QString error;
+    if (!parseUiDocument(doc, text, false, &error)) {
+        // The properties loaded with the document still apply.
+        qCWarning(TESSEL_LOG) << "Ignoring malformed UI file" << client->xmlFile() << ":" << error;
+        return client->domDocument();
+    }
+    return doc;
+}
+
 void refreshClientProperties(TesselClient *client)
 {
     if (!client)
         return;
     QDomDocument doc = client->tesselBuildDocument();
-    if (doc.documentElement().isNull() && !client->xmlFile().isEmpty()) {
-        // Read the client's file afresh, since shortcuts may have been saved into the local copy since
-        // it was loaded, but only for its properties: the client's own document may be merged into the
-        // standards document, and replacing it would lose that merge at the next rebuild.
-        const QString text = readClientUiText(client->xmlFile(), client->localXMLFile(), client->componentName());
-        QString error;
-        if (text.isEmpty()) {
-            doc = client->domDocument();
-        } else if (!parseUiDocument(doc, text, false, &error)) {
-            // The properties loaded with the document still apply.
-            qCWarning(TESSEL_LOG) << "Ignoring malformed UI file" << client->xmlFile() << ":" << error;
-            doc = client->domDocument();
-        }
-    } else if (doc.documentElement().isNull()) {
-        doc = client->domDocument();
-    }
+    if (doc.documentElement().isNull())
+        doc = currentFileDocument(client);
     applyClientProperties(client, client->actionCollection()->actions(), doc);
 }
 
