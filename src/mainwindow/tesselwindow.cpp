@@ -124,7 +124,7 @@ TesselWindow::TesselWindow(QWidget *parent, Qt::WindowFlags flags)
     });
     collection->addAction(commandBarActionName, commandBarAction);
     commandBarAction->setIcon(QIcon::fromTheme(QStringLiteral("search")));
-    commandBarAction->setText(ovTrc("tessel5", "@action:inmenu", "Find Action…").toString());
+    commandBarAction->setText(ovTr("tessel5", "Find Action…").toString());
     collection->setDefaultShortcut(commandBarAction, commandBarShortcut());
 }
 
@@ -365,20 +365,21 @@ void TesselWindow::checkAmbiguousShortcuts()
             const QString existingText = plainText(existing);
             const QString actionText = plainText(action);
             // The message is rich text (it carries a link): the action texts and the shortcut are
-            // shown as they are, never read as markup.
+            // shown as they are, never read as markup. The link follows the translated sentence, so
+            // that the catalogue holds the sentence as it is written here.
             const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(bugTrackerAddress);
             const QString text =
                 ovTr("tessel5",
                      "There are two actions (%1, %2) that want to use the same shortcut (%3). This is most probably a "
-                     "bug. Please report it in %4")
+                     "bug. Please report it in ")
                     .subs(existingText.toHtmlEscaped())
                     .subs(actionText.toHtmlEscaped())
                     .subs(shortcut.toString(QKeySequence::NativeText).toHtmlEscaped())
-                    .subs(link)
-                    .toString();
+                    .toString()
+                + link;
             QString dontShowAgainName = existingText + actionText + portable;
             dontShowAgainName.remove(QLatin1Char('\\'));
-            const QString title = ovTrc("tessel5", "@title:window", "Ambiguous Shortcuts").toString();
+            const QString title = ovTr("tessel5", "Ambiguous Shortcuts").toString();
             OvMessageBox::information(this, text, title, dontShowAgainName,
                                       OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::AllowLink));
         }

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void ambiguousShortcuts_data();
     void ambiguousShortcuts();
     void setupGUIChecksShortcuts();
+    void catalogueKeyedOnTheTexts();
 
     void commandBarDisabledDoesNothing();
     void commandBarShortcut();
@@ -444,6 +445,41 @@ void TesselWindowTest::setupGUIChecksShortcuts()
         QStringLiteral("There are two actions (Open Thing, Tool\\Box) that want to use the same shortcut (Ctrl+T).")));
     // Backslashes never reach the configuration key.
     QCOMPARE(recorder.requests.constFirst().dontShowAgainName, QStringLiteral("Open ThingToolBoxCtrl+T"));
+}
+
+void TesselWindowTest::catalogueKeyedOnTheTexts()
+{
+    // A catalogue that knows the window's texts exactly as written, without context, translates them.
+    const QStringList known = {
+        QStringLiteral("Find Action…"), QStringLiteral("Ambiguous Shortcuts"),
+        QStringLiteral("There are two actions (%1, %2) that want to use the same shortcut (%3). This is most "
+                       "probably a bug. Please report it in ")};
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && context.isEmpty() && known.contains(singular))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    TestWindow *w = newWindow();
+    QCOMPARE(OvLocalizedString::removeAcceleratorMarker(
+                 w->actionCollection()->action(QStringLiteral("open_ovcommand_bar"))->text()),
+             QStringLiteral("T:Find Action…"));
+
+    OvActionCollection *collection = w->actionCollection();
+    const QKeySequence key(QStringLiteral("Ctrl+T"));
+    collection->action(QStringLiteral("app_open"))->setShortcut(key);
+    collection->action(QStringLiteral("app_tool"))->setShortcut(key);
+    MessageBoxAnswerer recorder;
+    w->checkAmbiguousShortcuts();
+    QCOMPARE(recorder.requests.size(), 1);
+    QCOMPARE(recorder.requests.constFirst().title, QStringLiteral("T:Ambiguous Shortcuts"));
+    QCOMPARE(recorder.requests.constFirst().text,
+             QStringLiteral("T:There are two actions (Open Thing, Tool) that want to use the same shortcut (Ctrl+T). "
+                            "This is most probably a bug. Please report it in "
+                            "<a href=\"https://bugs.tessel.example/\">https://bugs.tessel.example/</a>"));
 }
 
 void TesselWindowTest::commandBarDisabledDoesNothing()
