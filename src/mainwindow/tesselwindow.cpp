@@ -39,11 +39,13 @@ QKeySequence commandBarShortcut()
     return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I);
 }
 
-// The group with the empty name of the application's configuration, where the toolbar editor
-// expects the window settings.
-OvConfigGroup toolbarEditorGroup()
+// Where the window settings go around a toolbar edit: the window's own auto-save group, so that no
+// second copy of them is left elsewhere in the configuration; the group with the empty name only for
+// a window that saves its settings nowhere else.
+OvConfigGroup toolbarEditorGroup(const OvMainWindow *window)
 {
-    return OvConfigGroup(OvSharedConfig::openConfig(), QString());
+    const OvConfigGroup own = window->autoSaveConfigGroup();
+    return own.isValid() ? own : OvConfigGroup(OvSharedConfig::openConfig(), QString());
 }
 
 // Adds the collection of client and then those of its children, depth first; a collection already
@@ -412,7 +414,7 @@ void TesselWindow::applyMainWindowSettings(const OvConfigGroup &config)
 
 void TesselWindow::configureToolbars()
 {
-    OvConfigGroup group = toolbarEditorGroup();
+    OvConfigGroup group = toolbarEditorGroup(this);
     saveMainWindowSettings(group);
     // The toolbar editor is created (deleting itself when closed, its newToolBarConfig signal
     // connected to saveNewToolbarConfig()) and shown here once it is part of the library.
@@ -434,7 +436,7 @@ void TesselWindow::saveNewToolbarConfig()
     TesselFactory *factory = guiFactory();
     factory->removeClient(this);
     factory->addClient(this);
-    applyMainWindowSettings(toolbarEditorGroup());
+    applyMainWindowSettings(toolbarEditorGroup(this));
 }
 
 bool TesselWindow::event(QEvent *ev)

@@ -737,11 +737,14 @@ void TesselWindowTest::configureToolbarsSavesSettings()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->statusBar()->hide();
 
-    // The action opens the editor from the event loop, after the menu has closed.
+    // The action opens the editor from the event loop, after the menu has closed. The settings are
+    // saved into the window's own group; no copy of them lands outside it.
     w->actionCollection()->action(QStringLiteral("options_configure_toolbars"))->trigger();
-    const OvConfigGroup group(OvSharedConfig::openConfig(), QString());
+    const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("MainWindow"));
     QVERIFY(!group.hasKey(QStringLiteral("StatusBar")));
     QTRY_COMPARE(group.readEntry(QStringLiteral("StatusBar"), QString()), QStringLiteral("Disabled"));
+    const OvConfigGroup topLevel(OvSharedConfig::openConfig(), QString());
+    QVERIFY2(topLevel.keyList().isEmpty(), qPrintable(topLevel.keyList().join(QLatin1Char(' '))));
 }
 
 void TesselWindowTest::slotStateChanged_data()
