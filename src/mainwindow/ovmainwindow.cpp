@@ -79,6 +79,15 @@ bool endsInNumber(const QString &name)
     return i > 0 && i < name.size() - 1 && name.at(i) == QLatin1Char('#');
 }
 
+// The position of a maximized or full-screen window is the screen's corner; saving it would replace
+// the normal position that un-maximizing after a restart has to give back.
+void saveNormalPosition(const QWindow *window, OvConfigGroup &group)
+{
+    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    OvWindowConfig::saveWindowPosition(window, group);
+}
+
 bool isTopLevelNameTaken(const QString &candidate, const QWidget *self)
 {
     const QWidgetList topLevels = QApplication::topLevelWidgets();
@@ -312,7 +321,7 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
 
     if (d->autoSaveWindowSize && windowHandle()) {
         OvWindowConfig::saveWindowSize(windowHandle(), stateGroup);
-        OvWindowConfig::saveWindowPosition(windowHandle(), stateGroup);
+        saveNormalPosition(windowHandle(), stateGroup);
     }
 
     stateGroup.writeEntry(stateKey, QString::fromLatin1(saveState(0).toBase64()));
@@ -645,5 +654,5 @@ void OvMainWindow::_ov_slotSaveAutoSavePosition()
 {
     Q_D(OvMainWindow);
     if (d->autoSaveGroup.isValid() && windowHandle())
-        OvWindowConfig::saveWindowPosition(windowHandle(), d->stateOrAutoSaveGroup());
+        saveNormalPosition(windowHandle(), d->stateOrAutoSaveGroup());
 }

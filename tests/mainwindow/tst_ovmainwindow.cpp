@@ -103,6 +103,8 @@ private Q_SLOTS:
     void closeSavesPendingSettings();
     void closeRefusedKeepsAutoSaving();
     void closeForgetsRestorePosition();
+    void maximizedKeepsNormalGeometry_data();
+    void maximizedKeepsNormalGeometry();
 
     void memberListOrder();
     void toolBarByName_data();
@@ -912,6 +914,47 @@ void OvMainWindowTest::closeForgetsRestorePosition()
     window->show();
     QVERIFY(window->close());
     QCOMPARE(entry(group, "RestorePositionForNextInstance"), QString::fromLatin1(absent));
+}
+
+void OvMainWindowTest::maximizedKeepsNormalGeometry_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("saving the settings") << false;
+    QTest::newRow("closing") << true;
+}
+
+void OvMainWindowTest::maximizedKeepsNormalGeometry()
+{
+    // Un-maximizing after a restart gives back the size and position from before the maximizing.
+    QFETCH(bool, byClosing);
+    OvConfigGroup group = freshGroup(QStringLiteral("Maximized"));
+    TestWindow *window = newWindow();
+    window->setAutoSaveSettings(group);
+    window->setGeometry(120, 90, 500, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->saveMainWindowSettings(group);
+    const QString prefix = OvWindowConfig::screenSetupKey() + QStringLiteral(": ");
+    const QStringList keys = {prefix + QStringLiteral("XPosition"), prefix + QStringLiteral("YPosition"),
+                              prefix + QStringLiteral("Width"), prefix + QStringLiteral("Height")};
+    QStringList normal;
+    for (const QString &key : keys)
+        normal << entry(group, key);
+    QVERIFY(!normal.contains(QString::fromLatin1(absent)));
+
+    window->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(window->windowHandle()->windowStates() & Qt::WindowMaximized);
+    QTRY_VERIFY(window->pos() != QPoint(120, 90));
+    if (byClosing)
+        QVERIFY(window->close());
+    else
+        window->saveMainWindowSettings(group);
+
+    QStringList saved;
+    for (const QString &key : keys)
+        saved << entry(group, key);
+    QCOMPARE(saved, normal);
+    QCOMPARE(entry(group, prefix + QStringLiteral("Window-Maximized")), QStringLiteral("true"));
 }
 
 // ---------------------------------------------------------------- bars and members
