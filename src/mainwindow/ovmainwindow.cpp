@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenuBar>
@@ -68,6 +69,36 @@ void applyBarVisibility(const OvConfigGroup &cg, const QString &key, QWidget *ba
 {
     if (bar)
         bar->setVisible(cg.readEntry(key, enabledValue) != disabledValue);
+}
+
+// Whether a layout saved by QMainWindow::saveState() holds a toolbar of this object name. The layout
+// stores each toolbar's object name as a QDataStream string (a 32-bit byte count, then UTF-16 big
+// endian), which is looked for as a whole.
+bool layoutHasToolBar(const QByteArray &layout, const QString &objectName)
+{
+    QByteArray serialized;
+    QDataStream stream(&serialized, QIODevice::WriteOnly);
+    stream << objectName;
+    return layout.contains(serialized);
+}
+
+// Restores a saved layout. A toolbar the layout does not know (one a client brought after it was
+// saved) would be appended to the last row of its area, losing the row of its own that the build gave
+// it; it is put back on a row of its own then.
+void restoreLayout(QMainWindow *window, const QByteArray &layout)
+{
+    QList<QToolBar *> ownRow;
+    const QList<OvToolBar *> bars = window->findChildren<OvToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (OvToolBar *toolBar : bars) {
+        if (!toolBar->objectName().isEmpty() && window->toolBarBreak(toolBar)
+            && !layoutHasToolBar(layout, toolBar->objectName()))
+            ownRow.append(toolBar);
+    }
+    window->restoreState(layout, 0);
+    for (QToolBar *toolBar : qAsConst(ownRow)) {
+        if (!window->toolBarBreak(toolBar))
+            window->insertToolBarBreak(toolBar);
+    }
 }
 
 // Whether a name ends in "#" and one or more digits, with the "#" not its first character.
@@ -395,7 +426,7 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
     }
 
     if (stateGroup.hasKey(stateKey))
-        restoreState(QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()), 0);
+        restoreLayout(this, QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()));
 
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void applyToolBarSettings();
     void applyRestoresLayout();
     void applyRestoresSizeOnce();
+    void applyKeepsRowOfNewToolBar_data();
+    void applyKeepsRowOfNewToolBar();
     void applyMovesStateIntoStateGroup();
     void applyRestorePositionFlag_data();
     void applyRestorePositionFlag();
@@ -561,6 +563,47 @@ void OvMainWindowTest::applyRestoresLayout()
     restored->addDockWidget(Qt::LeftDockWidgetArea, dock);
     restored->applyMainWindowSettings(group);
     QCOMPARE(restored->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+}
+
+void OvMainWindowTest::applyKeepsRowOfNewToolBar_data()
+{
+    QTest::addColumn<bool>("ownRow");
+    QTest::addColumn<bool>("savedWithIt");
+    QTest::newRow("new toolbar on a row of its own") << true << false;
+    QTest::newRow("new toolbar in the last row") << false << false;
+    // A toolbar the layout knows goes where the layout puts it, here into the first row.
+    QTest::newRow("known toolbar") << true << true;
+}
+
+void OvMainWindowTest::applyKeepsRowOfNewToolBar()
+{
+    // A layout saved before a client brought a toolbar leaves that toolbar where it was placed.
+    QFETCH(bool, ownRow);
+    QFETCH(bool, savedWithIt);
+    OvConfigGroup group = freshGroup(QStringLiteral("NewToolBar"));
+    const auto addBars = [](OvMainWindow *window, bool withNew, bool newOnOwnRow) {
+        for (const char *name : {"first", "second"})
+            window->addToolBar(Qt::TopToolBarArea, new OvToolBar(QString::fromLatin1(name), window, false));
+        if (!withNew)
+            return static_cast<OvToolBar *>(nullptr);
+        auto *added = new OvToolBar(QStringLiteral("added"), window, false);
+        if (newOnOwnRow)
+            window->addToolBarBreak(Qt::TopToolBarArea);
+        window->addToolBar(Qt::TopToolBarArea, added);
+        return added;
+    };
+    {
+        TestWindow *old = newWindow();
+        addBars(old, savedWithIt, false);
+        old->show();
+        old->saveMainWindowSettings(group);
+    }
+
+    TestWindow *window = newWindow();
+    OvToolBar *added = addBars(window, true, ownRow);
+    window->applyMainWindowSettings(group);
+    QCOMPARE(window->toolBarBreak(added), ownRow && !savedWithIt);
+    QCOMPARE(window->toolBarArea(added), Qt::TopToolBarArea);
 }
 
 void OvMainWindowTest::applyRestoresSizeOnce()
