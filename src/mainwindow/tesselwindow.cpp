@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QStatusBar>
 #include <QVector>
 
@@ -105,6 +106,22 @@ void TesselWindowPrivate::runCommandBar()
                 group.actions.append(action);
         }
         groups.append(group);
+    }
+
+    // Every action is offered once, in the first group that holds it: the entries of a submenu are
+    // often registered in the collection too (the toolbar entries are). The bar does not offer
+    // itself.
+    QSet<const QAction *> offered;
+    offered.insert(q->actionCollection()->action(commandBarActionName));
+    for (OvCommandBar::ActionGroup &group : groups) {
+        QList<QAction *> unique;
+        for (QAction *action : qAsConst(group.actions)) {
+            if (!offered.contains(action)) {
+                offered.insert(action);
+                unique.append(action);
+            }
+        }
+        group.actions = unique;
     }
 
     // The chosen action may close the window, which deletes it together with the pop-up.

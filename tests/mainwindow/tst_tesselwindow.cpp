@@ -532,7 +532,10 @@ void TesselWindowTest::commandBarGroups()
     TestWindow *w = newWindow();
     w->setupGUI(TesselWindow::Default);
 
-    PluginClient plugin(pluginXml);
+    // The plug-in brings a second toolbar, so the toolbar entries sit in a submenu.
+    PluginClient plugin(QString(pluginXml).replace(
+        QStringLiteral("</MenuBar>"), QStringLiteral("</MenuBar><ToolBar name=\"pluginToolBar\"><text>Plugin Bar</text>"
+                                                     "<Action name=\"plugin_action\"/></ToolBar>")));
     OvActionCollection *pluginActions = plugin.actionCollection();
     pluginActions->addAction(QStringLiteral("plugin_action"))->setText(QStringLiteral("Plugin &Action"));
     pluginActions->addAction(QStringLiteral("plugin_off"))->setText(QStringLiteral("Plugin Off"));
@@ -565,8 +568,10 @@ void TesselWindowTest::commandBarGroups()
     QVERIFY(!w->findChild<OvCommandBar *>());
 
     const QString app = w->actionCollection()->componentDisplayName();
-    QVERIFY(rows.contains(qMakePair(app, QStringLiteral("Find Action…"))));
     QVERIFY(rows.contains(qMakePair(app, QStringLiteral("Tool"))));
+    // The bar does not offer itself.
+    for (const auto &row : qAsConst(rows))
+        QVERIFY(row.second != QStringLiteral("Find Action…"));
     QVERIFY(rows.contains(qMakePair(QStringLiteral("Plugin"), QStringLiteral("Plugin Action"))));
     // A submenu is offered as a group of its entries, not as an action of its own.
     QVERIFY(rows.contains(qMakePair(QStringLiteral("Recent"), QStringLiteral("first.txt"))));
@@ -575,8 +580,16 @@ void TesselWindowTest::commandBarGroups()
         QVERIFY(row.second != QLatin1String("Recent"));
         QVERIFY(row.second != QLatin1String("Plugin Off"));
     }
-    // The toolbar menu is a child client and listed by the factory too; it is offered once.
-    QCOMPARE(rows.count(qMakePair(app, QStringLiteral("Show Toolbar"))), 1);
+    // The toolbar menu is a child client and listed by the factory too, and its entries are both in
+    // its collection and in its submenu: each toolbar's entry is offered once, in the submenu.
+    QStringList toolBarEntries;
+    for (const auto &row : qAsConst(rows)) {
+        if (row.second.endsWith(QLatin1String("Bar")) || row.second.endsWith(QLatin1String("Toolbar")))
+            toolBarEntries.append(row.first + QLatin1Char('/') + row.second);
+    }
+    toolBarEntries.sort();
+    QCOMPARE(toolBarEntries, (QStringList{QStringLiteral("Toolbars Shown/Main Toolbar"),
+                                          QStringLiteral("Toolbars Shown/Plugin Bar")}));
     for (const auto &row : qAsConst(rows))
         QVERIFY2(rows.count(row) == 1, qPrintable(row.first + QLatin1Char('/') + row.second));
 }
