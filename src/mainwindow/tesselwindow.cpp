@@ -13,6 +13,7 @@
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
 #include "toolbarhandler_p.h"
+#include "menuaccelerator_p.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -251,6 +252,9 @@ void TesselWindow::createGUI(const QString &xmlfile)
 
     factory->reset();
     factory->addClient(this);
+    // The command bar's entry is made from a text without marker; it gets a free accelerator of the
+    // menu it landed in.
+    OrvanPrivate::addMissingAccelerator(actionCollection()->action(commandBarActionName));
 
     checkAmbiguousShortcuts();
 }

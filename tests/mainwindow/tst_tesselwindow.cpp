@@ -170,6 +170,9 @@ void TesselWindowTest::setupGUIDefault()
              (QStringList{QStringLiteral("Show Toolbar"), QStringLiteral("Show Statusbar"), QStringLiteral("-"),
                           QStringLiteral("Configure Keyboard Shortcuts…"), QStringLiteral("Configure Toolbars…")}));
     QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("help"))), QStringList{QStringLiteral("Find Action…")});
+    // Like every other menu entry, it has an accelerator.
+    QCOMPARE(w->actionCollection()->action(QStringLiteral("open_ovcommand_bar"))->text(),
+             QStringLiteral("&Find Action…"));
 
     QVERIFY(w->findChild<QStatusBar *>());
     QVERIFY(w->autoSaveSettings());
