@@ -263,7 +263,7 @@ void DemoWindowTest::pluginsMergeAndLeaveCleanly()
     QVERIFY(menuBarMenu(w, QStringLiteral("&Tools")));
     QVERIFY(w->findChild<OvToolBar *>(QStringLiteral("textTransformToolBar")));
     // The plug-in's toolbar has its entry in Settings > Toolbars Shown.
-    QVERIFY(on.contains(QStringLiteral("    Text Transform Toolbar [x]")));
+    QVERIFY2(on.contains(QStringLiteral("    &Text Transform Toolbar [x]")), qPrintable(on.join(QLatin1Char('\n'))));
 
     for (int cycle = 0; cycle < 100; ++cycle) {
         transform->trigger();
