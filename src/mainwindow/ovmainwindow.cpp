@@ -111,12 +111,20 @@ bool endsInNumber(const QString &name)
 }
 
 // The position of a maximized or full-screen window is the screen's corner; saving it would replace
-// the normal position that un-maximizing after a restart has to give back.
-void saveNormalPosition(const QWindow *window, OvConfigGroup &group)
+// the normal position that un-maximizing after a restart has to give back. The position the window
+// had before is saved instead (under the position keys of OvWindowConfig), when Qt knows it.
+void saveNormalPosition(const QWidget *widget, const QWindow *window, OvConfigGroup &group)
 {
-    if (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (!(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        OvWindowConfig::saveWindowPosition(window, group);
         return;
-    OvWindowConfig::saveWindowPosition(window, group);
+    }
+    const QRect normal = widget->normalGeometry();
+    if (normal.isEmpty())
+        return;
+    const QString prefix = OvWindowConfig::screenSetupKey() + QLatin1String(": ");
+    group.writeEntry(prefix + QLatin1String("XPosition"), normal.x());
+    group.writeEntry(prefix + QLatin1String("YPosition"), normal.y());
 }
 
 bool isTopLevelNameTaken(const QString &candidate, const QWidget *self)
@@ -352,7 +360,7 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
 
     if (d->autoSaveWindowSize && windowHandle()) {
         OvWindowConfig::saveWindowSize(windowHandle(), stateGroup);
-        saveNormalPosition(windowHandle(), stateGroup);
+        saveNormalPosition(this, windowHandle(), stateGroup);
     }
 
     stateGroup.writeEntry(stateKey, QString::fromLatin1(saveState(0).toBase64()));
@@ -685,5 +693,5 @@ void OvMainWindow::_ov_slotSaveAutoSavePosition()
 {
     Q_D(OvMainWindow);
     if (d->autoSaveGroup.isValid() && windowHandle())
-        saveNormalPosition(windowHandle(), d->stateOrAutoSaveGroup());
+        saveNormalPosition(this, windowHandle(), d->stateOrAutoSaveGroup());
 }

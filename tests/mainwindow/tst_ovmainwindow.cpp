@@ -985,9 +985,14 @@ void OvMainWindowTest::maximizedKeepsNormalGeometry()
         normal << entry(group, key);
     QVERIFY(!normal.contains(QString::fromLatin1(absent)));
 
+    // Moved without a save in between, then maximized: the position right before maximizing counts.
+    window->setGeometry(200, 150, 500, 400);
+    QTRY_COMPARE(window->windowHandle()->position(), QPoint(200, 150));
+    normal[0] = QStringLiteral("200");
+    normal[1] = QStringLiteral("150");
     window->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(window->windowHandle()->windowStates() & Qt::WindowMaximized);
-    QTRY_VERIFY(window->pos() != QPoint(120, 90));
+    QTRY_VERIFY(window->pos() != QPoint(200, 150));
     if (byClosing)
         QVERIFY(window->close());
     else
