@@ -38,7 +38,7 @@ OvLicenseDialog::OvLicenseDialog(const OvAboutLicense &license, QWidget *parent)
     // Wide enough for the longest line without wrapping, with room for a scroll bar; 30 lines high.
     const qreal idealWidth = browser->document()->idealWidth() + style()->pixelMetric(QStyle::PM_LayoutLeftMargin)
         + style()->pixelMetric(QStyle::PM_LayoutRightMargin) + 2 * browser->verticalScrollBar()->sizeHint().width();
-    const int lineHeight = QFontMetrics(font).lineSpacing();
+    const int lineHeight = browser->fontMetrics().lineSpacing();
     const QSize hint = sizeHint();
     resize(qMax(qRound(idealWidth), hint.width()), qMax(30 * lineHeight, hint.height()));
 }
