@@ -214,6 +214,11 @@ void createDialogLayout(QDialog *dialog, QWidget *titleWidget, QTabWidget *tabWi
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     layout->addWidget(buttons);
+
+    // The lists need room to be read; the layout alone would make the window as small as it can be.
+    const QFontMetrics metrics(dialog->font());
+    const QSize hint = dialog->sizeHint();
+    dialog->resize(qMax(hint.width(), 70 * metrics.averageCharWidth()), qMax(hint.height(), 30 * metrics.lineSpacing()));
 }
 
 void deleteItemDelegates(QDialog *dialog)

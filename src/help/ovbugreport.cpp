@@ -341,6 +341,8 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         d->descriptionEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         d->descriptionEdit->setLineWrapMode(QTextEdit::WidgetWidth);
         d->descriptionEdit->setAcceptRichText(false);
+        // Tab moves on to the buttons, so that the form can be used with the keyboard alone.
+        d->descriptionEdit->setTabChangesFocus(true);
         layout->addWidget(d->descriptionEdit, 10);
 
         d->updateSender();

@@ -116,8 +116,8 @@ OvHandbookViewer::OvHandbookViewer(QWidget *parent)
 {
     setObjectName(QStringLiteral("handbookViewer"));
     setAttribute(Qt::WA_DeleteOnClose);
-    const QString name = QGuiApplication::applicationDisplayName();
-    setWindowTitle(ovTrc("tessel5", "@title:window", "%1 Handbook").subs(name).toString());
+    // Qt adds the application's name to the title.
+    setWindowTitle(ovTrc("tessel5", "@title:window", "Handbook").toString());
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("handbookBrowser"));
@@ -150,6 +150,11 @@ OvHandbookViewer::OvHandbookViewer(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
+    auto *closeAction = new QAction(this);
+    closeAction->setObjectName(QStringLiteral("closeAction"));
+    closeAction->setShortcut(QKeySequence::Cancel);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);

@@ -122,7 +122,7 @@ void HandbookViewerTest::handbookEntryShowsViewer()
     QVERIFY(window->isVisible());
     QCOMPARE(window->source().toString(), QStringLiteral("qrc:/handbooktest/help/index.html"));
     QVERIFY(window->browser()->toPlainText().contains(QStringLiteral("Start page")));
-    QCOMPARE(window->windowTitle(), QStringLiteral("%1 Handbook").arg(QGuiApplication::applicationDisplayName()));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Handbook"));
 
     // Links inside the handbook stay in the viewer; a second request reuses the window.
     window->browser()->setSource(QUrl(QStringLiteral("page2.html")));

@@ -60,6 +60,13 @@ OvTitleWidget::OvTitleWidget(QWidget *parent)
     d->textLabel->setWordWrap(true);
     d->textLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
     d->textLabel->setOpenExternalLinks(true);
+    // A heading stands out from the text below it.
+    QFont font = d->textLabel->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * 1.3);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(qRound(font.pixelSize() * 1.3));
+    d->textLabel->setFont(font);
     d->textLabel->hide();
     d->iconLabel = new QLabel(this);
     d->iconLabel->setObjectName(QStringLiteral("titleIcon"));
