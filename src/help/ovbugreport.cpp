@@ -529,7 +529,7 @@ bool OvBugReport::sendBugReport()
                             recipient},
                   QIODevice::ReadWrite);
     if (!process.waitForStarted(processTimeout)) {
-        qCCritical(TESSEL_LOG) << "Unable to open a pipe to " << command;
+        qCCritical(TESSEL_LOG).noquote().nospace() << "Unable to open a pipe to " << command;
         d->lastError = process.errorString();
         return false;
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrlQuery>
 
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void reportText();
     void sendHostileSubject();
     void sendFailureShowsHelperLine();
+    void helperFailures_data();
+    void helperFailures();
     void senderFromEmailSettings();
     void closeAsks_data();
     void closeAsks();
@@ -312,6 +315,54 @@ void BugReportTest::sendFailureShowsHelperLine()
              qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("mail queue is full")), qPrintable(text));
     QVERIFY(dialog.isVisible());
+}
+
+void BugReportTest::helperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: no helper at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("helper crashes") << QByteArray("#!/bin/sh\ncat > /dev/null\nkill -SEGV $$\n")
+                                    << QStringLiteral("The mail helper stopped unexpectedly.");
+    QTest::newRow("helper missing") << QByteArray() << QString();
+}
+
+// A helper that crashes or cannot be started has sent nothing: the dialog says so and stays open.
+void BugReportTest::helperFailures()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty() && QFile::exists(QStringLiteral(TESSEL_TEST_SENDBUGMAIL_INSTALLED)))
+        QSKIP("The mail helper is installed on this system.");
+    QTemporaryDir dir;
+    if (!script.isEmpty()) {
+        const QString path = dir.path() + QStringLiteral("/ovsendbugmail");
+        QVERIFY(TesselTest::writeFile(path, script));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":/bin:/usr/bin");
+
+    TesselTest::MessageBoxAnswerer answerer;
+    TesselTest::LogRecorder log;
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, QStringLiteral("Crash"), QStringLiteral("It crashes."));
+    dialog.accept();
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(answerer.count(OvMessageBox::Information), 0);
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QVERIFY(dialog.isVisible());
+    const QString text = answerer.requests.first().text;
+    const QString lastLine = text.section(QStringLiteral("\n\n"), 1);
+    if (script.isEmpty()) {
+        // Nothing to start: logged, and the reason is not left blank.
+        QCOMPARE(log.messages(QtCriticalMsg),
+                 QStringList{QStringLiteral("Unable to open a pipe to %1").arg(QStringLiteral(TESSEL_TEST_SENDBUGMAIL_INSTALLED))});
+        QVERIFY2(!lastLine.isEmpty(), qPrintable(text));
+    } else {
+        QCOMPARE(lastLine, reason);
+    }
 }
 
 void BugReportTest::senderFromEmailSettings()

@@ -28,7 +28,9 @@ public:
     OvPluginMetaData();
     /// The metadata of the plug-in in @p fileName, given as its JSON object.
     explicit OvPluginMetaData(const QJsonObject &metaData, const QString &fileName = QString());
+    /// A copy of @p other.
     OvPluginMetaData(const OvPluginMetaData &other);
+    /// Makes this a copy of @p other.
     OvPluginMetaData &operator=(const OvPluginMetaData &other);
     ~OvPluginMetaData();
 
@@ -48,19 +50,23 @@ public:
     QString name() const;
     /// The theme icon name.
     QString iconName() const;
+    /// The plug-in's version.
     QString version() const;
     /// A short description.
     QString description() const;
     /// A longer text about the plug-in; may be empty.
     QString extraInformation() const;
+    /// The copyright statement.
     QString copyrightText() const;
     /// The plug-in's web address.
     QString website() const;
     /// The licence keyword.
     QString license() const;
+    /// The plug-in's authors.
     QList<OvAboutPerson> authors() const;
     /// People thanked for their work.
     QList<OvAboutPerson> otherContributors() const;
+    /// The plug-in's translators.
     QList<OvAboutPerson> translators() const;
 
 private:

@@ -12,6 +12,12 @@ const char *const settingKeys[] = {
     "IncomingServerMBXType", "IncomingServerTLS",
 };
 
+// Passwords would sit in the file in clear text; they are neither stored nor handed out.
+bool isSecret(OvEMailSettings::Setting setting)
+{
+    return setting == OvEMailSettings::OutServerPass || setting == OvEMailSettings::InServerPass;
+}
+
 QString profileGroup(const QString &profile)
 {
     return QStringLiteral("PROFILE_") + profile;
@@ -65,7 +71,7 @@ void OvEMailSettings::setDefault(const QString &profile)
 
 QString OvEMailSettings::getSetting(Setting setting) const
 {
-    if (int(setting) < 0 || int(setting) > int(InServerTLS))
+    if (int(setting) < 0 || int(setting) > int(InServerTLS) || isSecret(setting))
         return QString();
     const OvConfigGroup group(&d->config, profileGroup(d->profile));
     return group.readEntry(QString::fromLatin1(settingKeys[setting]), QString());
@@ -73,7 +79,7 @@ QString OvEMailSettings::getSetting(Setting setting) const
 
 void OvEMailSettings::setSetting(Setting setting, const QString &value)
 {
-    if (int(setting) < 0 || int(setting) > int(InServerTLS))
+    if (int(setting) < 0 || int(setting) > int(InServerTLS) || isSecret(setting))
         return;
     OvConfigGroup group(&d->config, profileGroup(d->profile));
     group.writeEntry(QString::fromLatin1(settingKeys[setting]), value);

@@ -23,24 +23,24 @@ class TESSEL_EXPORT OvEMailSettings
 public:
     /// The settings of a profile. The numbers are stable.
     enum Setting {
-        ClientProgram = 0,
-        ClientTerminal = 1,
-        RealName = 2,
-        EmailAddress = 3,
-        ReplyToAddress = 4,
-        Organization = 5,
-        OutServer = 6,
-        OutServerLogin = 7,
-        OutServerPass = 8,
-        OutServerType = 9,
-        OutServerCommand = 10,
-        OutServerTLS = 11,
-        InServer = 12,
-        InServerLogin = 13,
-        InServerPass = 14,
-        InServerType = 15,
-        InServerMBXType = 16,
-        InServerTLS = 17,
+        ClientProgram = 0,     ///< the mail program
+        ClientTerminal = 1,    ///< whether the mail program runs in a terminal
+        RealName = 2,          ///< the user's real name
+        EmailAddress = 3,      ///< the user's e-mail address
+        ReplyToAddress = 4,    ///< the address replies go to
+        Organization = 5,      ///< the user's organization
+        OutServer = 6,         ///< the outgoing mail server
+        OutServerLogin = 7,    ///< the login name on the outgoing server
+        OutServerPass = 8,     ///< kept for compatibility; passwords are never read from this file
+        OutServerType = 9,     ///< the kind of outgoing server
+        OutServerCommand = 10, ///< the command that sends mail
+        OutServerTLS = 11,     ///< whether the outgoing connection uses TLS
+        InServer = 12,         ///< the incoming mail server
+        InServerLogin = 13,    ///< the login name on the incoming server
+        InServerPass = 14,     ///< kept for compatibility; passwords are never read from this file
+        InServerType = 15,     ///< the kind of incoming server
+        InServerMBXType = 16,  ///< the mailbox format
+        InServerTLS = 17,      ///< whether the incoming connection uses TLS
     };
 
     /// Reads the settings file.
@@ -58,9 +58,9 @@ public:
     /// Stores @p profile as the current profile of the user.
     void setDefault(const QString &profile);
 
-    /// A setting of the current profile; empty when it is not set.
+    /// A setting of the current profile; empty when it is not set, and always for the passwords.
     QString getSetting(Setting setting) const;
-    /// Stores a setting of the current profile.
+    /// Stores a setting of the current profile; passwords are not stored.
     void setSetting(Setting setting, const QString &value);
 
 private:

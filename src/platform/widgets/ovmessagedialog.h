@@ -22,13 +22,13 @@ class TESSEL_EXPORT OvMessageDialog : public QDialog
 public:
     /// The kinds of message; the values are those of OvMessageBox::DialogType.
     enum Type {
-        QuestionTwoActions = 1,
-        WarningTwoActions = 2,
-        WarningContinueCancel = 3,
-        WarningTwoActionsCancel = 4,
-        Information = 5,
-        Error = 8,
-        QuestionTwoActionsCancel = 9,
+        QuestionTwoActions = 1,       ///< a question with two answers
+        WarningTwoActions = 2,        ///< a warning with two answers
+        WarningContinueCancel = 3,    ///< a warning with Continue and Cancel
+        WarningTwoActionsCancel = 4,  ///< a warning with two answers and Cancel
+        Information = 5,              ///< an information
+        Error = 8,                    ///< an error message
+        QuestionTwoActionsCancel = 9, ///< a question with two answers and Cancel
     };
     Q_ENUM(Type)
 

@@ -47,10 +47,25 @@ void EMailSettingsTest::roundTrip()
         QCOMPARE(settings.currentProfileName(), QStringLiteral("Default"));
         QCOMPARE(settings.getSetting(OvEMailSettings::EmailAddress), QString());
         settings.setSetting(OvEMailSettings::EmailAddress, QStringLiteral("a@example.org"));
+        settings.setSetting(OvEMailSettings::OutServerPass, QStringLiteral("secret"));
         settings.setDefault(QStringLiteral("Default"));
     }
     OvEMailSettings again;
     QCOMPARE(again.getSetting(OvEMailSettings::EmailAddress), QStringLiteral("a@example.org"));
+    // A password never reaches the file, and one found there is not handed out.
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/emaildefaults"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.contains("a@example.org"));
+    QVERIFY(!content.contains("secret"));
+    file.close();
+    {
+        OvConfig raw(QStringLiteral("emaildefaults"), OvConfig::SimpleConfig);
+        OvConfigGroup(&raw, QStringLiteral("PROFILE_Default")).writeEntry(QStringLiteral("OutgoingPassword"), QStringLiteral("old"));
+        raw.sync();
+    }
+    OvEMailSettings third;
+    QCOMPARE(third.getSetting(OvEMailSettings::OutServerPass), QString());
 }
 
 TESSEL_TEST_MAIN(EMailSettingsTest)
