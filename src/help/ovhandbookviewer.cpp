@@ -216,9 +216,11 @@ void OvHandbookViewer::showHandbook(const QUrl &helpUrl)
     const QUrl page = handbookPage(helpUrl);
     QWidget *parent = QApplication::activeWindow();
     if (!page.isValid()) {
+        // Not modal: the request may come from anywhere, also from code that cannot wait for an answer.
         OvMessageBox::sorry(parent, ovTr("tessel5", "The handbook of %1 could not be found.")
                                         .subs(QGuiApplication::applicationDisplayName())
-                                        .toString());
+                                        .toString(),
+                            QString(), OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::NoExec));
         return;
     }
     QPointer<OvHandbookViewer> &viewer = viewerWindow();
