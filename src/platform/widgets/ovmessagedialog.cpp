@@ -69,6 +69,8 @@ OvMessageDialog::OvMessageDialog(Type type, const QString &text, QWidget *parent
     d->textLabel->setWordWrap(true);
     d->textLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
     d->textLabel->setOpenExternalLinks(true);
+    // Word wrapping alone would squeeze a message into a tall, narrow column.
+    d->textLabel->setMinimumWidth(45 * d->textLabel->fontMetrics().averageCharWidth());
     row->addWidget(d->textLabel, 1);
     layout->addLayout(row);
 
