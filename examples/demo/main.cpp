@@ -7,6 +7,7 @@
 #include "demotext.h"
 #include "demowindow.h"
 
+#include <OvAboutData>
 #include <OvLocalizedString>
 
 #include <QApplication>
@@ -24,6 +25,18 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tessel Demo"));
     QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
+
+    // What the Help menu's about and bug report dialogs show. Reports go by e-mail, through the
+    // library's mail helper.
+    OvAboutData about(QStringLiteral("tessel-demo"), QStringLiteral("Tessel Demo"), QStringLiteral("0.2"),
+                      demoTr("A small editor showing the Tessel library.").toString(), OvAboutLicense::LGPL_V2_1,
+                      demoTr("(c) 2026 The Tessel developers").toString(), QString(),
+                      QStringLiteral("https://tessel.example.org/"), QStringLiteral("bugs@tessel.example.org"));
+    about.addAuthor(QStringLiteral("The Tessel developers"), demoTr("Library and demo").toString(),
+                    QStringLiteral("devel@tessel.example.org"), QStringLiteral("https://tessel.example.org/"));
+    about.addCredit(QStringLiteral("Everyone who tried the demo"), demoTr("Testing and ideas").toString());
+    about.setTranslator(demoTr("Your names").toString(), demoTr("Your emails").toString());
+    OvAboutData::setApplicationData(about);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(demoTr("A small editor showing the Tessel library.").toString());

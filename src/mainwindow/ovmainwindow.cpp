@@ -2,6 +2,7 @@
 #include "ovmainwindow_p.h"
 
 #include "dockresizelistener_p.h"
+#include "ovhelpmenu.h"
 #include "qtcompat_p.h"
 #include "ovaboutdata.h"
 #include "ovconfig.h"
@@ -315,21 +316,32 @@ QString OvMainWindow::dbusName() const
 
 QMenu *OvMainWindow::helpMenu(const QString &aboutAppText, bool showWhatsThis)
 {
-    // The standard help menu is made here once the help menu class exists.
-    Q_UNUSED(aboutAppText)
-    Q_UNUSED(showWhatsThis)
-    return nullptr;
+    Q_D(OvMainWindow);
+    if (!d->helpMenu) {
+        if (!aboutAppText.isEmpty())
+            d->helpMenu = new OvHelpMenu(this, aboutAppText, showWhatsThis);
+        else
+            d->helpMenu = new OvHelpMenu(this, OvAboutData::applicationData(), showWhatsThis);
+    }
+    return d->helpMenu->menu();
 }
 
 QMenu *OvMainWindow::customHelpMenu(bool showWhatsThis)
 {
-    Q_UNUSED(showWhatsThis)
-    return nullptr;
+    Q_D(OvMainWindow);
+    if (!d->helpMenu) {
+        d->helpMenu = new OvHelpMenu(this, QString(), showWhatsThis);
+        connect(d->helpMenu, &OvHelpMenu::showAboutApplication, this, &OvMainWindow::showAboutApplication);
+    }
+    return d->helpMenu->menu();
 }
 
 void OvMainWindow::appHelpActivated()
 {
-    // Opens the handbook through the help menu object once the help menu class exists.
+    Q_D(OvMainWindow);
+    if (!d->helpMenu)
+        d->helpMenu = new OvHelpMenu(this, QString(), true);
+    d->helpMenu->appHelpActivated();
 }
 
 void OvMainWindow::setCaption(const QString &caption)
