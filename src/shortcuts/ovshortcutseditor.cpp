@@ -91,6 +91,8 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                                      "(e.g. Ctrl+C) by typing them here.")
                                    .toString());
     searchLayout->addWidget(searchFilter, 1);
+    // Made now, so that the search line comes first in the focus chain.
+    searchFilter->searchLine();
 
     // Beside the text search: find actions by pressing their keys.
     keySearchLabel = new QLabel(ovTrc("tessel5", "@label:chooser", "Find by &keys:").toString(), q);
@@ -157,8 +159,6 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     QObject::connect(searchFilter->searchLine(), &QLineEdit::textEdited, keySearch,
                      &OvKeySequenceWidget::clearKeySequence);
 
-    QWidget::setTabOrder(searchFilter->searchLine(), keySearch);
-    QWidget::setTabOrder(keySearch, list);
     searchFilter->setFocus();
 }
 

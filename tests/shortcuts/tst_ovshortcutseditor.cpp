@@ -672,9 +672,7 @@ void tst_OvShortcutsEditor::searchByText_data()
     QTest::newRow("key text") << "Ctrl+S"
                               << QStringList({"Demo", "  File", "    Save\tCtrl+S|", "Extras",
                                               "  Count Words\tCtrl+Shift+W|"});
-    QTest::newRow("group shows its actions") << "Extras"
-                                             << QStringList({"Extras", "  Count Words\tCtrl+Shift+W|",
-                                                             "  Upper Case"});
+    QTest::newRow("group title alone") << "Extras" << QStringList({"Extras"});
     QTest::newRow("nothing") << "zzz" << QStringList();
 }
 

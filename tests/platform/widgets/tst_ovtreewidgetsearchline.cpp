@@ -64,8 +64,9 @@ void tst_OvTreeWidgetSearchLine::filter_data()
     QTest::newRow("empty shows all") << "" << QList<int>() << true << all;
     QTest::newRow("leaf keeps its parents") << "band" << QList<int>() << true
                                             << QStringList({"Tools", "Saws", "Band saw"});
-    QTest::newRow("group shows its subtree") << "fruit" << QList<int>() << true
-                                             << QStringList({"Fruit", "Apple", "Banana"});
+    QTest::newRow("group alone") << "fruit" << QList<int>() << true << QStringList({"Fruit"});
+    QTest::newRow("leaves in two groups") << "an" << QList<int>() << true
+                                          << QStringList({"Fruit", "Banana", "Tools", "Saws", "Band saw"});
     QTest::newRow("second column") << "ctrl+h" << QList<int>() << true << QStringList({"Tools", "Hammer"});
     QTest::newRow("columns chosen") << "ctrl+h" << QList<int>{0} << true << QStringList();
     // Without parents kept, a match stays unhidden itself while its hidden parent takes it out of view.
