@@ -194,6 +194,8 @@ private Q_SLOTS:
     void itemSetKeySequence();
     void inPlaceEditAndUndo();
     void keyboardEditing();
+    void letterShortcuts_data();
+    void letterShortcuts();
     void defaultWithConflict();
     void editorClosesWithItsRow();
     void resetToDefaults();
@@ -434,7 +436,16 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QTreeWidget *tree = treeOf(&editor);
     OvShortcutsEditorDelegate *delegate = delegateOf(tree);
 
-    tree->setFocus();
+    // From the search line, Tab leads through the key search to the tree.
+    auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
+    line->setFocus();
+    auto *keySearch = editor.findChild<OvKeySequenceWidget *>(QStringLiteral("keySearch"));
+    QTest::keyClick(line, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), keySearch->focusProxy());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), tree);
+
     tree->selectionModel()->setCurrentIndex(indexOf(tree, f.count, 0), QItemSelectionModel::ClearAndSelect);
     QTest::keyClick(tree, Qt::Key_Right);
     QCOMPARE(tree->currentIndex(), indexOf(tree, f.count, 1));
@@ -467,6 +478,39 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QVERIFY(!delegate->isExtended(indexOf(tree, f.count, 1)));
 }
 
+
+void tst_OvShortcutsEditor::letterShortcuts_data()
+{
+    QTest::addColumn<bool>("allow");
+    QTest::newRow("disallowed") << false;
+    QTest::newRow("allowed") << true;
+}
+
+void tst_OvShortcutsEditor::letterShortcuts()
+{
+    QFETCH(bool, allow);
+    BoxAnswerer boxes;
+    Fixture f;
+    OvShortcutsEditor editor(&f.plugin, nullptr, OvShortcutsEditor::AllActionTypes,
+                             allow ? OvShortcutsEditor::AllowLetterShortcuts
+                                   : OvShortcutsEditor::DisallowLetterShortcuts);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+    clickCell(tree, indexOf(tree, f.upper, 1));
+    auto *custom = delegateOf(tree)->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor"));
+    auto *recorder = custom->findChild<KeySequenceRecorder *>();
+    recorder->setFinishDelay(10);
+    QTest::keyClick(custom->focusProxy(), Qt::Key_Space);
+    QTest::keyClick(custom->focusProxy(), Qt::Key_U);
+    if (!allow) {
+        QTest::qWait(30);
+        QVERIFY(recorder->isRecording());
+        recorder->cancelRecording();
+    }
+    QTRY_VERIFY(!recorder->isRecording());
+    QCOMPARE(f.upper->shortcut(), allow ? ks("U") : QKeySequence());
+}
 
 void tst_OvShortcutsEditor::defaultWithConflict()
 {
