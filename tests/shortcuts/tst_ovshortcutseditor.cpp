@@ -200,6 +200,7 @@ private Q_SLOTS:
     void editorClosesWithItsRow();
     void resetToDefaults();
     void saveAndReload();
+    void failedSaveKeepsChanges();
     void exportImportRoundTrip();
     void importEdges();
     void searchByText_data();
@@ -643,6 +644,29 @@ void tst_OvShortcutsEditor::saveAndReload()
     editor.writeConfiguration(&group);
     QCOMPARE(group.readEntry("file_open", QString()), QStringLiteral("Alt+O"));
     QCOMPARE(group.readEntry("tools_count", QString()), QStringLiteral("Ctrl+Shift+W; Alt+W"));
+}
+
+void tst_OvShortcutsEditor::failedSaveKeepsChanges()
+{
+    Fixture f;
+    OvShortcutsEditor editor(&f.app, nullptr);
+    itemFor(treeOf(&editor), f.open)->setKeySequence(1, ks("Alt+O"));
+    // A folder where the configuration file should be: nothing can be written there.
+    const QString path = OvSharedConfig::openConfig()->filePath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(path));
+    TesselTest::LogRecorder log;
+    editor.save();
+    QVERIFY(QDir(path).removeRecursively());
+    QVERIFY(log.count(QtWarningMsg) >= 1);
+    // Nothing was stored, so the change is still a change and can still be undone.
+    QVERIFY(editor.isModified());
+    editor.undo();
+    QCOMPARE(f.open->shortcut(), ks("Ctrl+O"));
+    // Once the store can be written again, saving commits.
+    itemFor(treeOf(&editor), f.open)->setKeySequence(1, ks("Alt+O"));
+    editor.save();
+    QVERIFY(!editor.isModified());
 }
 
 void tst_OvShortcutsEditor::exportImportRoundTrip()
