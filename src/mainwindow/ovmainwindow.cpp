@@ -11,6 +11,7 @@
 #include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
 #include "ovtoolbar.h"
+#include "ovtooltiphelper.h"
 #include "ovwindowconfig.h"
 
 #include <QApplication>
@@ -139,8 +140,8 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
 
     dockResizeListener = new OrvanPrivate::DockResizeListener(this, q);
 
-    // The tooltip helper's instance is installed as an application event filter here once the
-    // tooltip helper exists.
+    // Menu entries and widgets with what's-this texts get their tool tips from the helper.
+    qApp->installEventFilter(OvToolTipHelper::instance());
 }
 
 void OvMainWindowPrivate::polish(OvMainWindow *q)
