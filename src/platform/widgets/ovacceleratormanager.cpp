@@ -219,12 +219,15 @@ void collect(QWidget *widget, QWidget *top, QList<Item> &items, QList<QMenu *> &
     if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
         addActions(bar->actions(), items, menus);
     } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        if (!button->text().isEmpty())
+        // A tool button showing an action (as in a toolbar) mirrors the action's text; the action
+        // is reached through its menu entry and shortcut, not through the button.
+        auto *toolButton = qobject_cast<QToolButton *>(widget);
+        if (!button->text().isEmpty() && !(toolButton && toolButton->defaultAction()))
             items.append({button->text(), [guard](const QString &text) {
                               if (auto *b = qobject_cast<QAbstractButton *>(guard.data()))
                                   b->setText(text);
                           }});
-        if (auto *toolButton = qobject_cast<QToolButton *>(widget); toolButton && toolButton->menu())
+        if (toolButton && toolButton->menu())
             menus.append(toolButton->menu());
     } else if (auto *box = qobject_cast<QGroupBox *>(widget)) {
         if (!box->title().isEmpty())

@@ -13,7 +13,8 @@ class QWidget;
  *
  * The entries of the window's menu bar and the texts of its visible buttons, group boxes, tabs and
  * labels with a buddy share one set of accelerators, since Alt and a letter reaches any of them; the
- * entries of each menu form a set of their own. In each set an accelerator that is already unique is
+ * entries of each menu form a set of their own. Tool buttons that show an action, as in toolbars,
+ * keep the action's text. In each set an accelerator that is already unique is
  * kept (the first text holding a shared one keeps it), and every other text gets a free letter or
  * digit, the first letter of a word when one is free. A text for which no character is left loses
  * its accelerator. A literal "&&" stays as it is, and so does everything after a tab in a menu entry.

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,7 +31,7 @@ Report lastReport()
 }
 
 // Builds a dialog from "kind:text" entries, in order; returns a reader of the managed texts.
-// Kinds: button, check (a check box), label (with a line edit as buddy), plainlabel (no buddy),
+// Kinds: button, toolbutton (showing an action), check (a check box), label (with a line edit as buddy), plainlabel (no buddy),
 // group (a group box title), tab (a tab of the one tab widget), hidden (a hidden button).
 std::function<QStringList()> buildDialog(QDialog *dialog, const QStringList &entries)
 {
@@ -44,6 +45,12 @@ std::function<QStringList()> buildDialog(QDialog *dialog, const QStringList &ent
             auto *b = new QPushButton(text, dialog);
             layout->addWidget(b);
             b->setVisible(kind == QLatin1String("button"));
+            readers.append([b]() { return b->text(); });
+        } else if (kind == QLatin1String("toolbutton")) {
+            auto *b = new QToolButton(dialog);
+            b->setDefaultAction(new QAction(text, b));
+            b->setText(text);
+            layout->addWidget(b);
             readers.append([b]() { return b->text(); });
         } else if (kind == QLatin1String("check")) {
             auto *b = new QCheckBox(text, dialog);
@@ -145,6 +152,9 @@ void OvAcceleratorManagerTest::manage_data()
     QTest::newRow("dialog: a label without buddy and a hidden button take no key")
         << false << QStringList{"plainlabel:&Name", "hidden:&Next", "button:&Now"}
         << QStringList{"&Name", "&Next", "&Now"} << "" << "" << "";
+    QTest::newRow("dialog: tool buttons showing an action keep its text")
+        << false << QStringList{"button:&Zoom", "toolbutton:&Zoom In", "toolbutton:Wrap"}
+        << QStringList{"&Zoom", "&Zoom In", "Wrap"} << "" << "" << "";
     QTest::newRow("dialog: buttons without accelerators get one")
         << false << QStringList{"button:OK", "button:Cancel", "button:Close"}
         << QStringList{"&OK", "&Cancel", "C&lose"}
