@@ -5,6 +5,7 @@
 //   tessel-demo --screenshot FILE    render the window into a PNG file and exit
 //   tessel-demo --windows N          open N editor windows
 //   tessel-demo --write-state FILE   write each window's name, size and toolbars into FILE once shown
+//                                    (also TESSEL_DEMO_WRITE_STATE=FILE, which a session restart keeps)
 //
 // Started again by the desktop's session manager, it brings back the windows of the saved session.
 
@@ -76,8 +77,11 @@ int main(int argc, char **argv)
     if (parser.isSet(pluginsOption))
         window->setPluginsEnabled(true);
 
-    if (parser.isSet(stateOption)) {
-        const QString fileName = parser.value(stateOption);
+    // A session manager restarts the demo without its options, but with its environment.
+    const QString stateFile =
+        parser.isSet(stateOption) ? parser.value(stateOption) : qEnvironmentVariable("TESSEL_DEMO_WRITE_STATE");
+    if (!stateFile.isEmpty()) {
+        const QString fileName = stateFile;
         QTimer::singleShot(1500, &app, [windows, fileName]() {
             QFile file(fileName);
             if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
