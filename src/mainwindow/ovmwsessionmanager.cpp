@@ -13,6 +13,8 @@
 #include <QSessionManager>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace OrvanPrivate {
 
 namespace {
@@ -130,7 +132,47 @@ void OvMWSessionManager::commitData(SessionRequest &request)
         // window open, so it goes on saving its settings until it is really closed.
         d->autoSaveSettings = autoSave;
         d->letDirtySettings = letDirty;
+        // The close that ends the session is accepted without asking again...
+        d->closeAlreadyAccepted = true;
         agreed.append(window);
+    }
+    // ...unless the user works in the window again first (the session was only saved, or the
+    // logout did not happen): then the answer no longer holds, and closing asks again.
+    if (!agreed.isEmpty() && !m_watchingInput) {
+        qApp->installEventFilter(this);
+        m_watchingInput = true;
+    }
+}
+
+bool OvMWSessionManager::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+        if (watched->isWidgetType()) {
+            if (auto *window = qobject_cast<OvMainWindow *>(static_cast<QWidget *>(watched)->window()))
+                forgetTrialClose(window);
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OvMWSessionManager::forgetTrialClose(OvMainWindow *window)
+{
+    window->d_func()->closeAlreadyAccepted = false;
+    const QList<OvMainWindow *> windows = OvMainWindow::memberList();
+    const bool anyLeft = std::any_of(windows.cbegin(), windows.cend(),
+                                     [](OvMainWindow *w) { return w->d_func()->closeAlreadyAccepted; });
+    if (!anyLeft) {
+        qApp->removeEventFilter(this);
+        m_watchingInput = false;
     }
 }
 

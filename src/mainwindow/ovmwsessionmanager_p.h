@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QSessionManager;
+class OvMainWindow;
 
 namespace OrvanPrivate {
 
@@ -67,6 +68,13 @@ public:
     void commitData(SessionRequest &request);
     /// Writes every main window into the session store of the request's session id and key.
     void saveState(SessionRequest &request);
+
+    /// Watches the user's input while windows hold the answer of a trial close.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void forgetTrialClose(OvMainWindow *window);
+    bool m_watchingInput = false;
 };
 
 } // namespace OrvanPrivate

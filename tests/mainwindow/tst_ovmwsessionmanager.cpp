@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QSessionManager>
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void commitData_data();
     void commitData();
     void cancelledTrialCloseKeepsAutoSave();
+    void trialCloseAnswerHolds_data();
+    void trialCloseAnswerHolds();
     void hostileSessionNames_data();
     void hostileSessionNames();
 
@@ -453,6 +456,42 @@ void OvMWSessionManagerTest::cancelledTrialCloseKeepsAutoSave()
     // Closing the window that agreed asks it again.
     QVERIFY(agrees->close());
     QCOMPARE(agrees->queryCloseCalls, 2);
+}
+
+void OvMWSessionManagerTest::trialCloseAnswerHolds_data()
+{
+    QTest::addColumn<bool>("userWorksAgain");
+    QTest::addColumn<int>("asked");
+    QTest::newRow("the close ending the session does not ask again") << false << 1;
+    QTest::newRow("after the user works in the window, closing asks again") << true << 2;
+}
+
+void OvMWSessionManagerTest::trialCloseAnswerHolds()
+{
+    QFETCH(bool, userWorksAgain);
+    QFETCH(int, asked);
+    SessionWindow *w = makeWindow(QStringLiteral("Working"));
+    auto *editor = new QLineEdit(w);
+    w->setCentralWidget(editor);
+    w->setAutoSaveSettings(QStringLiteral("WorkingWindow"));
+    FakeRequest request;
+    OvMWSessionManager::instance()->commitData(request);
+    QCOMPARE(request.cancels, 0);
+    QCOMPARE(w->queryCloseCalls, 1);
+    QVERIFY(w->autoSaveSettings());
+
+    // Only the user's answer from the trial close lets the window go without asking; typing into it
+    // afterwards (say, after a session was only saved) means the answer may no longer hold.
+    w->allowClose = false;
+    if (userWorksAgain)
+        QTest::keyClick(editor, Qt::Key_A);
+    QPointer<SessionWindow> guard(w);
+    QCOMPARE(w->close(), !userWorksAgain);
+    QCOMPARE(w->queryCloseCalls, asked);
+    if (userWorksAgain)
+        QVERIFY(w->isVisible());
+    else
+        QTRY_VERIFY(!guard);
 }
 
 void OvMWSessionManagerTest::hostileSessionNames_data()

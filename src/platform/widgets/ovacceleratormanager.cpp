@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTabBar>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 
@@ -237,7 +238,9 @@ void collect(QWidget *widget, QWidget *top, QList<Item> &items, QList<QMenu *> &
                           }});
     } else if (auto *label = qobject_cast<QLabel *>(widget)) {
         // Only a label with a buddy has an accelerator; without one "&" is shown as it is.
-        if (label->buddy() && label->textFormat() != Qt::RichText && !label->text().isEmpty())
+        const bool richText = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+        if (label->buddy() && !richText && !label->text().isEmpty())
             items.append({label->text(), [guard](const QString &text) {
                               if (auto *l = qobject_cast<QLabel *>(guard.data()))
                                   l->setText(text);
