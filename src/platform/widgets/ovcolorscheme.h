@@ -59,7 +59,9 @@ public:
      */
     explicit OvColorScheme(QPalette::ColorGroup group = QPalette::Normal, ColorSet set = View,
                            OvSharedConfig::Ptr config = OvSharedConfig::Ptr());
+    /// A copy of @p other's colours.
     OvColorScheme(const OvColorScheme &other);
+    /// Takes over @p other's colours.
     OvColorScheme &operator=(const OvColorScheme &other);
     ~OvColorScheme();
 
