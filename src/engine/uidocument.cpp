@@ -1,6 +1,7 @@
 #include "uidocument_p.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QTextCodec>
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
@@ -145,24 +146,48 @@ bool lexicallyAcceptable(const QString &text, ParseError &error)
     return true;
 }
 
-QString decodedText(const QString &text)
+// The text of an XML document given as bytes, decoded as the DOM parser would decode it: by its byte
+// order mark, else by the first characters (UTF-16 without a mark), else as UTF-8, and then by the
+// encoding its XML declaration names when Qt knows that encoding. The nesting check and the DOM
+// parser both read this one text; each decoding the bytes on its own let a declared encoding hide
+// the elements from the check.
+QString decodeDocument(const QByteArray &data)
 {
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, nullptr);
+    if (!codec && data.size() >= 2) {
+        if (data.at(0) == '<' && data.at(1) == '\0')
+            codec = QTextCodec::codecForMib(1014); // UTF-16LE
+        else if (data.at(0) == '\0' && data.at(1) == '<')
+            codec = QTextCodec::codecForMib(1013); // UTF-16BE
+    }
+    if (!codec)
+        codec = QTextCodec::codecForMib(106); // UTF-8
+    QString text = codec->toUnicode(data);
+
+    // The declaration, if any, comes first: "<?xml version="1.0" encoding="..."?>".
+    const QString start = text.left(256);
+    if (start.startsWith(QLatin1String("<?xml"))) {
+        const int end = start.indexOf(QLatin1String("?>"));
+        static const QRegularExpression encoding(
+            QStringLiteral("\\sencoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._-]*)[\"']"));
+        const QRegularExpressionMatch match = encoding.match(start.left(end < 0 ? start.size() : end));
+        if (match.hasMatch()) {
+            QTextCodec *declared = QTextCodec::codecForName(match.captured(1).toLatin1());
+            if (declared && declared != codec)
+                text = declared->toUnicode(data);
+        }
+    }
     return text;
 }
 
-QString decodedText(const QByteArray &data)
-{
-    return QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
-}
-
-template<typename Text>
-bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QString *errorMessage, int *errorLine,
-           int *errorColumn)
+bool parseText(QDomDocument &doc, const QString &text, bool namespaceProcessing, QString *errorMessage,
+               int *errorLine, int *errorColumn)
 {
     doc = QDomDocument();
 
     // Only documents that the DOM parser could not build without overflowing the stack are refused
     // here; everything else is left to the DOM parser, which is more lenient than the stream reader.
+    // Both read the same characters: a QString is not decoded again, whatever it declares.
     UndeclaredEntityResolver resolver;
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(namespaceProcessing);
@@ -175,7 +200,7 @@ bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QStrin
         reportError(error, errorMessage, errorLine, errorColumn);
         return false;
     case Nesting::Unreadable:
-        if (!lexicallyAcceptable(decodedText(text), error)) {
+        if (!lexicallyAcceptable(text, error)) {
             reportError(error, errorMessage, errorLine, errorColumn);
             return false;
         }
@@ -196,13 +221,13 @@ bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QStrin
 bool parseUiDocument(QDomDocument &doc, const QString &text, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parse(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn);
+    return parseText(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn);
 }
 
 bool parseUiDocument(QDomDocument &doc, const QByteArray &data, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parse(doc, data, namespaceProcessing, errorMessage, errorLine, errorColumn);
+    return parseText(doc, decodeDocument(data), namespaceProcessing, errorMessage, errorLine, errorColumn);
 }
 
 } // namespace OrvanPrivate

@@ -474,6 +474,27 @@ void TestUiFiles::parseBytes_data()
     QTest::newRow("UTF-16 with byte order mark, attribute twice") << shallow << QByteArray("UTF-16") << "twice" << "";
     QTest::newRow("UTF-8, deep behind an attribute twice") << deep << QByteArray("UTF-8") << "" << tooDeep;
     QTest::newRow("UTF-16, deep behind an attribute twice") << deep << QByteArray("UTF-16") << "" << tooDeep;
+
+    // The declared encoding decides how the DOM parser reads the bytes; the nesting check must see the
+    // same characters, or the elements hide from it.
+    auto declared = [](const char *encoding, const QString &body) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(encoding)) + body;
+    };
+    QString veryDeep = QStringLiteral("<gui name=\"deep\">");
+    for (int i = 0; i < 200000; ++i)
+        veryDeep += QLatin1String("<Menu>");
+    QTest::newRow("UTF-7 declared, nested 200,000 deep")
+        << declared("UTF-7", veryDeep) << QByteArray("UTF-7 markup") << "" << tooDeep;
+    QTest::newRow("UTF-7 declared, deep behind an attribute twice")
+        << declared("UTF-7", deep) << QByteArray("UTF-7 markup") << "" << tooDeep;
+    QTest::newRow("UTF-7 declared, shallow")
+        << declared("UTF-7", QStringLiteral("<gui name=\"seven\"><Menu name=\"m\"/></gui>")) << QByteArray("UTF-7 markup")
+        << "seven" << "";
+    QTest::newRow("Latin-1 declared")
+        << declared("ISO-8859-1", QString::fromUtf8("<gui name=\"caf\xc3\xa9\"/>")) << QByteArray("ISO-8859-1")
+        << QString::fromUtf8("caf\xc3\xa9") << "";
+    QTest::newRow("UTF-16 big endian without byte order mark, deep")
+        << veryDeep << QByteArray("UTF-16BE") << "" << tooDeep;
 }
 
 void TestUiFiles::parseBytes()
@@ -483,8 +504,31 @@ void TestUiFiles::parseBytes()
     QFETCH(QString, expectedRoot);
     QFETCH(QString, expectedError);
 
-    // The UTF-16 codec writes a byte order mark.
-    const QByteArray data = QTextCodec::codecForName(codec)->fromUnicode(text);
+    QByteArray data;
+    if (codec == "UTF-7 markup") {
+        // UTF-7 may spell every markup character in base64 ("+ADw-" for "<"), so that no "<" appears
+        // among the bytes behind the declaration.
+        if (!QTextCodec::codecForName("UTF-7"))
+            QSKIP("this Qt has no UTF-7 codec");
+        const int body = text.indexOf(QLatin1String("?>")) + 2;
+        data = text.left(body).toLatin1();
+        for (const QChar c : text.midRef(body)) {
+            if (c == QLatin1Char('<'))
+                data += "+ADw-";
+            else if (c == QLatin1Char('>'))
+                data += "+AD4-";
+            else if (c == QLatin1Char('"'))
+                data += "+ACI-";
+            else
+                data += char(c.unicode());
+        }
+    } else {
+        // The UTF-16 codec writes a byte order mark.
+        QTextCodec *textCodec = QTextCodec::codecForName(codec);
+        if (!textCodec)
+            QSKIP("this Qt has no such codec");
+        data = textCodec->fromUnicode(text);
+    }
     QDomDocument doc;
     QString error;
     const bool parsed = parseUiDocument(doc, data, false, &error);
