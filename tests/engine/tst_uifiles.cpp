@@ -2,6 +2,7 @@
 
 #include "ovlocalizedstring.h"
 #include "tesselclient.h"
+#include "tesselfactory.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void saveReplacesOldContent();
     void saveFailureKeepsOldCopy_data();
     void saveFailureKeepsOldCopy();
+    void namesLeavingTheDirectoryAreRefused_data();
+    void namesLeavingTheDirectoryAreRefused();
 
     void findVersionNumber_data();
     void findVersionNumber();
@@ -297,6 +300,59 @@ void TestUiFiles::saveFailureKeepsOldCopy()
         QCOMPARE(readFile(base + QLatin1String("/blocker")), oldContent);
     else if (!target.isEmpty())
         QCOMPARE(readFile(target), oldContent);
+}
+
+void TestUiFiles::namesLeavingTheDirectoryAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("component");
+
+    QTest::newRow("file name climbing out") << "../../../outside.rc" << "comp";
+    QTest::newRow("file name climbing out behind a folder") << "sub/../../../../outside.rc" << "comp";
+    QTest::newRow("component climbing out") << "outside.rc" << "../../comp2";
+    QTest::newRow("component that is the parent") << "outside.rc" << "..";
+    QTest::newRow("component climbing out behind a folder") << "outside.rc" << "a/../../../b";
+}
+
+void TestUiFiles::namesLeavingTheDirectoryAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, component);
+
+    // Where the names would lead, below the user's data directory or beside it.
+    const QString target = QDir::cleanPath(m_user + QLatin1String("/tessel5/") + component + QLatin1Char('/') + file);
+    QVERIFY(!target.startsWith(m_user + QLatin1String("/tessel5/")));
+    QVERIFY(!QFile::exists(target));
+    const QRegularExpression refused(QStringLiteral("^Refusing UI file .* the name leads out of its directory$"));
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool folderExisted = QFileInfo::exists(folder);
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<gui name=\"outside\"/>")));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    QVERIFY(!TesselFactory::saveConfigFile(doc, file, component));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(QFileInfo::exists(folder), folderExisted);
+
+    // A file that does exist out there is not read either.
+    QVERIFY(writeFile(target, "<gui name=\"outside\"/>"));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(TesselFactory::readConfigFile(file, component).isNull());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(uiFileCandidates(file, component).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(localUiFilePath(file, component).isEmpty());
+    QFile::remove(target);
+    if (!folderExisted)
+        QDir().rmdir(folder);
+
+    // Names that stay inside, and absolute names, still work.
+    QVERIFY(saveUiFile(doc, QStringLiteral("sub/../inside.rc"), QStringLiteral("comp")));
+    QVERIFY(QFile::exists(m_user + QLatin1String("/tessel5/comp/inside.rc")));
+    const QString absolute = m_scratch.path() + QLatin1String("/absolute.rc");
+    QVERIFY(saveUiFile(doc, absolute, component));
+    QCOMPARE(readUiFile(absolute, component), doc.toString(1));
 }
 
 void TestUiFiles::findVersionNumber_data()
