@@ -1,6 +1,7 @@
 #include "ovconfigformat_p.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QLocale>
 #include <QPoint>
 #include <QPointF>
@@ -676,7 +677,15 @@ QString ConfigFormat::encodeValue(const QVariant &value, bool *ok)
     QByteArray buffer;
     QDataStream stream(&buffer, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
-    if (!QMetaType::save(stream, type, value.constData()) || stream.status() != QDataStream::Ok) {
+    // A named time zone would make the reader look the name up; the same moment with its offset
+    // from UTC at that time reads back without that.
+    QVariant streamedValue = value;
+    if (type == QMetaType::QDateTime) {
+        const QDateTime dateTime = value.toDateTime();
+        if (dateTime.timeSpec() == Qt::TimeZone)
+            streamedValue = dateTime.toOffsetFromUtc(dateTime.offsetFromUtc());
+    }
+    if (!QMetaType::save(stream, type, streamedValue.constData()) || stream.status() != QDataStream::Ok) {
         if (ok)
             *ok = false;
         return QString();

@@ -20,6 +20,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QWindow>
 
 #include <cmath>
@@ -221,6 +222,8 @@ void TestOvConfig::roundTrip_data()
         << QVariant(QVariantList{QVariant(), 2.5f, QByteArray("b"), QStringList{"s", QString()}, QRectF(1, 2, 3, 4),
                                  QVariantMap{{"m", QVariantList{QSize(1, 2), QDateTime(QDate(2000, 1, 1), QTime(1, 2), Qt::OffsetFromUTC, 3600)}}},
                                  QUrl(QStringLiteral("https://example.org/a?b")), QColor(Qt::blue), QChar(0x263a)});
+    QTest::newRow("date-time in a named time zone, kept as the same moment")
+        << plain << "Zoned" << QVariant(QDateTime(QDate(2024, 7, 1), QTime(12, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin"))));
     QTest::newRow("key sequence through the stream form")
         << plain << "Keys" << QVariant(QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_D));
     QTest::newRow("url through the stream form") << plain << "Url" << QVariant(QUrl(QStringLiteral("file:///tmp/x y")));
