@@ -6,6 +6,8 @@ BUILD_DIR=${TESSEL_BUILD_DIR:-$TOP/build}
 
 # Debian packages the build and the tests need.
 PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev)
+# Added by scripts/test --sanitize and scripts/fuzz: the compiler and its sanitizer and fuzzer runtimes.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()

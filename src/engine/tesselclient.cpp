@@ -367,6 +367,16 @@ void TesselClient::insertChildClient(TesselClient *child)
     Q_D(TesselClient);
     if (!child)
         return;
+    // A client that is this one or holds it among its descendants would make the tree a loop, which
+    // every walk over the clients (building, unplugging, removing) would follow for ever.
+    for (const TesselClient *ancestor = this; ancestor; ancestor = ancestor->d_func()->parent) {
+        if (ancestor == child) {
+            qCWarning(TESSEL_LOG) << "Refusing to insert client" << static_cast<const void *>(child)
+                                  << "as a child of" << static_cast<const void *>(this)
+                                  << ": it is the client itself or one of its parents";
+            return;
+        }
+    }
     if (child->d_func()->parent)
         child->d_func()->parent->removeChildClient(child);
     d->children.append(child);
