@@ -352,13 +352,13 @@ public:
             return number(&count) && skip(4 * qMin<quint32>(count, 4));
         }
         case QMetaType::QDateTime: {
-            quint8 spec = 0;
-            if (!skip(12) || !byte(&spec))
+            quint8 timeSpec = 0;
+            if (!skip(12) || !byte(&timeSpec))
                 return false;
             // Local time, UTC, or an offset; a named time zone would make the reader look it up.
-            if (spec == Qt::OffsetFromUTC)
+            if (timeSpec == Qt::OffsetFromUTC)
                 return skip(4);
-            return spec == Qt::LocalTime || spec == Qt::UTC;
+            return timeSpec == Qt::LocalTime || timeSpec == Qt::UTC;
         }
         case QMetaType::QStringList:
         case QMetaType::QByteArrayList:
