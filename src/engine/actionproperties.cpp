@@ -2,6 +2,7 @@
 
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
+#include "oviconloader.h"
 #include "ovsharedconfig.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -86,7 +87,7 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
     if (name.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0)
         return;
     if (name.compare(QLatin1String("icon"), Qt::CaseInsensitive) == 0) {
-        action->setIcon(QIcon::fromTheme(value));
+        action->setIcon(OvIconLoader::global()->loadIcon(value));
         return;
     }
 
