@@ -46,6 +46,9 @@ DemoWindow::DemoWindow(QWidget *parent)
             plugPluginToggles();
     });
     setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
+    // After an update of the demo's UI file, say once what was kept of the user's own changes.
+    if (!uiFileVersionReport().isEmpty())
+        statusBar()->showMessage(uiFileVersionReport(), 15000);
 
     connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
     connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
