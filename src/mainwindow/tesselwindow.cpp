@@ -5,6 +5,7 @@
 #include "ovcommandbar.h"
 #include "ovconfiggroup.h"
 #include "ovedittoolbar.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
@@ -124,7 +125,7 @@ TesselWindow::TesselWindow(QWidget *parent, Qt::WindowFlags flags)
         d->runCommandBar();
     });
     collection->addAction(commandBarActionName, commandBarAction);
-    commandBarAction->setIcon(QIcon::fromTheme(QStringLiteral("search")));
+    commandBarAction->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("search")));
     commandBarAction->setText(ovTrc("tessel5", "@action:inmenu", "Find Action…").toString());
     collection->setDefaultShortcut(commandBarAction, commandBarShortcut());
 }

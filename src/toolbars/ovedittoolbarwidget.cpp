@@ -141,6 +141,9 @@ void OvEditToolBarWidget::setupLayout()
     m_currentList->setDragEnabled(true);
     m_currentList->setMinimumWidth(m_availableList->minimumWidth());
     m_currentList->setMinimumHeight(100);
+    // Icons of every size show at one size, so that the rows line up.
+    m_availableList->setIconSize(m_emptyIcon.size());
+    m_currentList->setIconSize(m_emptyIcon.size());
     currentLabel->setBuddy(m_currentList);
     m_currentFilter = new OvListWidgetSearchLine(this, m_currentList);
     m_currentFilter->setObjectName(QStringLiteral("currentFilter"));
@@ -288,6 +291,7 @@ void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToo
             document.kind = first ? ToolBarDocument::MainClient : ToolBarDocument::OtherClient;
             document.file = client->localXMLFile();
             document.collection = client->actionCollection();
+            document.client = client;
             document.setDocument(client->domDocument());
             m_documents.append(document);
             first = false;
@@ -307,9 +311,28 @@ void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToo
 
 void OvEditToolBarWidget::save()
 {
+    bool resynced = false;
     for (ToolBarDocument &document : m_documents) {
         if (!document.modified || document.kind == ToolBarDocument::MergedView)
             continue;
+        // Toolbars rearranged by dragging their buttons while the editor was open changed the
+        // client's own document; the copy takes those that the editor itself left alone.
+        if (document.client) {
+            const QList<QDomElement> live = editableToolBars(document.client->domDocument().documentElement());
+            for (const QDomElement &liveToolBar : live) {
+                const QString name = liveToolBar.attribute(attrName);
+                if (document.changedToolBars.contains(name))
+                    continue;
+                for (const QDomElement &own : qAsConst(document.toolBars)) {
+                    if (own.attribute(attrName) == name && own.tagName() == liveToolBar.tagName()) {
+                        own.parentNode().replaceChild(document.document.importNode(liveToolBar, true), own);
+                        resynced = true;
+                        break;
+                    }
+                }
+            }
+            document.toolBars = editableToolBars(document.document.documentElement());
+        }
         // The user's copy replaces the application's menus rather than merging with them.
         const QDomNodeList menus = document.document.elementsByTagName(QStringLiteral("Menu"));
         for (int i = 0; i < menus.count(); ++i)
@@ -317,6 +340,8 @@ void OvEditToolBarWidget::save()
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }
+    if (resynced)
+        reselectToolBar();
     if (m_factory)
         rebuildTesselGUI();
 }
@@ -578,6 +603,8 @@ void OvEditToolBarWidget::recordChange(const QDomElement &toolBar)
         case ToolBarDocument::OtherClient:
             if (document.file == currentFile) {
                 document.modified = true;
+                if (!document.changedToolBars.contains(toolBar.attribute(attrName)))
+                    document.changedToolBars.append(toolBar.attribute(attrName));
                 return;
             }
             continue;

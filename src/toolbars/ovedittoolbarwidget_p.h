@@ -44,6 +44,10 @@ struct TESSEL_TESTS_EXPORT ToolBarDocument {
     QDomDocument document;
     int kind = MainClient;
     OvActionCollection *collection = nullptr;
+    /// The client whose document this is a copy of (factory mode), null otherwise.
+    TesselClient *client = nullptr;
+    /// Names of the toolbars the editor changed in this document.
+    QStringList changedToolBars;
 };
 
 /// The editable "ToolBar" elements from @p start and its following siblings, in document order:

@@ -16,6 +16,8 @@
 #include "uidocument_p.h"
 
 #include <QComboBox>
+#include <QDataStream>
+#include <QDragEnterEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +158,7 @@ private Q_SLOTS:
     void commandsChangeDocument();
     void saveWritesLocalFileAndRebuilds();
     void iconAndTextWriteProperties();
+    void toolBarDragWhileOpenSurvivesSave();
     void dropBetweenLists_data();
     void dropBetweenLists();
     void malformedDropIsRefused();
@@ -429,6 +432,43 @@ void TestOvEditToolBar::iconAndTextWriteProperties()
     QAction *openAction = m_window->actionCollection()->action(QStringLiteral("app_open"));
     QCOMPARE(openAction->iconText(), QStringLiteral("Open"));
     QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_save"))->priority(), QAction::LowPriority);
+}
+
+void TestOvEditToolBar::toolBarDragWhileOpenSurvivesSave()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("extraToolBar"));
+
+    // While the editor is open, a button of the main toolbar is dragged to its front.
+    OvToolBar::setToolBarsEditable(true);
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QMimeData data;
+    QByteArray payload;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream << QStringList{QStringLiteral("app_save")};
+    }
+    data.setData(QStringLiteral("application/x-orvan-action-list"), payload);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect first = bar->widgetForAction(bar->actions().first())->geometry();
+    const QPoint pos(first.left() + first.width() / 4, first.center().y());
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drop);
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
+
+    // Then the editor changes another toolbar of the same file and saves.
+    widget.availableList()->setCurrentRow(rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+    widget.insertActive();
+    widget.save();
+    const QString text = readText(m_localApp);
+    QCOMPARE(fileToolBar(text, QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
+    QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_zoom"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
 }
 
 void TestOvEditToolBar::dropBetweenLists_data()

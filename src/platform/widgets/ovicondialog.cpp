@@ -96,7 +96,7 @@ void OvIconDialogPrivate::fill()
     const int size = q->iconSize();
     list->clear();
     list->setIconSize(QSize(size, size));
-    list->setGridSize(QSize(size + 72, size + 36));
+    list->setGridSize(QSize(size + 120, size + 36));
     const QStringList names = OvIconDialog::availableIconNames(context);
     for (const QString &name : names) {
         const QIcon icon = OvIconLoader::global()->loadIcon(name, group);
@@ -126,7 +126,7 @@ OvIconDialog::OvIconDialog(QWidget *parent)
     d->list->setMovement(QListView::Static);
     d->list->setWordWrap(true);
     d->list->setUniformItemSizes(true);
-    d->list->setMinimumSize(480, 320);
+    d->list->setMinimumSize(600, 360);
     d->searchLine = new OvListWidgetSearchLine(this, d->list);
     d->searchLine->setObjectName(QStringLiteral("searchLine"));
     d->searchLine->setPlaceholderText(ovTr("tessel5", "Filter").toString());
@@ -145,6 +145,13 @@ OvIconDialog::OvIconDialog(QWidget *parent)
     ok->setEnabled(false);
     connect(d->list, &QListWidget::currentItemChanged, ok, [ok](QListWidgetItem *current) { ok->setEnabled(current); });
     connect(d->list, &QListWidget::itemActivated, this, [this]() { accept(); });
+    // An icon the filter hides cannot stay chosen.
+    connect(d->searchLine, &QLineEdit::textChanged, this, [this, ok]() {
+        Q_D(OvIconDialog);
+        if (d->list->currentItem() && d->list->currentItem()->isHidden())
+            d->list->setCurrentItem(nullptr);
+        ok->setEnabled(d->list->currentItem());
+    });
     connect(d->buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(d->buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this]() {
@@ -195,7 +202,7 @@ QString OvIconDialog::selectedIcon() const
     if (!d->selected.isEmpty())
         return d->selected;
     const QListWidgetItem *item = d->list->currentItem();
-    return item && result() == QDialog::Accepted ? item->data(Qt::UserRole).toString() : QString();
+    return item && !item->isHidden() && result() == QDialog::Accepted ? item->data(Qt::UserRole).toString() : QString();
 }
 
 QString OvIconDialog::openDialog()
