@@ -3,6 +3,7 @@
 #include "ovlocalizedstring.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
+#include "uifiles_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -81,8 +82,8 @@ bool writeText(const QString &path, const QString &text)
 QString UiVersionReport::text() const
 {
     if (!backupFile.isEmpty()) {
-        return ovTr("tessel5", "The menus and toolbars were updated to a new version; your old copy held no changes to keep "
-                               "and was moved to %1.")
+        return ovTr("tessel5", "New menus and toolbars installed; your old copy had no changes to keep and was moved "
+                               "to %1.")
             .subs(backupFile)
             .toString();
     }
@@ -91,14 +92,15 @@ QString UiVersionReport::text() const
 
     QStringList parts;
     if (!toolBars.isEmpty())
-        parts.append(ovTr("tessel5", "toolbars %1").subs(toolBars.join(QStringLiteral(", "))).toString());
+        parts.append(ovTr("tessel5", "toolbars (%1)").subs(toolBars.join(QStringLiteral(", "))).toString());
     if (actionCount > 0) {
-        parts.append(ovTrcp("tessel5", "@info", "shortcuts and settings of %1 action", "shortcuts and settings of %1 actions")
+        parts.append(ovTrcp("tessel5", "@info", "the shortcuts and settings of %1 action",
+                            "the shortcuts and settings of %1 actions")
                          .subs(actionCount)
                          .toString());
     }
-    QString result = ovTr("tessel5", "The menus and toolbars were updated to a new version; your changes were kept: %1.")
-                         .subs(parts.join(QStringLiteral("; ")))
+    QString result = ovTr("tessel5", "New menus and toolbars installed; kept your %1.")
+                         .subs(parts.join(ovTr("tessel5", " and ").toString()))
                          .toString();
     if (!problem.isEmpty())
         result += QLatin1Char(' ') + problem;
@@ -178,8 +180,11 @@ QString carryOverLocalChanges(const QString &localFile, const QString &localText
 
     if (!toolBars.isEmpty()) {
         QStringList names;
-        for (const QDomElement &toolBar : toolBars)
+        for (const QDomElement &toolBar : toolBars) {
             names.append(toolBar.attribute(QStringLiteral("name")));
+            const QString title = toolBarDisplayText(toolBar);
+            report.toolBars.append(title.isEmpty() ? names.last() : title);
+        }
         for (QDomElement e = root.firstChildElement(); !e.isNull();) {
             const QDomElement next = e.nextSiblingElement();
             if (e.tagName().compare(QLatin1String("ToolBar"), Qt::CaseInsensitive) == 0
@@ -200,7 +205,6 @@ QString carryOverLocalChanges(const QString &localFile, const QString &localText
                 root.insertAfter(copy, reference);
             reference = copy.toElement();
         }
-        report.toolBars = names;
     }
 
     doc = merged.toString(1);

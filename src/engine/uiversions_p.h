@@ -16,7 +16,7 @@ struct TESSEL_TESTS_EXPORT UiVersionReport {
     QString localFile;
     /// The newer file whose text was taken as the base.
     QString newerFile;
-    /// Names of the toolbars carried over, in the local copy's order.
+    /// Titles of the toolbars carried over (their names when they have none), in the local copy's order.
     QStringList toolBars;
     /// Number of actions whose properties (shortcuts, icons, texts) were carried over.
     int actionCount = 0;

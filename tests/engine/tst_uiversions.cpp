@@ -187,9 +187,9 @@ void TestUiVersions::toolBarsReplaceAndKeepOrder()
     QCOMPARE(readText(m_local), doc);
 
     const UiVersionReport report = takeUiVersionReport();
-    QCOMPARE(report.toolBars, QStringList({"mainToolBar", "extraToolBar"}));
+    QCOMPARE(report.toolBars, QStringList({"Mine", "extraToolBar"}));
     QCOMPARE(report.actionCount, 0);
-    QVERIFY2(report.text().contains(QLatin1String("mainToolBar, extraToolBar")), qPrintable(report.text()));
+    QVERIFY2(report.text().contains(QLatin1String("toolbars (Mine, extraToolBar)")), qPrintable(report.text()));
 }
 
 void TestUiVersions::noCarryOver_data()
