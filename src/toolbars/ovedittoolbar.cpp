@@ -1,5 +1,6 @@
 #include "ovedittoolbar.h"
 
+#include "actionproperties_p.h"
 #include "ovactioncollection.h"
 #include "ovedittoolbarwidget_p.h"
 #include "ovguiitem.h"
@@ -11,6 +12,7 @@
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -153,6 +155,10 @@ void OvEditToolBarPrivate::defaultClicked()
     if (factory) {
         const QList<TesselClient *> clients = factory->clients();
         for (TesselClient *client : clients) {
+            // Icons and texts the user gave the actions go as well; the rebuild applies only the defaults.
+            const QList<QAction *> actions = client->actionCollection()->actions();
+            for (QAction *action : actions)
+                OrvanPrivate::restoreActionLook(action);
             const QString local = client->localXMLFile();
             if (local.isEmpty() || !QFile::exists(local))
                 continue;
@@ -169,6 +175,11 @@ void OvEditToolBarPrivate::defaultClicked()
             + QStringLiteral("/tessel5/") + QCoreApplication::applicationName() + QLatin1Char('/') + file;
         if (QFile::exists(local) && !QFile::remove(local))
             qCWarning(TESSEL_LOG) << "Could not delete " << local;
+        if (collection) {
+            const QList<QAction *> actions = collection->actions();
+            for (QAction *action : actions)
+                OrvanPrivate::restoreActionLook(action);
+        }
         widget = new OvEditToolBarWidget(collection, q);
         q->setResourceFile(file, global);
     }

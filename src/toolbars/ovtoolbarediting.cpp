@@ -3,6 +3,7 @@
 #include "ovtoolbar_p.h"
 
 #include "actionlistmime_p.h"
+#include "actionproperties_p.h"
 #include "ovactioncollection.h"
 #include "ovedittoolbar.h"
 #include "oviconloader.h"
@@ -316,6 +317,7 @@ void OvToolBarPrivate::contextShowTextToggled()
     if (!contextButtonAction)
         return;
     const int priority = contextShowText->isChecked() ? QAction::NormalPriority : QAction::LowPriority;
+    OrvanPrivate::rememberActionLook(contextButtonAction);
     contextButtonAction->setPriority(QAction::Priority(priority));
 
     TesselClient *client = nullptr;

@@ -681,14 +681,21 @@ void TestOvEditToolBar::dialogDefaults()
     QFETCH(bool, confirm);
     QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><ToolBar "
                                                  "name=\"pluginToolBar\"><text>Plugin Bar</text></ToolBar></gui>"));
+    QAction *save = m_window->actionCollection()->action(QStringLiteral("app_save"));
+    const qint64 iconKey = save->icon().cacheKey();
     {
         OvEditToolBarWidget widget;
         widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(2);
+        widget.setIcon(QStringLiteral("edit-copy"));
+        widget.setIconText(QStringLiteral("Keep"), true);
         widget.currentList()->setCurrentRow(0);
         widget.removeActive();
         widget.save();
     }
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QCOMPARE(save->iconText(), QStringLiteral("Keep"));
+    QCOMPARE(save->priority(), QAction::LowPriority);
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList());
 
     OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
@@ -708,9 +715,12 @@ void TestOvEditToolBar::dialogDefaults()
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), mainBar);
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")),
              confirm ? QStringList({"plugin_run"}) : QStringList());
-    // The new editor shows the defaults.
+    // The new editor shows the defaults, and the action its own look again.
     auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
     QCOMPARE(current->count(), confirm ? 3 : 2);
+    QCOMPARE(save->iconText(), confirm ? QStringLiteral("Save Thing") : QStringLiteral("Keep"));
+    QCOMPARE(save->priority(), confirm ? QAction::NormalPriority : QAction::LowPriority);
+    QCOMPARE(save->icon().cacheKey() == iconKey, confirm);
 }
 
 void TestOvEditToolBar::singleToolBarHidesChooser()
