@@ -2,6 +2,7 @@
 
 #include <OvActionCollection>
 #include <OvEditToolBar>
+#include <OvIconLoader>
 #include <OvMessageBox>
 #include <OvSeparator>
 #include <OvToolBar>
@@ -163,6 +164,8 @@ private Q_SLOTS:
     void dropBetweenLists();
     void malformedDropIsRefused();
     void textDialogNeedsText();
+    void arrowsFollowLayoutDirection_data();
+    void arrowsFollowLayoutDirection();
     void resourceFileMode();
 
     void dialogAddRemoveReorder();
@@ -549,6 +552,31 @@ void TestOvEditToolBar::textDialogNeedsText()
     edit->setText(QStringLiteral("  Go  "));
     QVERIFY(ok->isEnabled());
     QCOMPARE(dialog.iconText(), QStringLiteral("Go"));
+}
+
+void TestOvEditToolBar::arrowsFollowLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("insertIcon");
+    QTest::addColumn<QString>("removeIcon");
+    QTest::newRow("left to right") << Qt::LeftToRight << "go-next" << "go-previous";
+    QTest::newRow("right to left") << Qt::RightToLeft << "go-previous" << "go-next";
+}
+
+void TestOvEditToolBar::arrowsFollowLayoutDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, insertIcon);
+    QFETCH(QString, removeIcon);
+    QApplication::setLayoutDirection(direction);
+    OvEditToolBarWidget widget;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage next = image(OvIconLoader::global()->loadIcon(insertIcon));
+    const QImage previous = image(OvIconLoader::global()->loadIcon(removeIcon));
+    QVERIFY(next != previous);
+    QCOMPARE(image(widget.findChild<QToolButton *>(QStringLiteral("insertButton"))->icon()), next);
+    QCOMPARE(image(widget.findChild<QToolButton *>(QStringLiteral("removeButton"))->icon()), previous);
 }
 
 void TestOvEditToolBar::resourceFileMode()
