@@ -214,6 +214,9 @@ OvEditToolBar::OvEditToolBar(TesselFactory *factory, QWidget *parent)
 
 OvEditToolBar::~OvEditToolBar()
 {
+    // A dialog destroyed while shown gets no hide event any more; toolbars must not stay editable.
+    if (isVisible())
+        OvToolBar::setToolBarsEditable(false);
     s_globalDefaultToolBar = QString();
 }
 

@@ -773,8 +773,17 @@ void TestOvEditToolBar::configureToolbarsOpensOneEditor()
     m_window->configureToolbars();
     QCOMPARE(m_window->findChildren<OvEditToolBar *>().size(), 1);
     QPointer<OvEditToolBar> editor = editors.first();
+    QVERIFY(OvToolBar::toolBarsEditable());
     editor->close();
     QTRY_VERIFY(!editor);
+    QVERIFY(!OvToolBar::toolBarsEditable());
+
+    // A window closed with its editor open leaves no toolbar editable behind.
+    m_window->configureToolbars();
+    QVERIFY(OvToolBar::toolBarsEditable());
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_window.reset();
+    QVERIFY(!OvToolBar::toolBarsEditable());
 }
 
 TESSEL_TEST_MAIN(TestOvEditToolBar)
