@@ -175,6 +175,7 @@ private Q_SLOTS:
     void dialogDefaults();
     void singleToolBarHidesChooser();
     void configureToolbarsOpensOneEditor();
+    void applyKeepsWindowSettings();
 
 private:
     void makeWindow();
@@ -784,6 +785,29 @@ void TestOvEditToolBar::configureToolbarsOpensOneEditor()
     m_window->guiFactory()->removeClient(m_plugin.get());
     m_window.reset();
     QVERIFY(!OvToolBar::toolBarsEditable());
+}
+
+void TestOvEditToolBar::applyKeepsWindowSettings()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->addToolBar(Qt::LeftToolBarArea, bar);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_window->configureToolbars();
+    auto *editor = m_window->findChild<OvEditToolBar *>();
+    QVERIFY(editor);
+    auto *current = editor->findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    auto *rebuilt = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(rebuilt);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QCOMPARE(m_window->toolBarArea(rebuilt), Qt::LeftToolBarArea);
+    QCOMPARE(rebuilt->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    editor->close();
 }
 
 TESSEL_TEST_MAIN(TestOvEditToolBar)
