@@ -5,8 +5,10 @@
 #include "wordcountplugin.h"
 
 #include <OvActionCollection>
+#include <OvConfigGroup>
 #include <OvMessageBox>
 #include <OvStandardAction>
+#include <OvSharedConfig>
 #include <OvStandardGuiItem>
 #include <TesselFactory>
 
@@ -16,10 +18,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTextCodec>
 
 namespace {
 const char pluginListName[] = "plugin_list";
@@ -39,6 +41,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     setComponentName(QStringLiteral("tesseldemo"), demoTr("Tessel Demo").toString());
     setupActions();
     setupPluginToggles();
+    unlockToolBarsOnFirstRun();
 
     // The plug-in list is plugged again whenever the window's own GUI has been (re)built.
     connect(guiFactory(), &TesselFactory::clientAdded, this, [this](TesselClient *client) {
@@ -46,6 +49,8 @@ DemoWindow::DemoWindow(QWidget *parent)
             plugPluginToggles();
     });
     setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
+    // The menu bar may have been hidden in the last run.
+    m_showMenuBar->setChecked(menuBar()->isVisibleTo(this));
     // After an update of the demo's UI file, say once what was kept of the user's own changes.
     if (!uiFileVersionReport().isEmpty())
         statusBar()->showMessage(uiFileVersionReport(), 15000);
@@ -94,16 +99,58 @@ void DemoWindow::setupActions()
     OvStandardAction::create(OvStandardAction::ZoomIn, this, [this]() { m_editor->zoomIn(1); }, actions);
     OvStandardAction::create(OvStandardAction::ZoomOut, this, [this]() { m_editor->zoomOut(1); }, actions);
 
+    // Ctrl+M hides and shows the menu bar. The action belongs to the window too, so that its shortcut
+    // still works while the menu bar, and with it the entry, is hidden.
+    m_showMenuBar = OvStandardAction::create(OvStandardAction::ShowMenubar, this, [this]() {
+        setMenuBarShown(m_showMenuBar->isChecked());
+    }, actions);
+    addAction(m_showMenuBar);
+
     QAction *wrap = actions->addAction(QStringLiteral("view_word_wrap"));
     wrap->setText(demoTr("&Wrap Lines").toString());
     wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
     wrap->setStatusTip(demoTr("Wraps long lines at the window's edge").toString());
+    wrap->setToolTip(demoTr("Wrap long lines at the window's edge").toString());
+    wrap->setWhatsThis(demoTr("When this is on, lines longer than the window is wide continue on the next "
+                              "line on screen. The text itself does not change.")
+                           .toString());
     wrap->setCheckable(true);
     wrap->setChecked(true);
     actions->setDefaultShortcut(wrap, QKeySequence(Qt::ALT | Qt::Key_Z));
     connect(wrap, &QAction::toggled, this, [this](bool on) {
         m_editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     });
+}
+
+void DemoWindow::setMenuBarShown(bool shown)
+{
+    menuBar()->setVisible(shown);
+    if (shown)
+        return;
+    // The way back, told once.
+    const QString keys = m_showMenuBar->shortcut().toString(QKeySequence::NativeText);
+    OvMessageBox::information(this,
+                              keys.isEmpty()
+                                  ? demoTr("This hides the menu bar. Find Action (Ctrl+Alt+I) offers "
+                                           "\"Show Menubar\" to bring it back.")
+                                        .toString()
+                                  : demoTr("This hides the menu bar. Press %1 to show it again.").subs(keys).toString(),
+                              demoTr("Menu Bar Hidden").toString(), QStringLiteral("HideMenuBarWarning"));
+}
+
+void DemoWindow::unlockToolBarsOnFirstRun()
+{
+    // A new user can move the toolbars right away. Locking them later removes the key from the
+    // window's settings, so the first run is remembered separately: the toolbars stay locked then.
+    const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
+    OvConfigGroup demo(config, QStringLiteral("Demo"));
+    if (demo.readEntry("ToolBarsUnlockedOnce", false))
+        return;
+    OvConfigGroup window(config, QStringLiteral("MainWindow"));
+    if (!window.hasKey(QStringLiteral("ToolBarsMovable")))
+        window.writeEntry(QStringLiteral("ToolBarsMovable"), QStringLiteral("Enabled"));
+    demo.writeEntry("ToolBarsUnlockedOnce", true);
+    demo.sync();
 }
 
 void DemoWindow::setupPluginToggles()
@@ -197,9 +244,9 @@ bool DemoWindow::openFile(const QString &fileName)
     const QByteArray data = file.readAll();
 
     // Text that is not UTF-8 would be damaged by saving it back, so it is not loaded at all.
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(data.constData(), data.size(), &state);
-    if (state.invalidChars > 0) {
+    // Invalid UTF-8 decodes to replacement characters that the bytes themselves did not hold.
+    const QString text = QString::fromUtf8(data);
+    if (text.contains(QChar::ReplacementCharacter) && text.count(QChar::ReplacementCharacter) != data.count("\xEF\xBF\xBD")) {
         OvMessageBox::error(this, demoTr("%1 is not a UTF-8 text file.").subs(fileName).toString(),
                             demoTr("Open File").toString());
         return false;
@@ -256,7 +303,8 @@ bool DemoWindow::changesHandled()
 void DemoWindow::updateCaption()
 {
     const QString name = m_fileName.isEmpty() ? demoTr("Untitled").toString() : QFileInfo(m_fileName).fileName();
-    setCaption(name, m_editor->document()->isModified());
+    // The marker goes right after the name: an unmodified title reads "Untitled — Tessel Demo".
+    setCaption(name + QLatin1String("[*]"), m_editor->document()->isModified());
 }
 
 void DemoWindow::showActionHelp(QAction *action)

@@ -1,5 +1,7 @@
 #include "toolbarhandler_p.h"
+#include "qtcompat_p.h"
 
+#include "menuaccelerator_p.h"
 #include "ovactioncollection.h"
 #include "ovactionmenu.h"
 #include "ovauthorized.h"
@@ -158,6 +160,8 @@ void ToolBarHandler::setupActions()
         collection->addAction(QStringLiteral("toolbars_submenu_action"), menuAction);
         for (QAction *toggle : qAsConst(toggles))
             menuAction->menu()->addAction(toggle);
+        for (QAction *toggle : qAsConst(toggles))
+            addMissingAccelerator(toggle);
         plugged.append(menuAction);
     }
 
@@ -173,10 +177,12 @@ void ToolBarHandler::setupActions()
 
     if (OvAuthorized::authorizeAction(QStringLiteral("options_show_toolbar")))
         plugActionList(actionListName, plugged);
+    for (QAction *action : qAsConst(plugged))
+        addMissingAccelerator(action);
 
     // Toolbars made after this pass (outside the factory) are picked up before the menu opens.
     for (QAction *action : qAsConst(plugged)) {
-        const QList<QWidget *> widgets = action->associatedWidgets();
+        const QList<QWidget *> widgets = OrvanPrivate::QtCompat::associatedWidgets(action);
         for (QWidget *widget : widgets) {
             if (auto *menu = qobject_cast<QMenu *>(widget))
                 connect(menu, &QMenu::aboutToShow, this, &ToolBarHandler::setupActions, Qt::UniqueConnection);

@@ -1,9 +1,11 @@
 #include "ovtoolbar.h"
+#include "qtcompat_p.h"
 #include "ovtoolbar_p.h"
 
 #include "ovauthorized.h"
 #include "ovconfiggroup.h"
 #include "oviconloader.h"
+#include "ovlocalizedstring.h"
 #include "ovmainwindow.h"
 #include "ovsharedconfig.h"
 #include "tessellogging_p.h"
@@ -16,12 +18,34 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QToolButton>
+#include <QToolTip>
 
 namespace
 {
 // Process-wide state shared by every toolbar.
 bool s_toolBarsLocked = true;
 bool s_toolBarsEditable = false;
+
+// Shows the tool tip of a button together with its action's shortcut, as "Save (Ctrl+S)". Returns
+// false, leaving the tip to the button, when there is no shortcut to add.
+bool showToolTipWithShortcut(QObject *watched, QEvent *event)
+{
+    const auto *button = qobject_cast<QToolButton *>(watched);
+    const QAction *action = button ? button->defaultAction() : nullptr;
+    if (!action || action->shortcut().isEmpty())
+        return false;
+    const QString tip = action->toolTip();
+    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+    if (tip.isEmpty() || tip.contains(keys))
+        return false;
+    const QString text = ovTrc("tessel5", "@info:tooltip %1 is a toolbar button's tool tip, %2 its shortcut", "%1 (%2)")
+                             .subs(tip)
+                             .subs(keys)
+                             .toString();
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, const_cast<QToolButton *>(button));
+    return true;
+}
 } // namespace
 
 // The context menu and drag editing live in ovtoolbarediting.cpp.
@@ -472,13 +496,15 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
             QWidget *widget = qobject_cast<QWidget *>(watched);
             if (widget && !widget->isEnabled() && widget->parent() == this) {
                 QCoreApplication::postEvent(this, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapTo(this, me->pos()),
-                                                                        me->globalPos()));
+                                                                        OrvanPrivate::QtCompat::globalPos(me)));
             }
         }
     } else if (event->type() == QEvent::ParentChange) {
         QWidget *widget = qobject_cast<QWidget *>(watched);
         if (widget && !isAncestorOf(widget))
             d->watchWidget(widget, false);
+    } else if (event->type() == QEvent::ToolTip && showToolTipWithShortcut(watched, event)) {
+        return true;
     }
 
     // While toolbars are being edited, mouse input on the buttons drives the toolbar's own drag handling.
@@ -488,7 +514,7 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
                 auto *me = static_cast<QMouseEvent *>(event);
                 const QPoint pos = mapFromGlobal(widget->mapToGlobal(me->pos()));
-                QMouseEvent newEvent(type, pos, me->globalPos(), me->button(), me->buttons(), me->modifiers());
+                QMouseEvent newEvent(type, pos, OrvanPrivate::QtCompat::globalPos(me), me->button(), me->buttons(), me->modifiers());
                 switch (type) {
                 case QEvent::MouseButtonPress:
                     mousePressEvent(&newEvent);

@@ -1,6 +1,7 @@
 // The toolbar's context menu and the editing of its buttons by drag and drop.
 #include "ovtoolbar.h"
 #include "ovtoolbar_p.h"
+#include "qtcompat_p.h"
 
 #include "actionlistmime_p.h"
 #include "actionproperties_p.h"
@@ -36,6 +37,16 @@ QString sizeEntryText(int size)
 {
     const char *text = size <= 18 ? "Small (%1x%2)" : size <= 24 ? "Medium (%1x%2)" : size <= 34 ? "Large (%1x%2)" : "Huge (%1x%2)";
     return ovTr("tessel5", text).subs(size).subs(size).toString();
+}
+
+// Where a drag event happened, in the toolbar's coordinates.
+QPoint dragPosition(const QDropEvent *event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->pos();
+#else
+    return event->position().toPoint();
+#endif
 }
 
 bool isTag(const QDomElement &element, const char *tag)
@@ -248,7 +259,7 @@ void OvToolBarPrivate::contextMenuAboutToShow()
     if (auto *window = qobject_cast<TesselWindow *>(q->mainWindow())) {
         window->setupToolbarMenuActions();
         QAction *toolBarMenu = window->toolBarMenuAction();
-        if (!OvToolBar::toolBarsLocked() && toolBarMenu && !toolBarMenu->associatedWidgets().isEmpty())
+        if (!OvToolBar::toolBarsLocked() && toolBarMenu && !OrvanPrivate::QtCompat::associatedWidgets(toolBarMenu).isEmpty())
             context->addAction(toolBarMenu);
     }
 
@@ -304,7 +315,7 @@ void OvToolBarPrivate::contextMenuClosed()
     Q_Q(OvToolBar);
     if (auto *window = qobject_cast<TesselWindow *>(q->mainWindow())) {
         QAction *toolBarMenu = window->toolBarMenuAction();
-        if (toolBarMenu && toolBarMenu->associatedWidgets().count() > 1)
+        if (toolBarMenu && OrvanPrivate::QtCompat::associatedWidgets(toolBarMenu).count() > 1)
             context->removeAction(toolBarMenu);
     }
     if (QAction *configure = configureAction())
@@ -493,7 +504,7 @@ void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
             indicator->resize(8, height() - 4);
             indicator->setFrameShape(QFrame::VLine);
             indicator->setLineWidth(3);
-            d->dropIndicatorAction = insertWidget(actionAt(event->pos()), indicator);
+            d->dropIndicatorAction = insertWidget(actionAt(dragPosition(event)), indicator);
             event->acceptProposedAction();
             return;
         }
@@ -509,7 +520,7 @@ void OvToolBar::dragMoveEvent(QDragMoveEvent *event)
         QAction *target = nullptr;
         for (QAction *action : all) {
             const QWidget *widget = widgetForAction(action);
-            if (widget && widget->x() + widget->width() / 2 > event->pos().x()) {
+            if (widget && widget->x() + widget->width() / 2 > dragPosition(event).x()) {
                 target = action;
                 break;
             }
