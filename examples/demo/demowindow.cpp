@@ -6,6 +6,7 @@
 
 #include <OvActionCollection>
 #include <OvConfigGroup>
+#include <OvIconLoader>
 #include <OvMessageBox>
 #include <OvStandardAction>
 #include <OvSharedConfig>
@@ -108,7 +109,7 @@ void DemoWindow::setupActions()
 
     QAction *wrap = actions->addAction(QStringLiteral("view_word_wrap"));
     wrap->setText(demoTr("&Wrap Lines").toString());
-    wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
+    wrap->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("format-text-direction-ltr")));
     wrap->setStatusTip(demoTr("Wraps long lines at the window's edge").toString());
     wrap->setToolTip(demoTr("Wrap long lines at the window's edge").toString());
     wrap->setWhatsThis(demoTr("When this is on, lines longer than the window is wide continue on the next "
