@@ -3,6 +3,7 @@
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
 #include "tessellogging_p.h"
+#include "uiversions_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -246,6 +247,9 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     }
     if (best < 0)
         best = 0;
+    // A user's local copy that lost against a newer installed file hands its changes over to it.
+    if (best > 0 && files.first().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        return carryOverLocalChanges(files.first(), texts.first(), files.at(best), texts.at(best), doc);
     doc = texts.at(best);
     return files.at(best);
 }

@@ -2,6 +2,7 @@
 
 #include "ovactioncollection.h"
 #include "ovactionmenu.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtoggleaction.h"
 #include "tessellogging_p.h"
@@ -288,7 +289,7 @@ QAction *makeAction(const ActionInfo &row, QObject *parent)
     if (row.id == AboutApp)
         icon = QGuiApplication::windowIcon();
     if (icon.isNull() && row.iconName)
-        icon = QIcon::fromTheme(QLatin1String(row.iconName));
+        icon = OvIconLoader::global()->loadIcon(QLatin1String(row.iconName));
     if (!icon.isNull())
         action->setIcon(icon);
 
