@@ -18,10 +18,19 @@
 #include <QStringDecoder>
 #endif
 
+class QListWidgetItem;
+
 namespace OrvanPrivate
 {
 namespace QtCompat
 {
+
+/// The argument type of QListWidget::mimeData(), which Qt 6 takes by reference.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+using ListWidgetItems = const QList<QListWidgetItem *>;
+#else
+using ListWidgetItems = const QList<QListWidgetItem *> &;
+#endif
 
 /// The id of the type registered under @p typeName; QMetaType::UnknownType when none.
 inline int metaTypeId(const QByteArray &typeName)

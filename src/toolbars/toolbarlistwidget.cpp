@@ -27,7 +27,7 @@ QStringList ToolBarListWidget::mimeTypes() const
     return {actionListMimeType()};
 }
 
-QMimeData *ToolBarListWidget::mimeData(const QList<QListWidgetItem *> items) const
+QMimeData *ToolBarListWidget::mimeData(QtCompat::ListWidgetItems items) const
 {
     if (items.isEmpty())
         return nullptr;

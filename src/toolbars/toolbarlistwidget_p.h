@@ -4,6 +4,8 @@
 
 #include "tessel_export.h"
 
+#include "qtcompat_p.h"
+
 #include <QListWidget>
 
 namespace OrvanPrivate
@@ -35,7 +37,7 @@ Q_SIGNALS:
 protected:
     void dropEvent(QDropEvent *event) override;
     QStringList mimeTypes() const override;
-    QMimeData *mimeData(const QList<QListWidgetItem *> items) const override;
+    QMimeData *mimeData(QtCompat::ListWidgetItems items) const override;
     bool dropMimeData(int index, const QMimeData *data, Qt::DropAction action) override;
     Qt::DropActions supportedDropActions() const override;
 
