@@ -50,7 +50,7 @@ Q_SIGNALS:
 public Q_SLOTS:
     /// Fills the primary editor from the first entry and the alternate one from the second, without checks.
     void setShortcut(const QList<QKeySequence> &cut);
-    /// setShortcut() with an empty list.
+    /// Empties both editors.
     void clearShortcut();
     /// Applies the steals of the primary editor, then of the alternate editor.
     void applyStealShortcut();

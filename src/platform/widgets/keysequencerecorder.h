@@ -19,7 +19,8 @@ class KeySequenceRecorderPrivate;
  * modifiers adds one chord. The recording ends when the sequence holds four chords, when a
  * single-chord recording has its chord (multi-key sequences not allowed), or a moment after the
  * last chord when all keys are released. Escape alone, as the first chord, cancels: the sequence
- * recorded before the recording is kept.
+ * recorded before the recording is kept. Key events of the window do not reach its widgets, and its
+ * shortcuts do not fire, while a recording runs.
  *
  * Without modifierlessAllowed(), keys that type text (letters, digits, punctuation, Space) are
  * refused unless a modifier other than Shift is held; function and navigation keys are accepted
@@ -47,6 +48,11 @@ public:
     QKeySequence currentKeySequence() const;
     /// Whether a recording runs.
     bool isRecording() const;
+    /**
+     * Whether the last recording ended without a sequence (Escape, the window losing focus or
+     * cancelRecording() before any chord); currentKeySequence() is then the one before it.
+     */
+    bool wasCancelled() const;
 
     /// Whether keys that type text may be recorded without a modifier.
     void setModifierlessAllowed(bool allowed);
