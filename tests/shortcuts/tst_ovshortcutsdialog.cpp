@@ -103,6 +103,7 @@ private Q_SLOTS:
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
     void windowActionOpensTheDialog();
+    void escapeEndsARecordingBeforeTheDialog();
     void staticEntryPoints();
 };
 
@@ -365,6 +366,51 @@ void tst_OvShortcutsDialog::windowActionOpensTheDialog()
     QCOMPARE(shown.first(), window.actionCollection());
     // The dialog deletes itself when closed.
     QTRY_VERIFY(seen.isNull());
+}
+
+void tst_OvShortcutsDialog::escapeEndsARecordingBeforeTheDialog()
+{
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&collection);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    // Keyboard only: to the tree, Space unfolds the shortcut editor of the current row.
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QVERIFY(tree);
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() == a)
+            row = *it;
+    }
+    QVERIFY(row);
+    tree->setFocus();
+    tree->setCurrentItem(row, 1);
+    QTest::keyClick(tree, Qt::Key_Space);
+    QPushButton *keyButton = nullptr;
+    QTRY_VERIFY((keyButton = tree->findChild<QPushButton *>(QStringLiteral("keyButton"))) && keyButton->isVisible());
+    keyButton->setFocus();
+    QTest::keyClick(keyButton, Qt::Key_Space);
+    QTRY_VERIFY(keyButton->text().contains(QLatin1String("...")));
+
+    // The first Escape ends the recording, the dialog stays; the second one cancels the dialog.
+    QTest::keyClick(keyButton, Qt::Key_Escape);
+    QTRY_VERIFY(!keyButton->text().contains(QLatin1String("...")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+    // The next one folds the open shortcut editor back into its row, and the one after that cancels.
+    QPointer<QPushButton> guard(keyButton);
+    QTest::keyClick(keyButton, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void tst_OvShortcutsDialog::staticEntryPoints()
