@@ -68,6 +68,8 @@ ShortcutConflictsPanel::ShortcutConflictsPanel(QWidget *parent)
         ovTrc("tessel5", "@title:column", "Other Shortcut").toString(),
     });
     m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A few rows are enough; the list of shortcuts above keeps most of the room.
+    m_tree->setMaximumHeight(m_tree->fontMetrics().height() * 9);
     m_tree->setWhatsThis(ovTr("tessel5",
                               "Every pair of actions whose shortcuts clash: the same key sequence, a key sequence "
                               "that is the start of another one, or a standard application shortcut. Select a row "

@@ -1,10 +1,12 @@
 #include "ovmenumenuhandler_p.h"
 
 #include "ovactioncollection.h"
+#include "ovguiitem.h"
 #include "ovlocalizedstring.h"
 #include "ovmainwindow.h"
 #include "ovselectaction.h"
 #include "ovshortcutwidget.h"
+#include "ovstandardguiitem.h"
 #include "ovtoolbar.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
@@ -18,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QDomDocument>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -227,12 +230,19 @@ void OvMenuMenuHandler::slotSetShortcut()
     shortcutWidget->setShortcut(action->shortcuts());
     layout->addWidget(shortcutWidget);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // The standard items carry mnemonics (Alt+O, Alt+C), so the dialog is finished from the keyboard
+    // without leaving the key buttons, on which Return would start another recording.
+    OvGuiItem::assign(buttons->button(QDialogButtonBox::Ok), OvStandardGuiItem::ok());
+    OvGuiItem::assign(buttons->button(QDialogButtonBox::Cancel), OvStandardGuiItem::cancel());
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
     OvActionCollection *collection = findCollection(action);
     shortcutWidget->setCheckActionCollections(factoryCollections());
+    // The dialog opens ready for recording: Space on the primary key starts it.
+    if (auto *primary = shortcutWidget->findChild<QWidget *>(QStringLiteral("priEditor")))
+        primary->setFocus(Qt::OtherFocusReason);
 
     if (dialog.exec() != QDialog::Accepted || !action)
         return;
@@ -356,13 +366,22 @@ void OvMenuMenuHandler::rebuildClient(TesselClient *client)
     // The stored container state belongs to the old document.
     client->setTesselBuildDocument(QDomDocument());
     // The menu that asked is still open and running this code: the rebuild, which deletes it, waits
-    // for the event loop.
+    // for the event loop. Every top-level client is taken out and added again in its order, so that
+    // menus and entries of later clients keep their places after the changed one.
     QPointer<TesselFactory> guard(factory);
-    QTimer::singleShot(0, factory, [guard, client]() {
-        if (!guard || !guard->clients().contains(client))
+    QTimer::singleShot(0, factory, [guard]() {
+        if (!guard)
             return;
-        guard->removeClient(client);
-        guard->addClient(client);
+        QList<TesselClient *> topLevel;
+        const QList<TesselClient *> clients = guard->clients();
+        for (TesselClient *c : clients) {
+            if (c && !c->parentClient() && !topLevel.contains(c))
+                topLevel.append(c);
+        }
+        for (int i = topLevel.size() - 1; i >= 0; --i)
+            guard->removeClient(topLevel.at(i));
+        for (TesselClient *c : qAsConst(topLevel))
+            guard->addClient(c);
     });
 }
 

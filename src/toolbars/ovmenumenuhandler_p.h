@@ -60,6 +60,7 @@ private:
     OvActionCollection *findCollection(QAction *action) const;
     QList<OvActionCollection *> factoryCollections() const;
     QList<OvToolBar *> toolBarsHolding(QAction *action) const;
+    /// Builds the GUI of every client of @p client's factory again, once the event loop runs.
     void rebuildClient(TesselClient *client);
 
     TesselBuilder *m_builder;

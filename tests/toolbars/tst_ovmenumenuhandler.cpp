@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDomDocument>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 
@@ -46,6 +47,30 @@ public:
     }
     QAction *entry(const char *name) { return actionCollection()->action(QString::fromLatin1(name)); }
 };
+
+// A plug-in with a menu of its own, merged after the window's menus.
+class PluginClient : public TesselClient
+{
+public:
+    PluginClient()
+    {
+        setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
+        actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
+        setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><MenuBar><Menu name=\"plugin_menu\">"
+                              "<text>&amp;Plugin</text><Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    }
+};
+
+QStringList menuBarTexts(TesselWindow *window)
+{
+    QStringList texts;
+    const QList<QAction *> actions = window->menuBar()->actions();
+    for (const QAction *a : actions) {
+        if (a->isVisible())
+            texts << a->text();
+    }
+    return texts;
+}
 
 const char contextMenuName[] = "menuEntryContextMenu";
 
@@ -155,6 +180,7 @@ private Q_SLOTS:
     void nothingForSeparatorsOrNoHighlight();
     void setShortcutAndAddToToolBarPersist();
     void removeFromToolBarPersists();
+    void rebuildKeepsOtherClientsInPlace();
     void lockedToolBarIsNotWritten();
     void actionWithoutCollection();
     void cancelledShortcutDialogChangesNothing();
@@ -253,14 +279,17 @@ void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
 
         // "Configure Shortcut...": the dialog starts with the action's shortcuts; OK applies the new one.
         QList<QKeySequence> offered{QKeySequence(QStringLiteral("x"))};
+        bool primaryFocused = false;
         auto *answer = new QTimer(this);
-        connect(answer, &QTimer::timeout, answer, [answer, &offered]() {
+        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused]() {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
                 return;
             answer->deleteLater();
             auto *widget = dialog->findChild<OvShortcutWidget *>();
             offered = widget->shortcut();
+            // Ready for recording from the keyboard: the primary key has the focus.
+            primaryFocused = QApplication::focusWidget() == widget->findChild<QWidget *>(QStringLiteral("priEditor"))->focusProxy();
             widget->setShortcut({QKeySequence(QStringLiteral("Ctrl+Alt+J"))});
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
@@ -272,7 +301,9 @@ void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
         });
         QVERIFY(rightClick(file, tool));
     QVERIFY(*ran);
+        QVERIFY(!offered.isEmpty());
         QVERIFY(std::all_of(offered.cbegin(), offered.cend(), [](const QKeySequence &k) { return k.isEmpty(); }));
+        QVERIFY(primaryFocused);
         QCOMPARE(tool->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
 
         // "Add to Toolbar" > "Main Toolbar": on the live toolbar at once, and in the local file.
@@ -323,6 +354,29 @@ void tst_OvMenuMenuHandler::removeFromToolBarPersists()
     }
     HandlerWindow again;
     QVERIFY(toolBarActionNames(&again, QStringLiteral("mainToolBar")).isEmpty());
+}
+
+void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
+{
+    HandlerWindow window;
+    PluginClient plugin;
+    window.guiFactory()->addClient(&plugin);
+    const QStringList menus = menuBarTexts(&window);
+    QVERIFY(menus.contains(QStringLiteral("&Plugin")));
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+
+    auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QTRY_VERIFY(window.fileMenu() != file);
+    // The plug-in's menu keeps its place, and its entry is still plugged.
+    QCOMPARE(menuBarTexts(&window), menus);
+    QVERIFY(plugin.factory() == window.guiFactory());
+    auto *pluginMenu = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("plugin_menu"), &plugin));
+    QVERIFY(pluginMenu);
+    QVERIFY(pluginMenu->actions().contains(plugin.actionCollection()->action(QStringLiteral("plugin_run"))));
+    window.guiFactory()->removeClient(&plugin);
 }
 
 void tst_OvMenuMenuHandler::lockedToolBarIsNotWritten()
