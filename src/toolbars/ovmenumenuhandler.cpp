@@ -69,6 +69,13 @@ OvMenuMenuHandler::OvMenuMenuHandler(TesselBuilder *builder)
     : QObject(nullptr)
     , m_builder(builder)
 {
+}
+
+void OvMenuMenuHandler::createToolBarActions()
+{
+    // Made on first use: their submenus are widgets, and a builder may exist before any widget can.
+    if (m_toolbarAction)
+        return;
     m_toolbarAction = new OvSelectAction(ovTr("tessel5", "Add to Toolbar").toString(), this);
     m_toolbarAction->setObjectName(QStringLiteral("addToToolBarAction"));
     connect(m_toolbarAction, &OvSelectAction::indexTriggered, this, &OvMenuMenuHandler::slotAddToToolBar);
@@ -138,6 +145,7 @@ void OvMenuMenuHandler::showContextMenu(QMenu *menu, const QPoint &pos)
     connect(configure, &QAction::triggered, this, &OvMenuMenuHandler::slotSetShortcut);
 
     if (qobject_cast<OvMainWindow *>(m_builder->widget())) {
+        createToolBarActions();
         contextMenu->addAction(m_toolbarAction);
         buildToolbarAction();
         // Removing is offered only for the toolbars that hold the entry now.
@@ -166,6 +174,7 @@ void OvMenuMenuHandler::buildToolbarAction()
     auto *window = qobject_cast<OvMainWindow *>(m_builder->widget());
     if (!window)
         return;
+    createToolBarActions();
     QStringList titles;
     const QList<OvToolBar *> toolbars = window->toolBars();
     for (const OvToolBar *toolbar : toolbars)

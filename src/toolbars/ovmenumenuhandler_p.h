@@ -56,6 +56,7 @@ private Q_SLOTS:
 
 private:
     void showContextMenu(QMenu *menu, const QPoint &pos);
+    void createToolBarActions();
     TesselClient *builderClient() const;
     OvActionCollection *findCollection(QAction *action) const;
     QList<OvActionCollection *> factoryCollections() const;

@@ -16,6 +16,7 @@
 #include <QInputDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 using TesselTest::MessageBoxAnswerer;
 
@@ -366,6 +367,11 @@ void tst_ShortcutSchemes::switchScheme()
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
     QVERIFY(print->shortcuts().isEmpty());
     QCOMPARE(dialog.actionCollections(), QList<OvActionCollection *>{window.actionCollection()});
+    // The collections are listed again, now under their display names.
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), window.actionCollection()->componentDisplayName());
 
     // Back to "Default": the built-in shortcuts return.
     QTest::keyClick(combo, Qt::Key_Up);

@@ -13,6 +13,8 @@
 #include <QDomDocument>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
 
@@ -178,6 +180,7 @@ private Q_SLOTS:
     void offeredEntries();
     void nothingForSeparatorsOrNoHighlight_data();
     void nothingForSeparatorsOrNoHighlight();
+    void clickOnTheMenuOnlyClosesTheContextMenu();
     void setShortcutAndAddToToolBarPersist();
     void removeFromToolBarPersists();
     void rebuildKeepsOtherClientsInPlace();
@@ -266,6 +269,30 @@ void tst_OvMenuMenuHandler::nothingForSeparatorsOrNoHighlight()
     delete watch;
     QVERIFY(consumed);
     QVERIFY(!opened);
+}
+
+void tst_OvMenuMenuHandler::clickOnTheMenuOnlyClosesTheContextMenu()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    bool pressConsumed = false;
+    bool contextMenuClosed = false;
+    auto ran = whenContextMenuOpens([&](QMenu *popup) {
+        const QPoint pos = file->actionGeometry(window.entry("app_open")).center();
+        QMouseEvent press(QEvent::MouseButtonPress, pos, file->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        pressConsumed = QApplication::sendEvent(file, &press);
+        contextMenuClosed = !popup->isVisible();
+    });
+    QSignalSpy triggered(window.entry("app_open"), &QAction::triggered);
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QVERIFY(pressConsumed);
+    QVERIFY(contextMenuClosed);
+    // Once the context menu is gone, the menu gets its clicks again; the press above triggered nothing.
+    QVERIFY(file->isVisible());
+    QCOMPARE(triggered.count(), 0);
 }
 
 void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
