@@ -91,6 +91,8 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                                      "(e.g. Ctrl+C) by typing them here.")
                                    .toString());
     searchLayout->addWidget(searchFilter, 1);
+    // Made now, so that the search line comes first in the focus chain.
+    searchFilter->searchLine();
 
     // Beside the text search: find actions by pressing their keys.
     keySearchLabel = new QLabel(ovTrc("tessel5", "@label:chooser", "Find by &keys:").toString(), q);
@@ -157,8 +159,6 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     QObject::connect(searchFilter->searchLine(), &QLineEdit::textEdited, keySearch,
                      &OvKeySequenceWidget::clearKeySequence);
 
-    QWidget::setTabOrder(searchFilter->searchLine(), keySearch);
-    QWidget::setTabOrder(keySearch, list);
     searchFilter->setFocus();
 }
 
@@ -400,11 +400,14 @@ void OvShortcutsEditor::writeConfiguration(OvConfigGroup *config) const
 
 void OvShortcutsEditor::save()
 {
+    // Held for the whole save, so that changes the store could not write are still there to be
+    // seen afterwards instead of going with the last group that used the store.
+    const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
     writeConfiguration();
-    // The store keeps changes it could not write; the rows stay modified then, so the user can
-    // still undo them and the caller sees that not everything was saved.
-    if (OvSharedConfig::openConfig()->isDirty() && !OvSharedConfig::openConfig()->sync()) {
-        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << OvSharedConfig::openConfig()->filePath();
+    // The rows stay modified when the store could not be written, so the user can still undo them
+    // and the caller sees that not everything was saved.
+    if (config->isDirty() && !config->sync()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << config->filePath();
         return;
     }
     commit();

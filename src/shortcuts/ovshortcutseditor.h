@@ -52,14 +52,14 @@ public:
 
     /// The tree's columns; IdColumn only keys the action's name in the item data.
     enum ColumnDesignation {
-        ActionNameColumn = 0,
-        PrimaryColumn = 1,
-        AlternateColumn = 2,
-        GlobalPrimaryColumn = 3,
-        GlobalAlternateColumn = 4,
-        ButtonGestureColumn = 5,
-        ShapeGestureColumn = 6,
-        IdColumn = 7,
+        ActionNameColumn = 0,      ///< "Action": the action's name and icon
+        PrimaryColumn = 1,         ///< "Shortcut": the primary shortcut
+        AlternateColumn = 2,       ///< "Alternate": the alternate shortcut
+        GlobalPrimaryColumn = 3,   ///< "Global": always empty, hidden unless global actions are shown
+        GlobalAlternateColumn = 4, ///< "Global Alternate": as GlobalPrimaryColumn
+        ButtonGestureColumn = 5,   ///< "Mouse Button Gesture": hidden, no content
+        ShapeGestureColumn = 6,    ///< "Mouse Shape Gesture": hidden, no content
+        IdColumn = 7,              ///< no column: the data key of the action's object name
     };
 
     /// Item data roles beside Qt's own.
@@ -109,7 +109,10 @@ public:
      */
     void writeConfiguration(OvConfigGroup *config = nullptr) const;
 
-    /// Stores the shortcuts (writeConfiguration()) and commits them.
+    /**
+     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store
+     * cannot be written, nothing is committed: isModified() stays true and undo() still works.
+     */
     void save();
 
     /// Makes the current shortcuts the ones undo() returns to.

@@ -50,6 +50,13 @@ OvShortcutsEditorDelegate::OvShortcutsEditorDelegate(QTreeWidget *parent, bool a
     setContractPixmap(indicatorPixmap(parent, QStyle::PE_IndicatorArrowDown));
 
     parent->installEventFilter(this);
+    // However an editor goes (contractAll(), its row removed), this delegate forgets it.
+    connect(this, &OvExtendableItemDelegate::extenderDestroyed, this, [this](QWidget *extender) {
+        if (extender == m_editor) {
+            m_editor = nullptr;
+            m_editingIndex = QPersistentModelIndex();
+        }
+    });
     connect(parent, &QTreeWidget::clicked, this, &OvShortcutsEditorDelegate::itemActivated);
     connect(parent, &QTreeWidget::collapsed, this, &OvShortcutsEditorDelegate::itemCollapsed);
 }
@@ -143,8 +150,15 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
     m_editor->installEventFilter(this);
     setBold(index, true);
     extendItem(m_editor, index);
-    // The editor follows the tree in the focus chain, so Tab leads into it.
-    QWidget::setTabOrder(view, m_editor);
+    // The editor's controls follow the tree in the focus chain, so Tab leads into them.
+    QWidget *previous = view;
+    const QList<QWidget *> controls = m_editor->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || control->focusProxy())
+            continue;
+        QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void OvShortcutsEditorDelegate::itemCollapsed(QModelIndex index)

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFont>
 #include <QIcon>
+#include <QLocale>
 #include <QTreeWidget>
 
 namespace OrvanPrivate {
@@ -39,6 +40,9 @@ OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *a
         qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Action without text!") << action->objectName();
         m_actionNameInTable = m_id;
     }
+    // The C locale's collator compares code points only; numbers would sort as text there.
+    if (m_collator.locale() == QLocale::c())
+        m_collator.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_collator.setNumericMode(true);
     m_collator.setCaseSensitivity(Qt::CaseSensitive);
 }
@@ -152,7 +156,8 @@ void OvShortcutsEditorItem::setKeySequence(uint column, const QKeySequence &seq)
         else
             shortcuts[0] = seq;
     }
-    m_action->setShortcuts(shortcuts);
+    // An empty alternate at the end is no alternate.
+    m_action->setShortcuts(withoutTrailingEmpty(shortcuts));
 
     // Changed back to what it was: the row is clean again. An empty alternate left behind counts
     // as no alternate.

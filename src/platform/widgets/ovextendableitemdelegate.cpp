@@ -47,8 +47,11 @@ void OvExtendableItemDelegatePrivate::dropInvalid()
 {
     for (auto it = extenders.begin(); it != extenders.end();) {
         if (!it.key().isValid() || !it.value()) {
-            if (it.value())
-                it.value()->deleteLater();
+            if (QWidget *extender = it.value()) {
+                Q_EMIT q_ptr->extenderDestroyed(extender, QModelIndex());
+                extender->hide();
+                extender->deleteLater();
+            }
             it = extenders.erase(it);
         } else {
             ++it;
@@ -151,6 +154,7 @@ void OvExtendableItemDelegate::contractAll()
         if (key.isValid()) {
             contractItem(key);
         } else if (QWidget *extender = d->extenders.take(key)) {
+            Q_EMIT extenderDestroyed(extender, QModelIndex());
             extender->hide();
             extender->deleteLater();
         }

@@ -18,7 +18,7 @@ public:
 
     bool matches(const QTreeWidgetItem *item) const;
     // Shows or hides the subtree of item; returns whether item stays visible.
-    bool filter(QTreeWidgetItem *item, bool ancestorMatches);
+    bool filter(QTreeWidgetItem *item);
     void setHidden(QTreeWidgetItem *item, bool hidden);
     void showAll(QTreeWidgetItem *item);
     void connectTree();
@@ -49,12 +49,12 @@ void OvTreeWidgetSearchLinePrivate::setHidden(QTreeWidgetItem *item, bool hidden
     Q_EMIT q_ptr->hiddenChanged(item, hidden);
 }
 
-bool OvTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item, bool ancestorMatches)
+bool OvTreeWidgetSearchLinePrivate::filter(QTreeWidgetItem *item)
 {
-    const bool self = ancestorMatches || matches(item);
+    const bool self = matches(item);
     bool childVisible = false;
     for (int i = 0; i < item->childCount(); ++i)
-        childVisible |= filter(item->child(i), self);
+        childVisible |= filter(item->child(i));
     const bool visible = self || (keepParentsVisible && childVisible);
     setHidden(item, !visible);
     return visible;
@@ -173,7 +173,7 @@ void OvTreeWidgetSearchLine::updateSearch(const QString &pattern)
     // Keep the current item in view: after filtering the user should still see where they were.
     QTreeWidgetItem *current = d->treeWidget->currentItem();
     for (int i = 0; i < d->treeWidget->topLevelItemCount(); ++i)
-        d->filter(d->treeWidget->topLevelItem(i), false);
+        d->filter(d->treeWidget->topLevelItem(i));
     if (current && !current->isHidden())
         d->treeWidget->scrollToItem(current);
     Q_EMIT searchUpdated(d->search);

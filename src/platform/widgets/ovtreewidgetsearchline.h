@@ -17,9 +17,9 @@ class OvTreeWidgetSearchLinePrivate;
  * A line edit that filters the items of a tree widget as the user types.
  *
  * An item stays visible when its text in one of the search columns (all columns when none are
- * chosen) contains the typed text, when one of its descendants does (so the way to a match stays
- * visible), or when one of its ancestors does (so a matching group shows all it holds). An empty
- * text shows every item. Items added to the tree later are filtered as they arrive.
+ * chosen) contains the typed text, or when one of its descendants does, so that the way to a match
+ * stays visible. A group whose own text matches shows only those of its items that match too, so
+ * that a title shared by many items does not defeat the search. An empty text shows every item. Items added to the tree later are filtered as they arrive.
  *
  * Instead of the text, an item filter function can decide which items match, for searches the
  * text cannot express; clearing the filter returns to the text.
