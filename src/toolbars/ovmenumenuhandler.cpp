@@ -247,7 +247,8 @@ void OvMenuMenuHandler::slotSetShortcut()
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
-    OvActionCollection *collection = findCollection(action);
+    // Guarded: a client may leave (and take its collection along) while the dialog runs.
+    QPointer<OvActionCollection> collection = findCollection(action);
     shortcutWidget->setCheckActionCollections(factoryCollections());
     // The dialog opens ready for recording: Space on the primary key starts it.
     if (auto *primary = shortcutWidget->findChild<QWidget *>(QStringLiteral("priEditor")))
