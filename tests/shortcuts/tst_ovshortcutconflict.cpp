@@ -9,9 +9,9 @@
 namespace {
 
 // "name=keys" items; keys in portable text, several sequences separated by "; ".
-void fill(OvActionCollection *collection, const QStringList &spec)
+void fill(OvActionCollection *collection, const QStringList &entries)
 {
-    for (const QString &item : spec) {
+    for (const QString &item : entries) {
         const int eq = item.indexOf(QLatin1Char('='));
         QAction *action = collection->addAction(item.left(eq));
         action->setText(item.left(eq));
