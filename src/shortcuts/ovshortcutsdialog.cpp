@@ -10,6 +10,7 @@
 #include "ovsharedconfig.h"
 #include "ovshortcutschemeseditor_p.h"
 #include "ovstandardguiitem.h"
+#include "ovtreewidgetsearchline.h"
 #include "shortcutconflictspanel_p.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
@@ -76,6 +77,14 @@ void OvShortcutsDialogPrivate::showActionInEditor(QAction *action)
         QTreeWidgetItem *item = *it;
         if (item->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() != action)
             continue;
+        // A row filtered away by the search line is brought back: the user asked to see it.
+        bool hidden = false;
+        for (QTreeWidgetItem *i = item; i; i = i->parent())
+            hidden = hidden || i->isHidden();
+        if (hidden) {
+            if (auto *search = editor->findChild<OvTreeWidgetSearchLine *>())
+                search->clear();
+        }
         for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
             parent->setExpanded(true);
         tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);

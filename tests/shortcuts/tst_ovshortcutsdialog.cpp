@@ -11,6 +11,7 @@
 #include "tesselwindow.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -336,6 +337,17 @@ void tst_OvShortcutsDialog::conflictsViewJumpsToTheAction()
     QVERIFY(editorTree->currentItem());
     QCOMPARE(editorTree->currentItem()->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>(),
              static_cast<QObject *>(app.action(QStringLiteral("a"))));
+
+    // A row filtered away by the search line comes back when its conflict is chosen.
+    auto *search = dialog.findChild<QLineEdit *>();
+    QVERIFY(search);
+    search->setText(QStringLiteral("p"));
+    QTreeWidgetItem *rowOfA = editorTree->currentItem();
+    QTRY_VERIFY(rowOfA->isHidden());
+    list->setCurrentItem(nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(!rowOfA->isHidden());
+    QCOMPARE(editorTree->currentItem(), rowOfA);
 
     // A change that removes the clash empties the list at once.
     p->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+P")));
