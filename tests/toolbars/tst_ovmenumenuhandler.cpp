@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <functional>
 
@@ -59,7 +60,9 @@ public:
         setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
         actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
         setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><MenuBar><Menu name=\"plugin_menu\">"
-                              "<text>&amp;Plugin</text><Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+                              "<text>&amp;Plugin</text><Action name=\"plugin_run\"/></Menu></MenuBar>"
+                              "<ToolBar name=\"pluginToolBar\"><text>Plugin Toolbar</text>"
+                              "<Action name=\"plugin_run\"/></ToolBar></gui>"));
     }
 };
 
@@ -184,6 +187,7 @@ private Q_SLOTS:
     void setShortcutAndAddToToolBarPersist();
     void removeFromToolBarPersists();
     void rebuildKeepsOtherClientsInPlace();
+    void missingToolBarElementIsCreated();
     void lockedToolBarIsNotWritten();
     void actionWithoutCollection();
     void cancelledShortcutDialogChangesNothing();
@@ -388,6 +392,8 @@ void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
     HandlerWindow window;
     PluginClient plugin;
     window.guiFactory()->addClient(&plugin);
+    // A failed check must not leave the plug-in in the factory when it dies.
+    const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(&plugin); });
     const QStringList menus = menuBarTexts(&window);
     QVERIFY(menus.contains(QStringLiteral("&Plugin")));
     QMenu *file = window.openFileMenu();
@@ -403,7 +409,29 @@ void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
     auto *pluginMenu = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("plugin_menu"), &plugin));
     QVERIFY(pluginMenu);
     QVERIFY(pluginMenu->actions().contains(plugin.actionCollection()->action(QStringLiteral("plugin_run"))));
-    window.guiFactory()->removeClient(&plugin);
+}
+
+void tst_OvMenuMenuHandler::missingToolBarElementIsCreated()
+{
+    {
+        HandlerWindow window;
+        PluginClient plugin;
+        window.guiFactory()->addClient(&plugin);
+        const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(&plugin); });
+        // The plug-in's toolbar comes last; the window's own file has no element for it.
+        QCOMPARE(window.toolBars().last()->objectName(), QStringLiteral("pluginToolBar"));
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        auto ran = whenContextMenuOpens(
+            [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 3); });
+        QVERIFY(rightClick(file, window.entry("app_tool")));
+        QVERIFY(*ran);
+        QCOMPARE(toolBarEntries(localDocument(&window), QStringLiteral("pluginToolBar")),
+                 QStringList{QStringLiteral("app_tool")});
+        QTRY_VERIFY(window.fileMenu() != file);
+        // Built again, the window's own element comes first, the plug-in's entries merge after it.
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("pluginToolBar")), (QStringList{QStringLiteral("app_tool"), QStringLiteral("plugin_run")}));
+    }
 }
 
 void tst_OvMenuMenuHandler::lockedToolBarIsNotWritten()
