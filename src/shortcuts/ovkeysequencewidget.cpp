@@ -83,6 +83,8 @@ void OvKeySequenceWidgetPrivate::init()
     updateShortcutDisplay();
 
     q->setFocusProxy(keyButton);
+    // A label's mnemonic gives focus only to a buddy that accepts focus; the proxy passes it on.
+    q->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(keyButton, &QPushButton::clicked, q, &OvKeySequenceWidget::captureKeySequence);
     QObject::connect(clearButton, &QToolButton::clicked, q, &OvKeySequenceWidget::clearKeySequence);
     QObject::connect(recorder, &KeySequenceRecorder::currentKeySequenceChanged, q, [this]() {

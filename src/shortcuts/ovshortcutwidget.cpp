@@ -65,10 +65,11 @@ void OvShortcutWidgetPrivate::setupUi()
     altEditor->setMinimumSize(QSize(0, 0));
     hboxLayout->addWidget(altEditor);
 
-    // The labels carry mnemonics so that each editor can be reached with the keyboard.
-    priLabel->setText(ovTrc("tessel5", "@label:chooser", "&Main:").toString());
+    // The labels carry mnemonics (their first letters) so that each editor can be reached with the
+    // keyboard; the texts themselves stay as the catalogues know them.
+    priLabel->setText(QLatin1Char('&') + ovTr("tessel5", "Main:").toString());
     priLabel->setBuddy(priEditor);
-    altLabel->setText(ovTrc("tessel5", "@label:chooser", "&Alternate:").toString());
+    altLabel->setText(QLatin1Char('&') + ovTr("tessel5", "Alternate:").toString());
     altLabel->setBuddy(altEditor);
 }
 

@@ -517,6 +517,7 @@ void tst_OvKeySequenceWidget::shortcutWidget()
     QVERIFY(pri && alt);
     QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("priLabel"))->buddy(), pri);
     QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("altLabel"))->buddy(), alt);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("altLabel"))->text(), QStringLiteral("&Alternate:"));
     QCOMPARE(widget.shortcut(), QList<QKeySequence>({QKeySequence(), QKeySequence()}));
 
     widget.setModifierlessAllowed(true);
@@ -525,7 +526,12 @@ void tst_OvKeySequenceWidget::shortcutWidget()
     widget.setModifierlessAllowed(false);
 
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    // The labels' mnemonics lead to the editors' key buttons.
+    QTest::keyClick(&widget, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), alt->focusProxy());
+    QTest::keyClick(&widget, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), pri->focusProxy());
     QSignalSpy changed(&widget, &OvShortcutWidget::shortcutChanged);
     // A fresh widget whose alternate editor is recorded reports the alternate in second place.
     record(alt, ks("Ctrl+Shift+A"));

@@ -139,14 +139,10 @@ QModelIndex indexOf(QTreeWidget *tree, QAction *action, int column)
     OvShortcutsEditorItem *item = itemFor(tree, action);
     if (!item)
         return QModelIndex();
-    QTreeWidgetItem *parent = item->parent();
-    const QModelIndex first = tree->model()->index(0, 0);
-    Q_UNUSED(first)
-    // Walk down from the top: the index of item in column is what the view uses.
+    // The rows from the top down to the item; the last step takes the wanted column.
     QList<int> rows;
     for (QTreeWidgetItem *walk = item; walk; walk = walk->parent())
         rows.prepend(walk->parent() ? walk->parent()->indexOfChild(walk) : tree->indexOfTopLevelItem(walk));
-    Q_UNUSED(parent)
     QModelIndex index;
     for (int i = 0; i < rows.size(); ++i)
         index = tree->model()->index(rows.at(i), i == rows.size() - 1 ? column : 0, index);
