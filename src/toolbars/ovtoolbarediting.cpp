@@ -476,8 +476,10 @@ void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
     Q_D(OvToolBar);
     if (toolBarsEditable() && (event->proposedAction() & (Qt::CopyAction | Qt::MoveAction))
         && event->mimeData()->hasFormat(OrvanPrivate::actionListMimeType())) {
+        // A payload that is not a whole list of names offers nothing, not the names read before the fault.
         QStringList names;
-        OrvanPrivate::decodeActionNames(event->mimeData()->data(OrvanPrivate::actionListMimeType()), names);
+        if (!OrvanPrivate::decodeActionNames(event->mimeData()->data(OrvanPrivate::actionListMimeType()), names))
+            names.clear();
         d->actionsBeingDragged.clear();
         const QList<OvActionCollection *> collections = OvActionCollection::allCollections();
         for (const QString &name : qAsConst(names)) {
