@@ -807,7 +807,7 @@ void OvEditToolBarWidget::updateCurrentControls()
     }
     auto *item = static_cast<ToolBarItem *>(selected.first());
     const int row = m_currentList->row(item);
-    const bool isAction = item->internalTag() == tagAction;
+    const bool isAction = item->internalTag().compare(tagAction, Qt::CaseInsensitive) == 0;
     m_removeAction->setEnabled(true);
     m_changeIcon->setEnabled(isAction);
     m_changeIconText->setEnabled(isAction);

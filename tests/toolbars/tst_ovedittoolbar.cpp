@@ -655,7 +655,12 @@ void TestOvEditToolBar::lowerCaseTagsCanBeEdited()
         OvEditToolBarWidget widget(&collection);
         widget.load(file, false, QString());
         QCOMPARE(listNames(widget.currentList()), QStringList({"app_open", "separator_0", "app_save"}));
+        // An "action" element's entry takes an icon and a text like an "Action" one.
+        widget.currentList()->setCurrentRow(0);
+        QVERIFY(widget.findChild<QPushButton *>(QStringLiteral("changeIconButton"))->isEnabled());
+        QVERIFY(widget.findChild<QPushButton *>(QStringLiteral("changeTextButton"))->isEnabled());
         widget.currentList()->setCurrentRow(1);
+        QVERIFY(!widget.findChild<QPushButton *>(QStringLiteral("changeIconButton"))->isEnabled());
         if (command == QLatin1String("remove"))
             widget.removeActive();
         else if (command == QLatin1String("up"))
