@@ -5,7 +5,10 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${TESSEL_BUILD_DIR:-$TOP/build}
 
 # Debian packages the build and the tests need.
-PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev)
+# qttools5-dev-tools brings lupdate and lrelease for the translation catalogues, qtbase5-private-dev
+# lets the language start-up routine reset Qt's locale data, qttranslations5-l10n holds Qt's own texts.
+PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools qtbase5-private-dev
+          qttranslations5-l10n)
 
 ensure_packages() {
     local missing=()

@@ -1,0 +1,1702 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>tessel5</name>
+    <message>
+        <source>The key sequence &apos;%1&apos; is ambiguous. Use &apos;Configure Keyboard Shortcuts&apos;
+from the &apos;Settings&apos; menu to solve the ambiguity.
+No action will be triggered.</source>
+        <translation>Das Tastenkürzel „%1“ ist mehrdeutig. Verwenden Sie „Tastenkürzel festlegen“
+im Menü „Einstellungen“, um die Mehrdeutigkeit aufzulösen.
+Es wird keine Aktion ausgelöst.</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>No text</source>
+        <translation>Kein Text</translation>
+    </message>
+    <message>
+        <source>There are two actions (%1, %2) that want to use the same shortcut (%3). This is most probably a bug. Please report it in %4</source>
+        <translation>Zwei Aktionen (%1, %2) möchten dasselbe Tastenkürzel (%3) verwenden. Das ist höchstwahrscheinlich ein Fehler. Bitte melden Sie ihn unter %4</translation>
+    </message>
+    <message>
+        <source>Toolbars Shown</source>
+        <translation>Angezeigte Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>No licensing terms for this program have been specified.
+Please check the documentation or the source for any
+licensing terms.
+</source>
+        <translation>Für dieses Programm wurden keine Lizenzbedingungen angegeben.
+Bitte suchen Sie in der Dokumentation oder im Quelltext
+nach Lizenzbedingungen.
+</translation>
+    </message>
+    <message>
+        <source>This program is distributed under the terms of the %1.
+
+The full text of the licence can be read at %2.
+</source>
+        <translation>Dieses Programm wird unter den Bedingungen der %1 verbreitet.
+
+Der vollständige Lizenztext ist unter %2 zu finden.
+</translation>
+    </message>
+    <message>
+        <source>Ambiguous shortcut detected</source>
+        <comment>@title:window</comment>
+        <translation>Mehrdeutiges Tastenkürzel erkannt</translation>
+    </message>
+    <message>
+        <source>Find Action…</source>
+        <comment>@action:inmenu</comment>
+        <translation>Aktion suchen …</translation>
+    </message>
+    <message>
+        <source>Ambiguous Shortcuts</source>
+        <comment>@title:window</comment>
+        <translation>Mehrdeutige Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>@item license</comment>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>@item license</comment>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>%1 or later</source>
+        <comment>@item license: %1 is a licence name</comment>
+        <translation>%1 oder neuer</translation>
+    </message>
+    <message>
+        <source>Create new document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Neues Dokument erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <comment>@action</comment>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create new document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Erstellt ein neues Dokument</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <comment>@action</comment>
+        <translation>Ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Öffnet ein vorhandenes Dokument</translation>
+    </message>
+    <message>
+        <source>Open a document which was recently opened</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein kürzlich geöffnetes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <comment>@action</comment>
+        <translation>&amp;Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Open a document which was recently opened</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Öffnet ein Dokument, das kürzlich geöffnet wurde</translation>
+    </message>
+    <message>
+        <source>Save document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>@action</comment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Saves the current document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Speichert das aktuelle Dokument</translation>
+    </message>
+    <message>
+        <source>Save document under a new name</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <comment>@action</comment>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Save the current document under a new name</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Speichert das aktuelle Dokument unter einem neuen Namen</translation>
+    </message>
+    <message>
+        <source>Revert unsaved changes made to document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ungespeicherte Änderungen am Dokument verwerfen</translation>
+    </message>
+    <message>
+        <source>Re&amp;vert</source>
+        <comment>@action</comment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Revert unsaved changes made to the document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Verwirft die ungespeicherten Änderungen am Dokument</translation>
+    </message>
+    <message>
+        <source>Close document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the current document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Schließt das aktuelle Dokument</translation>
+    </message>
+    <message>
+        <source>Print document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <comment>@action</comment>
+        <translation>&amp;Drucken …</translation>
+    </message>
+    <message>
+        <source>Print the current document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Druckt das aktuelle Dokument</translation>
+    </message>
+    <message>
+        <source>Show a print preview of document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Druckvorschau des Dokuments anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w</source>
+        <comment>@action</comment>
+        <translation>Druck&amp;vorschau</translation>
+    </message>
+    <message>
+        <source>Show a print preview of the current document</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Zeigt eine Druckvorschau des aktuellen Dokuments</translation>
+    </message>
+    <message>
+        <source>Send document by mail</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument per E-Mail versenden</translation>
+    </message>
+    <message>
+        <source>&amp;Mail…</source>
+        <comment>@action</comment>
+        <translation>Per E-&amp;Mail versenden …</translation>
+    </message>
+    <message>
+        <source>Send the current document by mail</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Versendet das aktuelle Dokument per E-Mail</translation>
+    </message>
+    <message>
+        <source>Quit application</source>
+        <comment>@info:tooltip</comment>
+        <translation>Anwendung beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Beendet die Anwendung</translation>
+    </message>
+    <message>
+        <source>Undo last action</source>
+        <comment>@info:tooltip</comment>
+        <translation>Letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <comment>@action</comment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Macht die letzte Aktion rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo last undone action</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zuletzt rückgängig gemachte Aktion wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <comment>@action</comment>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Redo the last undone action</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Stellt die zuletzt rückgängig gemachte Aktion wieder her</translation>
+    </message>
+    <message>
+        <source>Cut selection to clipboard</source>
+        <comment>@info:tooltip</comment>
+        <translation>Auswahl in die Zwischenablage ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <comment>@action</comment>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection to the clipboard</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Schneidet die Auswahl in die Zwischenablage aus</translation>
+    </message>
+    <message>
+        <source>Copy selection to clipboard</source>
+        <comment>@info:tooltip</comment>
+        <translation>Auswahl in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <comment>@action</comment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection to the clipboard</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Kopiert die Auswahl in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Paste clipboard content</source>
+        <comment>@info:tooltip</comment>
+        <translation>Inhalt der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <comment>@action</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste the content of the clipboard</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Fügt den Inhalt der Zwischenablage ein</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <comment>@action</comment>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Dese&amp;lect</source>
+        <comment>@action</comment>
+        <translation>Auswahl auf&amp;heben</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <comment>@action</comment>
+        <translation>&amp;Suchen …</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <comment>@action</comment>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <comment>@action</comment>
+        <translation>Rück&amp;wärts suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace…</source>
+        <comment>@action</comment>
+        <translation>&amp;Ersetzen …</translation>
+    </message>
+    <message>
+        <source>View document at its actual size</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument in Originalgröße anzeigen</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;Actual Size</source>
+        <comment>@action</comment>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Zoom to fit page in window</source>
+        <comment>@info:tooltip</comment>
+        <translation>Seite in das Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Page</source>
+        <comment>@action</comment>
+        <translation>&amp;Seite einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom to fit page width in window</source>
+        <comment>@info:tooltip</comment>
+        <translation>Seitenbreite in das Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>Fit to Page &amp;Width</source>
+        <comment>@action</comment>
+        <translation>Seiten&amp;breite einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom to fit page height in window</source>
+        <comment>@info:tooltip</comment>
+        <translation>Seitenhöhe in das Fenster einpassen</translation>
+    </message>
+    <message>
+        <source>Fit to Page &amp;Height</source>
+        <comment>@action</comment>
+        <translation>Seiten&amp;höhe einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <comment>@action</comment>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <comment>@action</comment>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>Select zoom level</source>
+        <comment>@info:tooltip</comment>
+        <translation>Vergrößerungsstufe wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom…</source>
+        <comment>@action</comment>
+        <translation>&amp;Zoomfaktor …</translation>
+    </message>
+    <message>
+        <source>Refresh document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dokument aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <comment>@action</comment>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <comment>@action</comment>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>@action</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>@action</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Home</source>
+        <comment>@action</comment>
+        <translation>&amp;Startseite</translation>
+    </message>
+    <message>
+        <source>Go to previous page</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zur vorherigen Seite gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Page</source>
+        <comment>@action</comment>
+        <translation>V&amp;orherige Seite</translation>
+    </message>
+    <message>
+        <source>Go to next page</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zur nächsten Seite gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Next Page</source>
+        <comment>@action</comment>
+        <translation>&amp;Nächste Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Go To…</source>
+        <comment>@action</comment>
+        <translation>&amp;Gehe zu …</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Page…</source>
+        <comment>@action</comment>
+        <translation>Gehe zu &amp;Seite …</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line…</source>
+        <comment>@action</comment>
+        <translation>Gehe zu &amp;Zeile …</translation>
+    </message>
+    <message>
+        <source>Go to first page</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zur ersten Seite gehen</translation>
+    </message>
+    <message>
+        <source>&amp;First Page</source>
+        <comment>@action</comment>
+        <translation>&amp;Erste Seite</translation>
+    </message>
+    <message>
+        <source>Go to last page</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zur letzten Seite gehen</translation>
+    </message>
+    <message>
+        <source>&amp;Last Page</source>
+        <comment>@action</comment>
+        <translation>&amp;Letzte Seite</translation>
+    </message>
+    <message>
+        <source>&amp;Back in the Document</source>
+        <comment>@action</comment>
+        <translation>&amp;Zurück im Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Forward in the Document</source>
+        <comment>@action</comment>
+        <translation>&amp;Vorwärts im Dokument</translation>
+    </message>
+    <message>
+        <source>&amp;Add Bookmark</source>
+        <comment>@action</comment>
+        <translation>Lesezeichen &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Bookmarks…</source>
+        <comment>@action</comment>
+        <translation>Lesezeichen &amp;bearbeiten …</translation>
+    </message>
+    <message>
+        <source>Check spelling in document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Rechtschreibung im Dokument prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Spelling…</source>
+        <comment>@action</comment>
+        <translation>&amp;Rechtschreibung …</translation>
+    </message>
+    <message>
+        <source>Show or hide menubar</source>
+        <comment>@info:tooltip</comment>
+        <translation>Menüleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Menubar</source>
+        <comment>@action</comment>
+        <translation>&amp;Menüleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Menubar
+
+Shows the menubar again after it has been hidden</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Menüleiste anzeigen
+
+Zeigt die Menüleiste wieder an, nachdem sie ausgeblendet wurde</translation>
+    </message>
+    <message>
+        <source>Show or hide toolbar</source>
+        <comment>@info:tooltip</comment>
+        <translation>Werkzeugleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show &amp;Toolbar</source>
+        <comment>@action</comment>
+        <translation>Werkzeugleiste an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Show Toolbar
+
+Shows the toolbar again after it has been hidden</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Werkzeugleiste anzeigen
+
+Zeigt die Werkzeugleiste wieder an, nachdem sie ausgeblendet wurde</translation>
+    </message>
+    <message>
+        <source>Show or hide statusbar</source>
+        <comment>@info:tooltip</comment>
+        <translation>Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show St&amp;atusbar</source>
+        <comment>@action</comment>
+        <translation>St&amp;atusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statusbar
+
+Shows the statusbar, which is the bar at the bottom of the window used for status information.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Statusleiste anzeigen
+
+Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformationen.</translation>
+    </message>
+    <message>
+        <source>&amp;Save Settings</source>
+        <comment>@action</comment>
+        <translation>Einstellungen &amp;speichern</translation>
+    </message>
+    <message>
+        <source>Configure Keyboard S&amp;hortcuts…</source>
+        <comment>@action</comment>
+        <translation>&amp;Tastenkürzel festlegen …</translation>
+    </message>
+    <message>
+        <source>&amp;Configure %1…</source>
+        <comment>@action</comment>
+        <translation>%1 &amp;einrichten …</translation>
+    </message>
+    <message>
+        <source>Configure Tool&amp;bars…</source>
+        <comment>@action</comment>
+        <translation>&amp;Werkzeugleisten einrichten …</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Notifications…</source>
+        <comment>@action</comment>
+        <translation>&amp;Benachrichtigungen festlegen …</translation>
+    </message>
+    <message>
+        <source>%1 &amp;Handbook</source>
+        <comment>@action</comment>
+        <translation>&amp;Handbuch zu %1</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <comment>@action</comment>
+        <translation>&amp;Was ist das?</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bug…</source>
+        <comment>@action</comment>
+        <translation>&amp;Fehler melden …</translation>
+    </message>
+    <message>
+        <source>&amp;About %1</source>
+        <comment>@action</comment>
+        <translation>Ü&amp;ber %1</translation>
+    </message>
+    <message>
+        <source>About &amp;Orvan</source>
+        <comment>@action</comment>
+        <translation>Über &amp;Orvan</translation>
+    </message>
+    <message>
+        <source>Tip of the &amp;Day</source>
+        <comment>@action</comment>
+        <translation>&amp;Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <comment>@action</comment>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Display the window in full screen</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Fenster im Vollbildmodus anzeigen</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen Mode</source>
+        <comment>@action</comment>
+        <translation>&amp;Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>@action</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Language…</source>
+        <comment>@action</comment>
+        <translation>&amp;Anwendungssprache festlegen …</translation>
+    </message>
+    <message>
+        <source>Change the language of the application</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Ändert die Sprache der Anwendung</translation>
+    </message>
+    <message>
+        <source>&amp;Rename…</source>
+        <comment>@action</comment>
+        <translation>&amp;Umbenennen …</translation>
+    </message>
+    <message>
+        <source>&amp;Move to Trash</source>
+        <comment>@action</comment>
+        <translation>In den &amp;Papierkorb werfen</translation>
+    </message>
+    <message>
+        <source>Search the application&apos;s actions</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die Aktionen der Anwendung durchsuchen</translation>
+    </message>
+    <message>
+        <source>Find Action…</source>
+        <comment>@action</comment>
+        <translation>Aktion suchen …</translation>
+    </message>
+    <message>
+        <source>&amp;Donate</source>
+        <comment>@action</comment>
+        <translation>&amp;Spenden</translation>
+    </message>
+    <message>
+        <source>Save all documents</source>
+        <comment>@info:tooltip</comment>
+        <translation>Alle Dokumente speichern</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <comment>@action</comment>
+        <translation>Alle speichern</translation>
+    </message>
+    <message>
+        <source>Revert unsaved changes made to all documents</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ungespeicherte Änderungen an allen Dokumenten verwerfen</translation>
+    </message>
+    <message>
+        <source>Revert All</source>
+        <comment>@action</comment>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Close all documents</source>
+        <comment>@info:tooltip</comment>
+        <translation>Alle Dokumente schließen</translation>
+    </message>
+    <message>
+        <source>Clos&amp;e All</source>
+        <comment>@action</comment>
+        <translation>A&amp;lle schließen</translation>
+    </message>
+    <message>
+        <source>Start a new game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein neues Spiel beginnen</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein gespeichertes Spiel laden</translation>
+    </message>
+    <message>
+        <source>&amp;Load…</source>
+        <comment>@action</comment>
+        <translation>&amp;Laden …</translation>
+    </message>
+    <message>
+        <source>Open a recently saved game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Ein kürzlich gespeichertes Spiel laden</translation>
+    </message>
+    <message>
+        <source>Load &amp;Recent</source>
+        <comment>@action</comment>
+        <translation>&amp;Zuletzt gespeicherte laden</translation>
+    </message>
+    <message>
+        <source>Restart the game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Spiel neu starten</translation>
+    </message>
+    <message>
+        <source>Restart &amp;Game</source>
+        <comment>@action</comment>
+        <translation>Spiel neu &amp;starten</translation>
+    </message>
+    <message>
+        <source>Save the current game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Save the current game to another file</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Spiel in eine andere Datei speichern</translation>
+    </message>
+    <message>
+        <source>End the current game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Spiel beenden</translation>
+    </message>
+    <message>
+        <source>&amp;End Game</source>
+        <comment>@action</comment>
+        <translation>Spiel b&amp;eenden</translation>
+    </message>
+    <message>
+        <source>Pause the game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Spiel anhalten</translation>
+    </message>
+    <message>
+        <source>Pa&amp;use</source>
+        <comment>@action</comment>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Show high scores</source>
+        <comment>@info:tooltip</comment>
+        <translation>Bestenliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;High Scores</source>
+        <comment>@action</comment>
+        <translation>&amp;Bestenliste anzeigen</translation>
+    </message>
+    <message>
+        <source>Clear high scores</source>
+        <comment>@info:tooltip</comment>
+        <translation>Bestenliste löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear High Scores</source>
+        <comment>@action</comment>
+        <translation>Bestenliste &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Show statistics</source>
+        <comment>@info:tooltip</comment>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <comment>@action</comment>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete all-time statistics</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die Gesamtstatistik löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Statistics</source>
+        <comment>@action</comment>
+        <translation>Statistik l&amp;öschen</translation>
+    </message>
+    <message>
+        <source>Quit the game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Spiel beenden</translation>
+    </message>
+    <message>
+        <source>Repeat the last move</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den letzten Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <comment>@action</comment>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo the last move</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den letzten Zug rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Und&amp;o</source>
+        <comment>@action</comment>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo the latest move</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den letzten Zug wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Roll the dice</source>
+        <comment>@info:tooltip</comment>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>&amp;Roll Dice</source>
+        <comment>@action</comment>
+        <translation>&amp;Würfeln</translation>
+    </message>
+    <message>
+        <source>End Turn</source>
+        <comment>@action</comment>
+        <translation>Zug beenden</translation>
+    </message>
+    <message>
+        <source>Give a hint</source>
+        <comment>@info:tooltip</comment>
+        <translation>Einen Tipp geben</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <comment>@action</comment>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>Play a demo</source>
+        <comment>@info:tooltip</comment>
+        <translation>Eine Vorführung abspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Demo</source>
+        <comment>@action</comment>
+        <translation>&amp;Vorführung</translation>
+    </message>
+    <message>
+        <source>Solve the game</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Spiel lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <comment>@action</comment>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>Choose Game &amp;Type</source>
+        <comment>@action</comment>
+        <translation>Spiel&amp;typ wählen</translation>
+    </message>
+    <message>
+        <source>Set the difficulty level</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den Schwierigkeitsgrad einstellen</translation>
+    </message>
+    <message>
+        <source>Difficulty</source>
+        <comment>@action</comment>
+        <translation>Schwierigkeitsgrad</translation>
+    </message>
+    <message>
+        <source>Configure &amp;Carddecks…</source>
+        <comment>@action</comment>
+        <translation>&amp;Kartendecks einrichten …</translation>
+    </message>
+    <message>
+        <source>Configure &amp;High Scores…</source>
+        <comment>@action</comment>
+        <translation>&amp;Bestenliste einrichten …</translation>
+    </message>
+    <message>
+        <source>Exit F&amp;ull Screen Mode</source>
+        <comment>@action</comment>
+        <translation>Vollbildmodus &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Exit full screen mode</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den Vollbildmodus beenden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>@action</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>@action</comment>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>@action</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>@action</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>@action</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>@action</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <comment>@action</comment>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <comment>@action</comment>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <comment>@action</comment>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <comment>@action</comment>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <comment>@action</comment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste Selection</source>
+        <comment>@action</comment>
+        <translation>Auswahl einfügen</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <comment>@action</comment>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Deselect</source>
+        <comment>@action</comment>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Delete Word Backwards</source>
+        <comment>@action</comment>
+        <translation>Wort rückwärts löschen</translation>
+    </message>
+    <message>
+        <source>Delete Word Forward</source>
+        <comment>@action</comment>
+        <translation>Wort vorwärts löschen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <comment>@action</comment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <comment>@action</comment>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Prev</source>
+        <comment>@action</comment>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <comment>@action</comment>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>@action</comment>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Beginning of Document</source>
+        <comment>@action</comment>
+        <translation>Dokumentanfang</translation>
+    </message>
+    <message>
+        <source>End of Document</source>
+        <comment>@action</comment>
+        <translation>Dokumentende</translation>
+    </message>
+    <message>
+        <source>Prior</source>
+        <comment>@action</comment>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <comment>@action</comment>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <comment>@action</comment>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <comment>@action</comment>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <comment>@action</comment>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <comment>@action</comment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Beginning of Line</source>
+        <comment>@action</comment>
+        <translation>Zeilenanfang</translation>
+    </message>
+    <message>
+        <source>End of Line</source>
+        <comment>@action</comment>
+        <translation>Zeilenende</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <comment>@action</comment>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>Backward Word</source>
+        <comment>@action</comment>
+        <translation>Ein Wort zurück</translation>
+    </message>
+    <message>
+        <source>Forward Word</source>
+        <comment>@action</comment>
+        <translation>Ein Wort vorwärts</translation>
+    </message>
+    <message>
+        <source>Add Bookmark</source>
+        <comment>@action</comment>
+        <translation>Lesezeichen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <comment>@action</comment>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <comment>@action</comment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Full Screen Mode</source>
+        <comment>@action</comment>
+        <translation>Vollbildmodus</translation>
+    </message>
+    <message>
+        <source>Show Menubar</source>
+        <comment>@action</comment>
+        <translation>Menüleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the menu bar.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Blendet die Menüleiste ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Activate Next Tab</source>
+        <comment>@action</comment>
+        <translation>Nächstes Unterfenster aktivieren</translation>
+    </message>
+    <message>
+        <source>Activate Previous Tab</source>
+        <comment>@action</comment>
+        <translation>Vorheriges Unterfenster aktivieren</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <comment>@action</comment>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>What&apos;s This</source>
+        <comment>@action</comment>
+        <translation>Was ist das</translation>
+    </message>
+    <message>
+        <source>Text Completion</source>
+        <comment>@action</comment>
+        <translation>Textvervollständigung</translation>
+    </message>
+    <message>
+        <source>Previous Completion Match</source>
+        <comment>@action</comment>
+        <translation>Vorheriger Vervollständigungstreffer</translation>
+    </message>
+    <message>
+        <source>Next Completion Match</source>
+        <comment>@action</comment>
+        <translation>Nächster Vervollständigungstreffer</translation>
+    </message>
+    <message>
+        <source>Substring Completion</source>
+        <comment>@action</comment>
+        <translation>Vervollständigung von Teilzeichenfolgen</translation>
+    </message>
+    <message>
+        <source>Previous Item in List</source>
+        <comment>@action</comment>
+        <translation>Vorheriger Eintrag in der Liste</translation>
+    </message>
+    <message>
+        <source>Next Item in List</source>
+        <comment>@action</comment>
+        <translation>Nächster Eintrag in der Liste</translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <comment>@action</comment>
+        <translation>Zuletzt geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <comment>@action</comment>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <comment>@action</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <comment>@action</comment>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Mail</source>
+        <comment>@action</comment>
+        <translation>Per E-Mail versenden</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>@action</comment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Zoom to Actual Size</source>
+        <comment>@action</comment>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit To Page</source>
+        <comment>@action</comment>
+        <translation>Seite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit To Width</source>
+        <comment>@action</comment>
+        <translation>Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit To Height</source>
+        <comment>@action</comment>
+        <translation>Höhe einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <comment>@action</comment>
+        <translation>Zoomfaktor</translation>
+    </message>
+    <message>
+        <source>Goto</source>
+        <comment>@action</comment>
+        <translation>Gehe zu</translation>
+    </message>
+    <message>
+        <source>Goto Page</source>
+        <comment>@action</comment>
+        <translation>Gehe zu Seite</translation>
+    </message>
+    <message>
+        <source>Document Back</source>
+        <comment>@action</comment>
+        <translation>Zurück im Dokument</translation>
+    </message>
+    <message>
+        <source>Document Forward</source>
+        <comment>@action</comment>
+        <translation>Vorwärts im Dokument</translation>
+    </message>
+    <message>
+        <source>Edit Bookmarks</source>
+        <comment>@action</comment>
+        <translation>Lesezeichen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Spelling</source>
+        <comment>@action</comment>
+        <translation>Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Show Toolbar</source>
+        <comment>@action</comment>
+        <translation>Werkzeugleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the toolbar.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Blendet die Werkzeugleiste ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Show Statusbar</source>
+        <comment>@action</comment>
+        <translation>Statusleiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Shows or hides the status bar.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Blendet die Statusleiste ein oder aus.</translation>
+    </message>
+    <message>
+        <source>Save Options</source>
+        <comment>@action</comment>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Key Bindings</source>
+        <comment>@action</comment>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Configure Application</source>
+        <comment>@action</comment>
+        <translation>Anwendung einrichten</translation>
+    </message>
+    <message>
+        <source>Configure Toolbars</source>
+        <comment>@action</comment>
+        <translation>Werkzeugleisten einrichten</translation>
+    </message>
+    <message>
+        <source>Configure Notifications</source>
+        <comment>@action</comment>
+        <translation>Benachrichtigungen festlegen</translation>
+    </message>
+    <message>
+        <source>Tip Of Day</source>
+        <comment>@action</comment>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Report Bug</source>
+        <comment>@action</comment>
+        <translation>Fehler melden</translation>
+    </message>
+    <message>
+        <source>Configure Language…</source>
+        <comment>@action</comment>
+        <translation>Anwendungssprache festlegen …</translation>
+    </message>
+    <message>
+        <source>About Application</source>
+        <comment>@action</comment>
+        <translation>Über die Anwendung</translation>
+    </message>
+    <message>
+        <source>About Orvan</source>
+        <comment>@action</comment>
+        <translation>Über Orvan</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <comment>@action</comment>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Move to Trash</source>
+        <comment>@action</comment>
+        <translation>In den Papierkorb werfen</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <comment>@action</comment>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Show/Hide Hidden Files</source>
+        <comment>@action</comment>
+        <translation>Versteckte Dateien ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Create Folder</source>
+        <comment>@action</comment>
+        <translation>Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Open Main Menu</source>
+        <comment>@action</comment>
+        <translation>Hauptmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Open Context Menu</source>
+        <comment>@action</comment>
+        <translation>Kontextmenü öffnen</translation>
+    </message>
+    <message>
+        <source>Search…</source>
+        <comment>@info:placeholder</comment>
+        <translation>Suchen …</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <comment>@title:window</comment>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <comment>@title:window</comment>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>@title:window</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <comment>@title:window</comment>
+        <translation>Entschuldigung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>@title:window</comment>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Do not ask again</source>
+        <comment>@option:check</comment>
+        <translation>Nicht erneut fragen</translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <comment>@option:check</comment>
+        <translation>Diese Meldung nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <comment>@action:button</comment>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <comment>@info:tooltip</comment>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>App&amp;ly</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Reset all items to their default values</source>
+        <comment>@info:tooltip</comment>
+        <translation>Alle Einträge auf ihre Standardwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Defaults</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>Reset all items to their last saved values</source>
+        <comment>@info:tooltip</comment>
+        <translation>Alle Einträge auf ihre zuletzt gespeicherten Werte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Save data</source>
+        <comment>@info:tooltip</comment>
+        <translation>Daten speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save file with another name</source>
+        <comment>@info:tooltip</comment>
+        <translation>Datei unter einem anderen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <comment>@action:button</comment>
+        <translation>Speichern &amp;unter …</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <comment>@info:tooltip</comment>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Do not save data</source>
+        <comment>@info:tooltip</comment>
+        <translation>Daten nicht speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Do Not Save</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Nicht speichern</translation>
+    </message>
+    <message>
+        <source>Delete item(s)</source>
+        <comment>@info:tooltip</comment>
+        <translation>Einträge löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Clear input</source>
+        <comment>@info:tooltip</comment>
+        <translation>Eingabe leeren</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Close the current window or document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Fenster oder Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>@action:button</comment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the current window</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Fenster schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close Window</source>
+        <comment>@action:button</comment>
+        <translation>Fenster s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Close the current document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das aktuelle Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Close Document</source>
+        <comment>@action:button</comment>
+        <translation>Dokument s&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Continue operation</source>
+        <comment>@info:tooltip</comment>
+        <translation>Den Vorgang fortsetzen</translation>
+    </message>
+    <message>
+        <source>C&amp;ontinue</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Opens the print dialog to print the current document</source>
+        <comment>@info:tooltip</comment>
+        <translation>Öffnet den Druckdialog, um das aktuelle Dokument zu drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>Show help</source>
+        <comment>@info:tooltip</comment>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Overwrite the existing file</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die vorhandene Datei überschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <comment>@action:button</comment>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Configure…</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Einrichten …</translation>
+    </message>
+    <message>
+        <source>&amp;Find</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>Go back one step</source>
+        <comment>@info:tooltip</comment>
+        <translation>Einen Schritt zurückgehen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Go forward one step</source>
+        <comment>@info:tooltip</comment>
+        <translation>Einen Schritt vorwärtsgehen</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Enter administrator mode</source>
+        <comment>@info:tooltip</comment>
+        <translation>In den Administratormodus wechseln</translation>
+    </message>
+    <message>
+        <source>Ad&amp;ministrator Mode…</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Administratormodus …</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <comment>@title:menu Game move</comment>
+        <translation>&amp;Zug</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;Bookmarks</source>
+        <translation>&amp;Lesezeichen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Main Toolbar</source>
+        <translation>Haupt-Werkzeugleiste</translation>
+    </message>
+</context>
+</TS>
