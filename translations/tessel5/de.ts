@@ -1698,5 +1698,60 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <source>Main Toolbar</source>
         <translation>Haupt-Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>The language for this application has been changed. The change will take effect the next time the application is started.</source>
+        <translation>Die Sprache dieser Anwendung wurde geändert. Die Änderung wird beim nächsten Start der Anwendung wirksam.</translation>
+    </message>
+    <message>
+        <source>Primary language:</source>
+        <translation>Hauptsprache:</translation>
+    </message>
+    <message>
+        <source>Fallback language:</source>
+        <translation>Ersatzsprache:</translation>
+    </message>
+    <message>
+        <source>Please choose the language which should be used for this application:</source>
+        <translation>Bitte wählen Sie die Sprache, die für diese Anwendung verwendet werden soll:</translation>
+    </message>
+    <message>
+        <source>Application Language Changed</source>
+        <translation>Anwendungssprache geändert</translation>
+    </message>
+    <message>
+        <source>This is the main application language which will be used first, before any other languages.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Dies ist die Hauptsprache der Anwendung. Sie wird vor allen anderen Sprachen verwendet.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <comment>@action:button</comment>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>This is the language which will be used if any previous languages do not contain a proper translation.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Diese Sprache wird verwendet, wenn die vorherigen Sprachen keine passende Übersetzung enthalten.</translation>
+    </message>
+    <message>
+        <source>Configure Language</source>
+        <comment>@title:window</comment>
+        <translation>Anwendungssprache festlegen</translation>
+    </message>
+    <message>
+        <source>Add Fallback Language</source>
+        <comment>@action:button</comment>
+        <translation>Ersatzsprache hinzufügen</translation>
+    </message>
+    <message>
+        <source>Adds one more language which will be used if other translations do not contain a proper translation.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Fügt eine weitere Sprache hinzu, die verwendet wird, wenn andere Übersetzungen keine passende Übersetzung enthalten.</translation>
+    </message>
+    <message>
+        <source>Application Language Changed</source>
+        <comment>@title:window</comment>
+        <translation>Anwendungssprache geändert</translation>
+    </message>
 </context>
 </TS>
