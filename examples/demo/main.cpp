@@ -11,9 +11,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -24,6 +27,11 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Tessel Demo"));
     QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
+    // Qt's own texts (key names, standard dialogs) in the user's language, as the library's come.
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(demoTr("A small editor showing the Tessel library.").toString());
