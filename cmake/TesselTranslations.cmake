@@ -2,12 +2,18 @@
 # "<language>/LC_MESSAGES/<domain>.qm" and built into the target's resources under ":/locale/", where
 # the library's translation lookup finds it.
 
-get_target_property(_tessel_qmake Qt5::qmake IMPORTED_LOCATION)
-get_filename_component(_tessel_qt_bin "${_tessel_qmake}" DIRECTORY)
-find_program(TESSEL_LRELEASE NAMES lrelease-qt5 lrelease HINTS "${_tessel_qt_bin}" /usr/lib/qt5/bin)
+# lrelease of the Qt the library is built with: it lives beside that Qt's rcc.
+get_target_property(_tessel_rcc ${TESSEL_QT}::rcc IMPORTED_LOCATION)
+if(NOT _tessel_rcc)
+    get_target_property(_tessel_rcc ${TESSEL_QT}::rcc IMPORTED_LOCATION_RELEASE)
+endif()
+get_filename_component(_tessel_qt_bin "${_tessel_rcc}" DIRECTORY)
+find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease
+    HINTS "${_tessel_qt_bin}" /usr/lib/qt${TESSEL_QT_MAJOR}/bin NO_DEFAULT_PATH)
+find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease)
 if(NOT TESSEL_LRELEASE)
     message(FATAL_ERROR "lrelease was not found; it builds the translation catalogues "
-                        "(Debian package qttools5-dev-tools).")
+                        "(Debian package qttools5-dev-tools, or qt6-tools-dev-tools for Qt 6).")
 endif()
 
 # tessel_add_translations(<target> DOMAIN <domain> DIRECTORY <dir with <language>.ts files>)
@@ -39,7 +45,7 @@ function(tessel_add_translations target)
         CONTENT "<RCC>\n  <qresource prefix=\"/locale\">\n${entries}  </qresource>\n</RCC>\n" @ONLY)
     set(cpp ${out_dir}/qrc_${resource_name}.cpp)
     add_custom_command(OUTPUT ${cpp}
-        COMMAND Qt5::rcc -name ${resource_name} -o ${cpp} ${qrc}
+        COMMAND ${TESSEL_QT}::rcc -name ${resource_name} -o ${cpp} ${qrc}
         DEPENDS ${qrc} ${qm_files}
         VERBATIM)
     set_source_files_properties(${cpp} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)

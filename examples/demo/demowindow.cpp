@@ -19,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStatusBar>
-#include <QTextCodec>
 
 namespace {
 const char pluginListName[] = "plugin_list";
@@ -194,9 +193,9 @@ bool DemoWindow::openFile(const QString &fileName)
     const QByteArray data = file.readAll();
 
     // Text that is not UTF-8 would be damaged by saving it back, so it is not loaded at all.
-    QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(data.constData(), data.size(), &state);
-    if (state.invalidChars > 0) {
+    // Invalid UTF-8 decodes to replacement characters that the bytes themselves did not hold.
+    const QString text = QString::fromUtf8(data);
+    if (text.contains(QChar::ReplacementCharacter) && text.count(QChar::ReplacementCharacter) != data.count("\xEF\xBF\xBD")) {
         OvMessageBox::error(this, demoTr("%1 is not a UTF-8 text file.").subs(fileName).toString(),
                             demoTr("Open File").toString());
         return false;

@@ -30,6 +30,7 @@ public:
     }
 
     bool unregister(QAction *action);
+    static QList<OvActionCategory *> categoriesBelow(const QObject *object);
     void removeFromMap(QAction *action);
     void actionDestroyed(QAction *action);
     void connectForwarding(QAction *action);
@@ -76,10 +77,27 @@ bool OvActionCollectionPrivate::unregister(QAction *action)
         return false;
     removeFromMap(action);
     actions.removeAt(index);
-    const auto categories = q->findChildren<OvActionCategory *>();
+    const QList<OvActionCategory *> categories = categoriesBelow(q);
     for (OvActionCategory *category : categories)
         category->unlistAction(action);
     return true;
+}
+
+// The categories anywhere in the object tree below @p object. Unlike findChildren(), this walk
+// tolerates the empty slots an object leaves in its child list while it deletes its children (an action
+// being destroyed together with its child actions).
+QList<OvActionCategory *> OvActionCollectionPrivate::categoriesBelow(const QObject *object)
+{
+    QList<OvActionCategory *> found;
+    const QObjectList &children = object->children();
+    for (QObject *child : children) {
+        if (!child)
+            continue;
+        if (auto *category = qobject_cast<OvActionCategory *>(child))
+            found.append(category);
+        found += categoriesBelow(child);
+    }
+    return found;
 }
 
 void OvActionCollectionPrivate::actionDestroyed(QAction *action)
@@ -416,7 +434,8 @@ QList<QKeySequence> OvActionCollection::defaultShortcuts(QAction *action) const
 
 void OvActionCollection::setDefaultShortcut(QAction *action, const QKeySequence &shortcut)
 {
-    setDefaultShortcuts(action, QList<QKeySequence>{shortcut});
+    // An empty sequence means no default shortcut, not a list holding an empty one.
+    setDefaultShortcuts(action, shortcut.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{shortcut});
 }
 
 void OvActionCollection::setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts)

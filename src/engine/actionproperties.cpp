@@ -13,6 +13,7 @@
 #include <QDomNamedNodeMap>
 #include <QFile>
 #include <QIcon>
+#include <QMetaProperty>
 #include <QKeySequence>
 #include <QStandardPaths>
 #include <QVariant>
@@ -104,8 +105,11 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
         return;
     }
 
+    // Enumerations (such as "priority") take their number; Qt 6 no longer reports them as int.
+    const int index = action->metaObject()->indexOfProperty(propertyName.constData());
+    const bool isEnum = index >= 0 && action->metaObject()->property(index).isEnumType();
     QVariant converted;
-    if (type == QMetaType::Int)
+    if (type == QMetaType::Int || isEnum)
         converted = value.toInt();
     else if (type == QMetaType::UInt)
         converted = value.toUInt();

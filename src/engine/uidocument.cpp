@@ -1,7 +1,8 @@
 #include "uidocument_p.h"
 
+#include "qtcompat_p.h"
+
 #include <QDomDocument>
-#include <QTextCodec>
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
 
@@ -108,7 +109,7 @@ bool lexicallyAcceptable(const QString &text, ParseError &error)
     };
     const auto refuse = [&text, &error](int position, const QString &message) {
         const int lineStart = text.lastIndexOf(QLatin1Char('\n'), position) + 1;
-        error = {message, int(text.leftRef(position).count(QLatin1Char('\n'))) + 1, position - lineStart + 1};
+        error = {message, int(text.left(position).count(QLatin1Char('\n'))) + 1, position - lineStart + 1};
         return false;
     };
 
@@ -118,7 +119,7 @@ bool lexicallyAcceptable(const QString &text, ParseError &error)
         pos = text.indexOf(QLatin1Char('<'), pos);
         if (pos < 0)
             break;
-        const QStringRef rest = text.midRef(pos);
+        const QStringView rest = QStringView(text).mid(pos);
         if (rest.startsWith(QLatin1String("<!--"))) {
             pos = skipPast(pos + 4, QLatin1String("-->"));
         } else if (rest.startsWith(QLatin1String("<![CDATA["))) {
@@ -152,7 +153,7 @@ QString decodedText(const QString &text)
 
 QString decodedText(const QByteArray &data)
 {
-    return QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
+    return QtCompat::decodeUtfText(data);
 }
 
 template<typename Text>

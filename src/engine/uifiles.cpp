@@ -1,6 +1,7 @@
 #include "uifiles_p.h"
 
 #include "ovlocalizedstring.h"
+#include "qtcompat_p.h"
 #include "tessellogging_p.h"
 
 #include <QCoreApplication>
@@ -95,7 +96,7 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
         return false;
     }
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    OrvanPrivate::QtCompat::setUtf8(stream);
     doc.save(stream, 1);
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit()) {

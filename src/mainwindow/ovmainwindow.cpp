@@ -2,6 +2,7 @@
 #include "ovmainwindow_p.h"
 
 #include "dockresizelistener_p.h"
+#include "qtcompat_p.h"
 #include "ovaboutdata.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
@@ -100,10 +101,7 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
     q_ptr = q;
 
     // Session saving is driven by the window's own hooks; Qt's fallback would close the windows.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QGuiApplication::setFallbackSessionManagementEnabled(false);
-    QT_WARNING_POP
+    OrvanPrivate::QtCompat::disableFallbackSessionManagement();
 
     q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q));
     q->setAttribute(Qt::WA_DeleteOnClose);

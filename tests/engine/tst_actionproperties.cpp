@@ -181,6 +181,8 @@ private Q_SLOTS:
             actual = text(f.open->shortcuts());
         else if (readBack == QLatin1String("iconName"))
             actual = f.open->icon().name();
+        else if (readBack == QLatin1String("priority"))
+            actual = QString::number(int(f.open->priority()));
         else
             actual = f.open->property(readBack.toLatin1().constData()).toString();
         QCOMPARE(actual, expected);

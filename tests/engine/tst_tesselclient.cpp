@@ -454,16 +454,21 @@ void TestTesselClient::malformedInput_data()
     QTest::newRow("1000 levels are accepted") << nestedDocument(1000) << "" << "deep";
     QTest::newRow("1001 levels are refused") << nestedDocument(1001) << parseError << "";
 
-    // What the DOM parser reads is read, even where a stricter reader would give up.
-    QTest::newRow("undeclared entity") << "<gui name=\"entity\"><Menu><text>a&nbsp;b</text></Menu></gui>" << ""
-                                       << "entity";
+    // What the DOM parser reads is read, even where a stricter reader would give up. Qt 6's DOM parser
+    // is that stricter reader for some of these, and then the document is refused with a message.
+    const bool lenientDom = QT_VERSION < QT_VERSION_CHECK(6, 0, 0);
+    auto lenient = [&](const char *row, const QString &text, const QString &root) {
+        QTest::newRow(row) << text << (lenientDom ? QString() : parseError) << (lenientDom ? root : QString());
+    };
+    lenient("undeclared entity", QStringLiteral("<gui name=\"entity\"><Menu><text>a&nbsp;b</text></Menu></gui>"),
+            QStringLiteral("entity"));
     QTest::newRow("undeclared namespace prefix") << "<gui name=\"prefix\"><x:Menu name=\"m\"/></gui>" << ""
                                                  << "prefix";
-    QTest::newRow("attribute given twice") << "<gui name=\"first\" name=\"twice\"><MenuBar/></gui>" << ""
-                                           << "twice";
-    QTest::newRow("XML 1.1 declaration") << "<?xml version=\"1.1\"?><gui name=\"v11\"/>" << "" << "v11";
-    QTest::newRow("control character in a text") << QStringLiteral("<gui name=\"control\"><text>a\x01b</text></gui>")
-                                                 << "" << "control";
+    lenient("attribute given twice", QStringLiteral("<gui name=\"first\" name=\"twice\"><MenuBar/></gui>"),
+            QStringLiteral("twice"));
+    lenient("XML 1.1 declaration", QStringLiteral("<?xml version=\"1.1\"?><gui name=\"v11\"/>"), QStringLiteral("v11"));
+    lenient("control character in a text", QStringLiteral("<gui name=\"control\"><text>a\x01b</text></gui>"),
+            QStringLiteral("control"));
     // ... but never a document the DOM parser would nest deeply enough to overflow the stack.
     const QString deepMessage =
         QStringLiteral("^Error parsing XML document: \"elements nested deeper than 1000 levels\" at line \\d+ column \\d+$");

@@ -13,7 +13,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextCodec>
 
 #include <unistd.h>
 
@@ -181,7 +180,8 @@ void TestUiFiles::candidateList_data()
         << "";
     QTest::newRow("only deprecated copies")
         << "c.rc" << "" << QStringList{"SYS2/tstuifiles/c.rc"}
-        << "^Tessel file found at deprecated location \\(\"SYS2/tstuifiles/c.rc\"\\) -- please use "
+        // Qt 6 prints a list with its type name in front.
+        << "^Tessel file found at deprecated location (QList)?\\(\"SYS2/tstuifiles/c.rc\"\\) -- please use "
            "\\$\\{ORVAN_INSTALL_TESSEL5DIR\\} to install this file instead\\.$";
     QTest::newRow("resource copy, then deprecated copies, without warning")
         << "resourceonly.rc" << ""
@@ -470,8 +470,10 @@ void TestUiFiles::parseBytes_data()
     const QString shallow = QStringLiteral("<gui name=\"a\" name=\"twice\"><Menu name=\"m\"/></gui>");
     const QString tooDeep = QStringLiteral("elements nested deeper than 1000 levels");
 
-    QTest::newRow("UTF-8, attribute twice") << shallow << QByteArray("UTF-8") << "twice" << "";
-    QTest::newRow("UTF-16 with byte order mark, attribute twice") << shallow << QByteArray("UTF-16") << "twice" << "";
+    // Qt 5's DOM keeps the last of two equal attributes; Qt 6's refuses the document.
+    const char *twice = QT_VERSION < QT_VERSION_CHECK(6, 0, 0) ? "twice" : "";
+    QTest::newRow("UTF-8, attribute twice") << shallow << QByteArray("UTF-8") << twice << "";
+    QTest::newRow("UTF-16 with byte order mark, attribute twice") << shallow << QByteArray("UTF-16") << twice << "";
     QTest::newRow("UTF-8, deep behind an attribute twice") << deep << QByteArray("UTF-8") << "" << tooDeep;
     QTest::newRow("UTF-16, deep behind an attribute twice") << deep << QByteArray("UTF-16") << "" << tooDeep;
 }
@@ -483,14 +485,20 @@ void TestUiFiles::parseBytes()
     QFETCH(QString, expectedRoot);
     QFETCH(QString, expectedError);
 
-    // The UTF-16 codec writes a byte order mark.
-    const QByteArray data = QTextCodec::codecForName(codec)->fromUnicode(text);
+    // UTF-16 with a byte order mark, in this machine's byte order.
+    QByteArray data = text.toUtf8();
+    if (codec == "UTF-16") {
+        const QString marked = QChar(QChar::ByteOrderMark) + text;
+        data = QByteArray(reinterpret_cast<const char *>(marked.utf16()), int(marked.size() * 2));
+    }
     QDomDocument doc;
     QString error;
     const bool parsed = parseUiDocument(doc, data, false, &error);
     QCOMPARE(parsed, !expectedRoot.isEmpty());
     QCOMPARE(doc.documentElement().attribute(QStringLiteral("name")), expectedRoot);
-    QCOMPARE(error, expectedError);
+    // A refusal by the DOM parser itself words its own message.
+    if (parsed || !expectedError.isEmpty())
+        QCOMPARE(error, expectedError);
 }
 
 TESSEL_TEST_MAIN(TestUiFiles)

@@ -8,7 +8,7 @@ if(NOT rc EQUAL 0)
 endif()
 
 # Every installed camel-case header must compile on its own in an outside project.
-file(GLOB forwarding RELATIVE ${prefix}/include/Tessel ${prefix}/include/Tessel/[A-Z]*)
+file(GLOB forwarding RELATIVE ${prefix}/include/${PACKAGE} ${prefix}/include/${PACKAGE}/[A-Z]*)
 set(all_headers "// Generated: includes every installed header once.\n")
 foreach(h IN LISTS forwarding)
     string(APPEND all_headers "#include <${h}>\n")
@@ -20,7 +20,7 @@ endif()
 file(WRITE ${WORK_DIR}/allheaders.cpp "${all_headers}")
 
 execute_process(COMMAND ${CMAKE_COMMAND} -S ${CONSUMER_SOURCE} -B ${WORK_DIR}/build
-        -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DALL_HEADERS_SOURCE=${WORK_DIR}/allheaders.cpp
+        -DCMAKE_PREFIX_PATH=${prefix} -DPACKAGE=${PACKAGE} -DCMAKE_BUILD_TYPE=Release -DALL_HEADERS_SOURCE=${WORK_DIR}/allheaders.cpp
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
     message(FATAL_ERROR "configuring the consumer failed:\n${out}\n${err}")

@@ -1,6 +1,9 @@
 #include "ovconfigformat_p.h"
 
+#include "qtcompat_p.h"
+
 #include <QDataStream>
+#include <QIODevice>
 #include <QLocale>
 #include <QPoint>
 #include <QPointF>
@@ -378,7 +381,7 @@ QString ConfigFormat::encodeValue(const QVariant &value, bool *ok)
     QByteArray buffer;
     QDataStream stream(&buffer, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
-    if (!QMetaType::save(stream, type, value.constData()) || stream.status() != QDataStream::Ok) {
+    if (!QtCompat::saveValue(stream, type, value.constData()) || stream.status() != QDataStream::Ok) {
         if (ok)
             *ok = false;
         return QString();
@@ -435,15 +438,15 @@ QVariant ConfigFormat::decodeValue(const QString &raw, bool *ok)
         if (sep < 0)
             return fail();
         const QByteArray typeName = unescape(payload.left(sep)).toLatin1();
-        const int type = QMetaType::type(typeName.constData());
+        const int type = QtCompat::metaTypeId(typeName);
         const auto data = QByteArray::fromBase64Encoding(payload.mid(sep + 1).trimmed().toLatin1(),
                                                          QByteArray::AbortOnBase64DecodingErrors);
         if (type == QMetaType::UnknownType || !data)
             return fail();
-        QVariant v(type, nullptr);
+        QVariant v = QtCompat::defaultVariant(type);
         QDataStream stream(*data);
         stream.setVersion(QDataStream::Qt_5_15);
-        if (!QMetaType::load(stream, type, v.data()) || stream.status() != QDataStream::Ok)
+        if (!QtCompat::loadValue(stream, type, v.data()) || stream.status() != QDataStream::Ok)
             return fail();
         return v;
     }
@@ -564,17 +567,17 @@ int ConfigFormat::read(const QByteArray &text, ConfigGroupMap *groups)
     QString all = QString::fromUtf8(text.constData(), text.size());
     if (all.startsWith(QChar(0xfeff)))
         all.remove(0, 1);
-    const QVector<QStringRef> lines = all.splitRef(QLatin1Char('\n'));
+    const QStringList lines = all.split(QLatin1Char('\n'));
     ConfigGroupPath current{QString()};
     bool currentValid = true;
     int lineNumber = 0;
-    for (const QStringRef &lineRef : lines) {
+    for (const QString &lineRef : lines) {
         ++lineNumber;
         auto bad = [&]() {
             if (!firstBad)
                 firstBad = lineNumber;
         };
-        const QString line = trimBlanks(lineRef.toString().remove(QLatin1Char('\r')));
+        const QString line = trimBlanks(QString(lineRef).remove(QLatin1Char('\r')));
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
             continue;
         if (line.startsWith(QLatin1Char('['))) {

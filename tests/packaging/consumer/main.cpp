@@ -2,12 +2,15 @@
 #include <OvActionCollection>
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Actions need a GUI application (Qt 6 insists); no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     OvActionCollection collection(nullptr, QStringLiteral("consumer"));
     QAction *action = collection.addAction(QStringLiteral("do_it"), new QAction(&collection));
     if (collection.action(QStringLiteral("do_it")) != action)

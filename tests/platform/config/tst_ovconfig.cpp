@@ -1,3 +1,4 @@
+#include "qtcompat_p.h"
 #include "tesseltest.h"
 
 #include <OvAuthorized>
@@ -248,7 +249,7 @@ void TestOvConfig::roundTrip()
                                                               readBack.toString(),
                                                               QString::fromUtf8(fileText(fresh.filePath())))));
     // A default of the same type gives the stored value, not the default.
-    const QVariant typedDefault(value.userType(), nullptr);
+    const QVariant typedDefault = OrvanPrivate::QtCompat::defaultVariant(value.userType());
     QVERIFY(sameValue(group.readEntry(key, typedDefault), value));
     // The neighbours show that the value did not spill into other keys or lines.
     QStringList keys{QStringLiteral("before"), key, QStringLiteral("zzz after")};

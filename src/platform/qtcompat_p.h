@@ -1,0 +1,112 @@
+// Internal header, not part of the public API: the few calls that differ between Qt 5 and Qt 6.
+#ifndef QTCOMPAT_P_H
+#define QTCOMPAT_P_H
+
+#include <QDataStream>
+#include <QMetaType>
+#include <QTextStream>
+#include <QVariant>
+#include <QtGlobal>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QGuiApplication>
+#include <QTextCodec>
+#else
+#include <QStringDecoder>
+#endif
+
+namespace OrvanPrivate
+{
+namespace QtCompat
+{
+
+/// The id of the type registered under @p typeName; QMetaType::UnknownType when none.
+inline int metaTypeId(const QByteArray &typeName)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::type(typeName.constData());
+#else
+    return QMetaType::fromName(typeName).id();
+#endif
+}
+
+/// The type id of the value held by @p value.
+inline int variantTypeId(const QVariant &value)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return value.userType();
+#else
+    return value.metaType().id();
+#endif
+}
+
+/// A default-constructed value of type @p typeId.
+inline QVariant defaultVariant(int typeId)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QVariant(typeId, nullptr);
+#else
+    return QVariant(QMetaType(typeId));
+#endif
+}
+
+/// Streams the value at @p data of type @p typeId; false when the type cannot be streamed.
+inline bool saveValue(QDataStream &stream, int typeId, const void *data)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::save(stream, typeId, data);
+#else
+    return QMetaType(typeId).save(stream, data);
+#endif
+}
+
+/// Reads a value of type @p typeId from @p stream into @p data; false when the type cannot be streamed.
+inline bool loadValue(QDataStream &stream, int typeId, void *data)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::load(stream, typeId, data);
+#else
+    return QMetaType(typeId).load(stream, data);
+#endif
+}
+
+/// Makes @p stream read and write UTF-8 (the only encoding in Qt 6, a choice in Qt 5).
+inline void setUtf8(QTextStream &stream)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    stream.setCodec("UTF-8");
+#else
+    stream.setEncoding(QStringConverter::Utf8);
+#endif
+}
+
+/**
+ * Decodes @p data as the encoding its byte order mark gives (UTF-8 without one). Returns a null
+ * string for data that is not valid in that encoding.
+ */
+inline QString decodeUtfText(const QByteArray &data)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QTextCodec::codecForUtfText(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
+#else
+    auto encoding = QStringConverter::encodingForData(data);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    return decoder.decode(data);
+#endif
+}
+
+/// Turns off Qt's own session-management fallback, which would close the windows (Qt 5 only).
+inline void disableFallbackSessionManagement()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+    QT_WARNING_POP
+#endif
+}
+
+} // namespace QtCompat
+} // namespace OrvanPrivate
+
+#endif

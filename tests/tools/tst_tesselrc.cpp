@@ -1,0 +1,296 @@
+// tesselrc run as a program: the findings of "check" on broken files, exit codes, the tree of "merge"
+// and the copies "version" weighs.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestTesselRc : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+    };
+
+    Run run(const QStringList &args, const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(TESSELRC_PATH), args);
+        Run r;
+        if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+            return r;
+        r.exitCode = process.exitCode();
+        r.out = QString::fromUtf8(process.readAllStandardOutput());
+        r.err = QString::fromUtf8(process.readAllStandardError());
+        return r;
+    }
+
+    QString write(const QString &name, const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            return QString();
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void check_data();
+    void check();
+    void checkCleanFileAndJson();
+    void checkUnusableInput_data();
+    void checkUnusableInput();
+    void checkHostileNesting();
+    void merge();
+    void mergeRefusesBrokenFile();
+    void version();
+};
+
+void TestTesselRc::check_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("extraArgs");
+    // "line:column code" of every finding, in order.
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray head = "<gui name=\"app\" version=\"1\">\n";
+    QTest::newRow("not well-formed") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n </MenuBar>\n</gui>\n")
+                                     << QStringList() << QStringList{QStringLiteral("4:11 xml-error")};
+    QTest::newRow("root without name") << QByteArray("<gui version=\"1\">\n <MenuBar/>\n</gui>\n") << QStringList()
+                                       << QStringList{QStringLiteral("1:1 root-name")};
+    QTest::newRow("non-numeric version") << QByteArray("<gui name=\"a\" version=\"1.0\"/>\n") << QStringList()
+                                         << QStringList{QStringLiteral("1:1 root-version")};
+    QTest::newRow("version in single quotes") << QByteArray("<gui name='a' version='4'/>\n") << QStringList()
+                                              << QStringList{QStringLiteral("1:1 root-version")};
+    QTest::newRow("unknown element") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\"><Bogus/></Menu>\n </MenuBar>\n</gui>\n")
+                                     << QStringList() << QStringList{QStringLiteral("3:21 unknown-element")};
+    QTest::newRow("misplaced spacer") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n   <Spacer/>\n  </Menu>\n </MenuBar>\n</gui>\n")
+                                      << QStringList() << QStringList{QStringLiteral("4:4 misplaced-element")};
+    QTest::newRow("toolbar inside status bar") << QByteArray(head + " <StatusBar>\n  <ToolBar name=\"t\"/>\n </StatusBar>\n</gui>\n")
+                                               << QStringList() << QStringList{QStringLiteral("3:3 misplaced-element")};
+    QTest::newRow("text in capitals") << QByteArray(head + " <ToolBar name=\"t\">\n  <TEXT>T</TEXT>\n </ToolBar>\n</gui>\n")
+                                      << QStringList() << QStringList{QStringLiteral("3:3 text-case")};
+    QTest::newRow("unknown attribute") << QByteArray(head + " <ToolBar name=\"t\" iconsize=\"22\"/>\n</gui>\n")
+                                       << QStringList() << QStringList{QStringLiteral("2:2 unknown-attribute")};
+    QTest::newRow("menu twice") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\"/>\n  <menu name=\"m\"/>\n </MenuBar>\n</gui>\n")
+                                << QStringList() << QStringList{QStringLiteral("4:3 duplicate-container")};
+    QTest::newRow("same menu name in two places") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\"><Menu name=\"m\"/></Menu>\n </MenuBar>\n</gui>\n")
+                                                  << QStringList() << QStringList();
+    QTest::newRow("two unnamed toolbars") << QByteArray(head + " <ToolBar/>\n <ToolBar/>\n</gui>\n") << QStringList() << QStringList();
+    QTest::newRow("merge point twice") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\">\n   <Merge name=\"x\"/>\n   <Merge name=\"x\"/>\n   <Merge/>\n  </Menu>\n </MenuBar>\n</gui>\n")
+                                       << QStringList() << QStringList{QStringLiteral("5:4 duplicate-merge-point")};
+    QTest::newRow("action list twice") << QByteArray(head + " <ToolBar name=\"t\">\n  <ActionList name=\"l\"/><ActionList name=\"l\"/>\n </ToolBar>\n</gui>\n")
+                                       << QStringList() << QStringList{QStringLiteral("3:25 duplicate-action-list")};
+    QTest::newRow("group defined twice") << QByteArray(head + " <ToolBar name=\"t\">\n  <DefineGroup name=\"g\"/>\n  <DefineGroup name=\"g\"/>\n </ToolBar>\n</gui>\n")
+                                         << QStringList() << QStringList{QStringLiteral("4:3 duplicate-group")};
+    QTest::newRow("action twice in one container") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action name=\"a\"/>\n  <Action name=\"a\"/>\n </ToolBar>\n</gui>\n")
+                                                   << QStringList() << QStringList{QStringLiteral("4:3 duplicate-action")};
+    QTest::newRow("action without name") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action/>\n </ToolBar>\n</gui>\n")
+                                         << QStringList() << QStringList{QStringLiteral("3:3 missing-name")};
+    QTest::newRow("actions the application lacks") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action name=\"a\"/>\n  <Action name=\"b\"/>\n </ToolBar>\n <state name=\"s\"><enable><Action name=\"c\"/></enable></state>\n</gui>\n")
+                                                   << QStringList{QStringLiteral("--actions"), QStringLiteral("a")}
+                                                   << QStringList{QStringLiteral("4:3 unknown-action"), QStringLiteral("6:26 unknown-action")};
+    QTest::newRow("actions not checked without a list") << QByteArray(head + " <ToolBar name=\"t\"><Action name=\"b\"/></ToolBar>\n</gui>\n")
+                                                        << QStringList() << QStringList();
+    QTest::newRow("properties take any attribute") << QByteArray(head + " <ActionProperties scheme=\"Default\">\n  <Action name=\"a\" shortcut=\"Ctrl+A\" priority=\"0\"/>\n </ActionProperties>\n</gui>\n")
+                                                   << QStringList() << QStringList();
+    QTest::newRow("declared encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + head + "</gui>\n")
+                                       << QStringList() << QStringList{QStringLiteral("1:1 encoding")};
+}
+
+void TestTesselRc::check()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, extraArgs);
+    QFETCH(QStringList, expected);
+    const QString file = write(QStringLiteral("broken.rc"), content);
+    QVERIFY(!file.isEmpty());
+
+    const Run r = run(QStringList{QStringLiteral("check")} + extraArgs + QStringList{file});
+    QStringList found;
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        QVERIFY2(line.startsWith(file + QLatin1Char(':')), qPrintable(line));
+        // "file:line:column: code: message"
+        const QStringList parts = line.mid(file.size() + 1).split(QLatin1String(": "));
+        QVERIFY(parts.size() >= 3);
+        found.append(parts.at(0) + QLatin1Char(' ') + parts.at(1));
+    }
+    QCOMPARE(found, expected);
+    QCOMPARE(r.exitCode, expected.isEmpty() ? 0 : 1);
+}
+
+void TestTesselRc::checkCleanFileAndJson()
+{
+    const QString clean = write(QStringLiteral("clean.rc"),
+                                "<!DOCTYPE gui SYSTEM \"ovpartgui.dtd\">\n"
+                                "<gui name=\"app\" version=\"3\" translationDomain=\"app\">\n"
+                                " <MenuBar>\n  <Menu name=\"file\"><text>&amp;File</text>\n"
+                                "   <Action name=\"file_open\"/><Separator/><Merge/><ActionList name=\"recent\"/>\n"
+                                "  </Menu>\n </MenuBar>\n"
+                                " <ToolBar name=\"mainToolBar\" iconText=\"TextBesideIcon\" newline=\"true\"><text>Main</text>\n"
+                                "  <Action name=\"file_open\"/><spacer/>\n </ToolBar>\n <StatusBar/>\n"
+                                "</gui>\n");
+    const QString broken = write(QStringLiteral("broken.rc"), "<gui version=\"x\"/>\n");
+    Run r = run({QStringLiteral("check"), clean});
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.exitCode, 0);
+
+    r = run({QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("json"), clean, broken});
+    QCOMPARE(r.exitCode, 1);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(r.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(root.value(QStringLiteral("count")).toInt(), 2);
+    const QJsonArray findings = root.value(QStringLiteral("findings")).toArray();
+    QCOMPARE(findings.size(), 2);
+    for (const QJsonValue &v : findings) {
+        const QJsonObject f = v.toObject();
+        QCOMPARE(f.value(QStringLiteral("file")).toString(), broken);
+        QCOMPARE(f.value(QStringLiteral("line")).toInt(), 1);
+        QCOMPARE(f.value(QStringLiteral("column")).toInt(), 1);
+        QVERIFY(!f.value(QStringLiteral("message")).toString().isEmpty());
+    }
+    QCOMPARE(findings.at(0).toObject().value(QStringLiteral("code")).toString(), QStringLiteral("root-name"));
+    QCOMPARE(findings.at(1).toObject().value(QStringLiteral("code")).toString(), QStringLiteral("root-version"));
+}
+
+void TestTesselRc::checkUnusableInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("missing file") << QStringList{QStringLiteral("check"), QStringLiteral("/nonexistent/x.rc")};
+    QTest::newRow("no file") << QStringList{QStringLiteral("check")};
+    QTest::newRow("unknown format") << QStringList{QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("xml"), QStringLiteral("a.rc")};
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")};
+    QTest::newRow("no command") << QStringList();
+    QTest::newRow("merge without files") << QStringList{QStringLiteral("merge")};
+    QTest::newRow("merge of a missing file") << QStringList{QStringLiteral("merge"), QStringLiteral("/nonexistent/app.rc")};
+    QTest::newRow("version of nothing") << QStringList{QStringLiteral("version"), QStringLiteral("/nonexistent/app.rc")};
+}
+
+void TestTesselRc::checkUnusableInput()
+{
+    QFETCH(QStringList, args);
+    const Run r = run(args);
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY(!r.err.isEmpty());
+}
+
+void TestTesselRc::checkHostileNesting()
+{
+    // Far deeper than the DOM parser survives: every command must refuse it without crashing.
+    QByteArray deep = "<gui name=\"x\"><MenuBar>";
+    for (int i = 0; i < 100000; ++i)
+        deep += "<Menu name=\"m\">";
+    const QString file = write(QStringLiteral("deep.rc"), deep);
+    Run r = run({QStringLiteral("check"), file});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY(r.out.contains(QLatin1String("too-deep")));
+    r = run({QStringLiteral("merge"), file});
+    QCOMPARE(r.exitCode, 2);
+    r = run({QStringLiteral("version"), file});
+    QCOMPARE(r.exitCode, 0);
+    QVERIFY(r.out.contains(QLatin1String("no version")));
+}
+
+void TestTesselRc::merge()
+{
+    const QString app = write(QStringLiteral("appui.rc"),
+                              "<gui name=\"app\" version=\"2\">\n"
+                              " <MenuBar>\n"
+                              "  <Menu name=\"file\"><Action name=\"app_import\"/></Menu>\n"
+                              "  <Menu name=\"tools\"><text>&amp;Tools</text><Action name=\"app_tool\"/><Merge/><Action name=\"app_last\"/></Menu>\n"
+                              " </MenuBar>\n"
+                              " <ToolBar name=\"mainToolBar\"><Action name=\"file_quit\"/><Merge/></ToolBar>\n"
+                              "</gui>\n");
+    const QString one = write(QStringLiteral("oneui.rc"),
+                              "<gui name=\"one\" version=\"1\">\n"
+                              " <MenuBar><Menu name=\"tools\"><Action name=\"one_run\"/></Menu></MenuBar>\n"
+                              " <ToolBar name=\"mainToolBar\"><Action name=\"one_run\"/></ToolBar>\n"
+                              "</gui>\n");
+    const QString two = write(QStringLiteral("twoui.rc"),
+                              "<gui name=\"two\" version=\"1\">\n"
+                              " <MenuBar><Menu name=\"extra\"><text>E&amp;xtra</text><Action name=\"two_go\"/></Menu></MenuBar>\n"
+                              " <ToolBar name=\"twoBar\"><text>Two</text><Action name=\"two_go\"/></ToolBar>\n"
+                              "</gui>\n");
+    const Run r = run({QStringLiteral("merge"), app, one, two});
+    QCOMPARE(r.exitCode, 0);
+    // The standard layout comes first (the file menu gets its standard Quit), the plug-in's item lands
+    // at the application's merge point, before the application's last item.
+    const QString expected = QStringLiteral(
+        "menubar  [app]\n"
+        "  menu \"file\" \"&File\"  [app]\n"
+        "    app_import \"app_import\"  [app]\n"
+        "    ----  [app]\n"
+        "    file_quit \"&Quit\"  [app]\n"
+        "  menu \"tools\" \"&Tools\"  [app]\n"
+        "    app_tool \"app_tool\"  [app]\n"
+        "    one_run \"one_run\"  [one via \"<default>\" of app]\n"
+        "    app_last \"app_last\"  [app]\n"
+        "  menu \"extra\" \"E&xtra\"  [two]\n"
+        "    two_go \"two_go\"  [two]\n"
+        "toolbar \"mainToolBar\"  [app]\n"
+        "  file_quit \"&Quit\"  [app]\n"
+        "  one_run \"one_run\"  [one via \"<default>\" of app]\n"
+        "toolbar \"twoBar\"  [two]\n"
+        "  two_go \"two_go\"  [two]\n");
+    QCOMPARE(r.out, expected);
+}
+
+void TestTesselRc::mergeRefusesBrokenFile()
+{
+    const QString app = write(QStringLiteral("appui.rc"), "<gui name=\"app\"><MenuBar></gui>\n");
+    const Run r = run({QStringLiteral("merge"), app});
+    QCOMPARE(r.exitCode, 2);
+    QVERIFY2(r.err.contains(app + QLatin1String(":1:")), qPrintable(r.err));
+}
+
+void TestTesselRc::version()
+{
+    // A home of its own: the local copy and the installed copy of one component.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString data = m_dir.filePath(QStringLiteral("data"));
+    const QString installed = m_dir.filePath(QStringLiteral("installed"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), installed);
+    QDir().mkpath(data + QLatin1String("/tessel5/editor"));
+    QDir().mkpath(installed + QLatin1String("/tessel5/editor"));
+    const QString local = data + QLatin1String("/tessel5/editor/editorui.rc");
+    const QString system = installed + QLatin1String("/tessel5/editor/editorui.rc");
+    QFile l(local);
+    QVERIFY(l.open(QIODevice::WriteOnly));
+    l.write("<gui name=\"editor\" version=\"3\"/>\n");
+    l.close();
+    QFile s(system);
+    QVERIFY(s.open(QIODevice::WriteOnly));
+    s.write("<gui name=\"editor\" version=\"5\"/>\n");
+    s.close();
+
+    Run r = run({QStringLiteral("version"), QStringLiteral("editorui.rc")}, env);
+    QCOMPARE(r.exitCode, 0);
+    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(0), QStringLiteral("editorui.rc for component \"editor\", most preferred first:"));
+    QCOMPARE(lines.at(1), QStringLiteral("  %1 (local copy, version 3)").arg(local));
+    QCOMPARE(lines.at(2), QStringLiteral("  %1 (installed, version 5)").arg(system));
+    QCOMPARE(lines.at(3), QStringLiteral("  chosen: %1").arg(system));
+    QVERIFY(lines.at(4).contains(QLatin1String("carried over")));
+    // The tool only looks: the local copy is unchanged and no backup appeared.
+    QCOMPARE(QDir(data + QLatin1String("/tessel5/editor")).entryList(QDir::Files), QStringList{QStringLiteral("editorui.rc")});
+
+    r = run({QStringLiteral("version"), system}, env);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.out, QStringLiteral("%1: version 5\n").arg(system));
+}
+
+QTEST_GUILESS_MAIN(TestTesselRc)
+#include "tst_tesselrc.moc"

@@ -1,0 +1,37 @@
+#ifndef TESSELRC_RCCHECKER_H
+#define TESSELRC_RCCHECKER_H
+
+#include "finding.h"
+
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+
+/**
+ * Checks UI description files against the vocabulary the library reads: well-formed XML, known
+ * elements in the places where they mean something, known attributes, a root with "name" and a
+ * readable "version", and names that are defined only once where a second one would be ignored or
+ * confusing. With a set of known actions it also reports actions the application does not create.
+ */
+class RcChecker
+{
+public:
+    /// The actions an application creates, when known.
+    struct KnownActions {
+        QSet<QString> names;
+        bool enabled = false;
+    };
+
+    /// The actions the application creates; when set, every other action name is a finding.
+    void setKnownActions(const QSet<QString> &names);
+
+    /// Checks the file at @p path. False when it cannot be read at all (nothing to check).
+    bool checkFile(const QString &path, QList<Finding> &findings) const;
+    /// Checks @p data as if read from a file named @p label.
+    void checkData(const QString &label, const QByteArray &data, QList<Finding> &findings) const;
+
+private:
+    KnownActions m_known;
+};
+
+#endif

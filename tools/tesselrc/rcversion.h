@@ -1,0 +1,14 @@
+#ifndef TESSELRC_RCVERSION_H
+#define TESSELRC_RCVERSION_H
+
+#include <QString>
+
+/**
+ * Describes the version of a UI file. For a file that exists, the version it declares (as the
+ * library reads it). For a relative name, also the copies a client of @p component would consider,
+ * most preferred first, with the version of each and the one the library chooses. Returns false when
+ * nothing at all could be found for @p file.
+ */
+bool describeVersions(const QString &file, const QString &component, QString &out);
+
+#endif
