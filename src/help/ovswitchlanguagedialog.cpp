@@ -85,6 +85,9 @@ public:
     QList<OvLanguageButton *> languageButtons;
     QGridLayout *languagesLayout = nullptr;
     int nextRow = 0;
+    // Rows added later go before the add button in the tab order, after the last row.
+    QPushButton *addButton = nullptr;
+    QWidget *lastRowWidget = nullptr;
 };
 
 void OvSwitchLanguageDialogPrivate::fillApplicationLanguages(OvLanguageButton *button)
@@ -155,6 +158,15 @@ void OvSwitchLanguageDialogPrivate::addLanguageButton(const QString &languageCod
     }
     languageRows.insert(removeButton, data);
     languageButtons.append(languageButton);
+
+    // The language button takes the focus through its inner button, which is what the tab order holds.
+    QWidget *buttonFocus = languageButton->focusProxy() ? languageButton->focusProxy() : languageButton;
+    if (lastRowWidget && addButton) {
+        QWidget::setTabOrder(lastRowWidget, buttonFocus);
+        if (removeButton)
+            QWidget::setTabOrder(buttonFocus, removeButton);
+    }
+    lastRowWidget = removeButton ? static_cast<QWidget *>(removeButton) : buttonFocus;
 }
 
 QStringList OvSwitchLanguageDialogPrivate::applicationLanguageList() const
@@ -195,7 +207,6 @@ OvSwitchLanguageDialog::OvSwitchLanguageDialog(QWidget *parent)
     auto *topLayout = new QVBoxLayout(this);
     auto *label = new QLabel(
         ovTr("tessel5", "Please choose the language which should be used for this application:").toString(), this);
-    label->setWordWrap(true);
     topLayout->addWidget(label);
 
     auto *languageHorizontalLayout = new QHBoxLayout;
@@ -221,6 +232,7 @@ OvSwitchLanguageDialog::OvSwitchLanguageDialog(QWidget *parent)
                                         "contain a proper translation.")
                                       .toString());
     connect(addLanguageButton, &QPushButton::clicked, this, &OvSwitchLanguageDialog::slotAddLanguageButton);
+    d->addButton = addLanguageButton;
     addButtonHorizontalLayout->addWidget(addLanguageButton);
     addButtonHorizontalLayout->addStretch();
     topLayout->addStretch(10);
@@ -234,6 +246,8 @@ OvSwitchLanguageDialog::OvSwitchLanguageDialog(QWidget *parent)
     topLayout->addWidget(buttonBox);
 
     // slotOk accepts the dialog itself, so that it is accepted exactly once.
+    d->languageButtons.first()->setFocus();
+
     connect(buttonBox, &QDialogButtonBox::accepted, this, &OvSwitchLanguageDialog::slotOk);
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, this,

@@ -110,6 +110,7 @@ private Q_SLOTS:
     void acceptWithoutChangesWritesNothing();
     void addFallbackLanguage();
     void removeFallbackLanguage();
+    void addedRowsKeepTheTabOrder();
     void restoreDefaults_data();
     void restoreDefaults();
     void removeFromUnexpectedSender_data();
@@ -319,6 +320,28 @@ void TestOvSwitchLanguageDialog::removeFallbackLanguage()
     okButton(dialog)->click();
     QCOMPARE(applicationSpecificLanguage(), QByteArray("pt:en_US"));
     QCOMPARE(answerer.requests.size(), 1);
+}
+
+void TestOvSwitchLanguageDialog::addedRowsKeepTheTabOrder()
+{
+    OrvanPrivate::setApplicationSpecificLanguage("de");
+    OvSwitchLanguageDialog dialog;
+    auto *addButton = dialog.findChild<QPushButton *>(QStringLiteral("addFallbackLanguageButton"));
+    addButton->click();
+    addButton->click();
+    // Tab walks the rows in order, then reaches the add button and the dialog's buttons.
+    QStringList order;
+    QWidget *widget = dialog.findChild<OvLanguageButton *>(QStringLiteral("primaryLanguageButton"))->focusProxy();
+    QVERIFY(widget);
+    for (int i = 0; i < 6 && widget; ++i) {
+        QWidget *owner = qobject_cast<OvLanguageButton *>(widget->parentWidget()) ? widget->parentWidget() : widget;
+        order.append(owner->objectName());
+        do
+            widget = widget->nextInFocusChain();
+        while (widget && !(widget->focusPolicy() & Qt::TabFocus));
+    }
+    QCOMPARE(order, (QStringList{"primaryLanguageButton", "fallbackLanguageButton", "removeLanguageButton",
+                                 "fallbackLanguageButton", "removeLanguageButton", "addFallbackLanguageButton"}));
 }
 
 void TestOvSwitchLanguageDialog::restoreDefaults_data()

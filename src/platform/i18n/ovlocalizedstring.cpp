@@ -195,8 +195,9 @@ QString OvLocalizedString::removeAcceleratorMarker(const QString &text)
 bool OvLocalizedString::isApplicationTranslatedInto(const QString &language)
 {
     const CatalogueState &state = catalogue();
-    // The texts are written in English, so English needs no catalogue.
-    if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) || language == QLatin1String("C"))
+    // The texts are written in American English, which needs no catalogue; another English
+    // (en_GB, en_AU, ...) is a translation of its own and needs one, like any other language.
+    if (language == QLatin1String("en") || language == QLatin1String("en_US") || language == QLatin1String("C"))
         return true;
     if (state.hasLanguage)
         return state.hasLanguage(state.applicationDomain, language);

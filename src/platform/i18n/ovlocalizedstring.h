@@ -56,8 +56,9 @@ public:
     /// The text without its accelerator marker: a single "&" before a character goes, "&&" becomes "&".
     static QString removeAcceleratorMarker(const QString &text);
 
-    /// Whether the application's domain has a translation into the given language code. English ("en", "en_*")
-    /// and "C" need none and are always accepted; "pt_BR" needs a catalogue of exactly that code.
+    /// Whether the application's domain has a translation into the given language code. The source language
+    /// ("en", "en_US") and "C" need none and are always accepted; any other code, "en_GB" or "pt_BR" alike,
+    /// needs a catalogue of exactly that code.
     static bool isApplicationTranslatedInto(const QString &language);
 
     /**

@@ -119,9 +119,6 @@ QString lookup(const QString &domain, const QString &context, const QString &tex
     const QByteArray disambiguation = context.toUtf8();
     const QStringList languages = currentLanguages(state);
     for (const QString &language : languages) {
-        // The texts are written in English: from an English entry on, the source text applies.
-        if (OvTranslationCatalogue::isSourceLanguage(language))
-            return QString();
         const QStringList candidates = candidatesFor(language);
         for (const QString &candidate : candidates) {
             QTranslator *translator = translatorFor(state, domain, candidate);
@@ -133,6 +130,10 @@ QString lookup(const QString &domain, const QString &context, const QString &tex
             if (!translated.isEmpty())
                 return translated;
         }
+        // The texts are written in English: after an English entry (and its own catalogue, such
+        // as a British one), the source text applies.
+        if (OvTranslationCatalogue::isSourceLanguage(language))
+            return QString();
     }
     return QString();
 }

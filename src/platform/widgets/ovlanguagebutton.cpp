@@ -44,11 +44,14 @@ QString ownName(const QString &code)
     const QLocale locale(code);
     if (locale.language() == QLocale::C)
         return code;
-    QString name = locale.nativeLanguageName();
+    // A language without a region is named for itself; Qt names "en" after its usual region.
+    QString name = locale.language() == QLocale::English && !code.contains(QLatin1Char('_'))
+        ? QStringLiteral("English")
+        : locale.nativeLanguageName();
     if (name.isEmpty())
         name = QLocale::languageToString(locale.language());
     const QString base = baseCode(code);
-    if (!base.isEmpty() && QLocale(base).nativeLanguageName() == name) {
+    if (!base.isEmpty() && ownName(base) == name) {
         QString country = locale.nativeCountryName();
         if (country.isEmpty())
             country = QLocale::countryToString(locale.country());

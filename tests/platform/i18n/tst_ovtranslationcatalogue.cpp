@@ -139,7 +139,11 @@ void TestOvTranslationCatalogue::translate_data()
     QTest::newRow("a text missing in the first catalogue comes from the next")
         << QByteArray("pl:de") << domain << QByteArray() << QByteArray("Only German") << "Nur Deutsch";
     QTest::newRow("English before German keeps the English text")
+        << QByteArray("en_AU:de") << domain << QByteArray() << QByteArray("Open") << "Open";
+    QTest::newRow("British catalogue, then the English text")
         << QByteArray("en_GB:de") << domain << QByteArray() << QByteArray("Open") << "Open";
+    QTest::newRow("British catalogue has its own texts")
+        << QByteArray("en_GB:de") << domain << QByteArray() << QByteArray("Color") << "Colour";
     QTest::newRow("no catalogue for the language")
         << QByteArray("fr") << domain << QByteArray() << QByteArray("Open") << "Open";
     QTest::newRow("domain without catalogues")
@@ -226,7 +230,9 @@ void TestOvTranslationCatalogue::translatedInto_data()
     QTest::newRow("Polish") << "pl" << true;
     QTest::newRow("regional code needs its own catalogue") << "de_DE" << false;
     QTest::newRow("language without catalogue") << "fr" << false;
-    QTest::newRow("English needs none") << "en_GB" << true;
+    QTest::newRow("American English needs none") << "en_US" << true;
+    QTest::newRow("British English with a catalogue of its own") << "en_GB" << true;
+    QTest::newRow("other English without one") << "en_AU" << false;
     QTest::newRow("a path is no language code") << "../de" << false;
     QTest::newRow("empty code") << "" << false;
 }

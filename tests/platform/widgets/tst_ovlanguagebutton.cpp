@@ -78,6 +78,7 @@ void TestOvLanguageButton::displayText_data()
     QTest::newRow("with its code") << "de" << "" << true << "Deutsch (de)";
     QTest::newRow("regional variant with a name of its own") << "de_AT" << "" << false << "Österreichisches Deutsch";
     QTest::newRow("regional variant gets its country") << "de_LU" << "" << false << "Deutsch (Luxemburg)";
+    QTest::newRow("English without a region") << "en" << "" << true << "English (en)";
     QTest::newRow("given name") << "x_test" << "Test Language" << true << "Test Language (x_test)";
 }
 
