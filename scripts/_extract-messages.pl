@@ -30,14 +30,18 @@ if (defined $rulesFile) {
     open(my $fh, '<', $rulesFile) or die "cannot read $rulesFile: $!\n";
     while (my $line = <$fh>) {
         next if $line =~ /^\s*(#|$)/;
-        my ($ruleDomain, $path, $kind, $name, @fields) = split ' ', $line;
+        my ($ruleDomain, $path, $kind, $name, $rest) = $line =~ /^\s*(\S+)\s+(\S+)\s+(\S+)\s+(\S+)(.*)$/;
         die "bad rule: $line" unless defined $name && $kind =~ /^(call|table|constant)$/;
-        my %fields = map { my ($n, $c) = split /=/, $_, 2; ($n => $c // '') } @fields;
+        # <n>=context or <n>="context with spaces"
+        my %fields;
+        while ($rest =~ /(\d+)=(?:"([^"]*)"|(\S*))/g) {
+            $fields{$1} = $2 // $3 // '';
+        }
         push @rules, {domain => $ruleDomain, path => $path, kind => $kind, name => $name, fields => \%fields};
     }
 }
 
-my (%seen, @messages);
+my (%seen, @messages, @unresolved);
 sub addMessage {
     my ($text, $context, $plural) = @_;
     return if !defined $text || $text eq '';
@@ -130,6 +134,12 @@ sub scanSource {
         next unless @args && domainMatches($args[0], $nullCounts);
         # With a literal domain, ovTr is lupdate's own work (translate alias).
         next if $nullOnly && ref $args[0];
+        my $textIndex = $name eq 'ovTr' ? 1 : 2;
+        if (!ref $args[$textIndex]) {
+            # A text handed over in a variable: it is found only through a rule.
+            my $line = 1 + (substr($code, 0, $end) =~ tr/\n//);
+            push @unresolved, "$file:$line: $name with a text that is not a literal";
+        }
         if ($name eq 'ovTr') {
             addMessage(textOf($args[1]), '') if !ref $args[0];
         } elsif ($name eq 'ovTrc') {
@@ -257,3 +267,5 @@ for my $m (@messages) {
 print $out "}\n";
 close $out;
 printf STDERR "%s: %d messages from calls, tables and UI files\n", $domain, scalar @messages;
+# Calls whose text comes from elsewhere: fine when a rule in the rules file covers that place.
+print STDERR "  (check that a rule covers it) $_\n" for @unresolved;

@@ -1753,5 +1753,75 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <comment>@title:window</comment>
         <translation>Anwendungssprache geändert</translation>
     </message>
+    <message>
+        <source>GPL v2</source>
+        <comment>@item license</comment>
+        <translation>GPL v2</translation>
+    </message>
+    <message>
+        <source>GNU General Public License Version 2</source>
+        <comment>@item license</comment>
+        <translation>GNU General Public License Version 2</translation>
+    </message>
+    <message>
+        <source>LGPL v2</source>
+        <comment>@item license</comment>
+        <translation>LGPL v2</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License Version 2</source>
+        <comment>@item license</comment>
+        <translation>GNU Lesser General Public License Version 2</translation>
+    </message>
+    <message>
+        <source>BSD License</source>
+        <comment>@item license</comment>
+        <translation>BSD-Lizenz</translation>
+    </message>
+    <message>
+        <source>Artistic License</source>
+        <comment>@item license</comment>
+        <translation>Artistic License</translation>
+    </message>
+    <message>
+        <source>GPL v3</source>
+        <comment>@item license</comment>
+        <translation>GPL v3</translation>
+    </message>
+    <message>
+        <source>GNU General Public License Version 3</source>
+        <comment>@item license</comment>
+        <translation>GNU General Public License Version 3</translation>
+    </message>
+    <message>
+        <source>LGPL v3</source>
+        <comment>@item license</comment>
+        <translation>LGPL v3</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License Version 3</source>
+        <comment>@item license</comment>
+        <translation>GNU Lesser General Public License Version 3</translation>
+    </message>
+    <message>
+        <source>LGPL v2.1</source>
+        <comment>@item license</comment>
+        <translation>LGPL v2.1</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License Version 2.1</source>
+        <comment>@item license</comment>
+        <translation>GNU Lesser General Public License Version 2.1</translation>
+    </message>
+    <message>
+        <source>MIT License</source>
+        <comment>@item license</comment>
+        <translation>MIT-Lizenz</translation>
+    </message>
+    <message>
+        <source>BSD 3-Clause License</source>
+        <comment>@item license</comment>
+        <translation>BSD-Lizenz mit drei Klauseln</translation>
+    </message>
 </context>
 </TS>
