@@ -156,7 +156,7 @@ sub scanSource {
                 my $end = pos($code);
                 my @args = splitArguments($code, $end, '(', ')');
                 pos($code) = $end;
-                for my $n (keys %{$rule->{fields}}) {
+                for my $n (sort { $a <=> $b } keys %{$rule->{fields}}) {
                     my $context = $rule->{fields}{$n};
                     # "$<n>": the context is the call's argument n.
                     $context = textOf(argumentValue($args[$1 - 1] // '')) // '' if $context =~ /^\$(\d+)$/;
@@ -175,7 +175,7 @@ sub scanSource {
                 my $inner = $row;
                 $inner =~ s/^\s*\{//;
                 my @fields = splitArguments($inner . '}', 0, '{', '}');
-                for my $n (keys %{$rule->{fields}}) {
+                for my $n (sort { $a <=> $b } keys %{$rule->{fields}}) {
                     addMessage(textOf(argumentValue($fields[$n - 1] // '')), $rule->{fields}{$n});
                 }
             }
@@ -252,7 +252,7 @@ sub literal {
 
 open(my $out, '>:encoding(UTF-8)', $output) or die "cannot write $output: $!\n";
 print $out "// Generated for lupdate by scripts/_extract-messages.pl; not compiled.\n";
-print $out "void messagesOf_\n() {\n";
+print $out "void messages()\n{\n";
 for my $m (@messages) {
     my $d = literal($domain);
     if (defined $m->{plural}) {
