@@ -175,7 +175,10 @@ TESSEL_EXPORT QList<StandardAction> actionIds();
 /// The standard shortcut an action takes its default shortcuts from; AccelNone when it has none.
 TESSEL_EXPORT OvStandardShortcut::StandardShortcut shortcutForActionId(StandardAction id);
 
-// Convenience creators; each is create() with the matching id.
+/** @name Creators of the common actions */
+///@{
+
+/** Each is create() with the id of the same name: open() creates Open, and so on. */
 TESSEL_EXPORT QAction *openNew(const QObject *recvr, const char *slot, QObject *parent);
 TESSEL_EXPORT QAction *open(const QObject *recvr, const char *slot, QObject *parent);
 TESSEL_EXPORT QAction *save(const QObject *recvr, const char *slot, QObject *parent);
@@ -207,6 +210,7 @@ TESSEL_EXPORT QAction *whatsThis(const QObject *recvr, const char *slot, QObject
 TESSEL_EXPORT QAction *reportBug(const QObject *recvr, const char *slot, QObject *parent);
 TESSEL_EXPORT QAction *aboutApp(const QObject *recvr, const char *slot, QObject *parent);
 TESSEL_EXPORT QAction *aboutOrvan(const QObject *recvr, const char *slot, QObject *parent);
+///@}
 
 /// The show-menu-bar action (checkable); recvr's slot is connected to triggered(bool).
 TESSEL_EXPORT OvToggleAction *showMenubar(const QObject *recvr, const char *slot, QObject *parent);

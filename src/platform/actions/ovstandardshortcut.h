@@ -139,7 +139,10 @@ TESSEL_EXPORT QString label(StandardShortcut id);
 /// A translated description of what the shortcut does; may be empty.
 TESSEL_EXPORT QString whatsThis(StandardShortcut id);
 
-// Accessors for the common entries.
+/** @name Shortcuts of the common entries */
+///@{
+
+/** The shortcuts of the entry of the same name: open() is shortcut(Open), and so on. */
 TESSEL_EXPORT QList<QKeySequence> open();
 TESSEL_EXPORT QList<QKeySequence> openNew();
 TESSEL_EXPORT QList<QKeySequence> close();
@@ -197,6 +200,7 @@ TESSEL_EXPORT QList<QKeySequence> showHideHiddenFiles();
 TESSEL_EXPORT QList<QKeySequence> createFolder();
 TESSEL_EXPORT QList<QKeySequence> openMainMenu();
 TESSEL_EXPORT QList<QKeySequence> openContextMenu();
+///@}
 
 } // namespace OvStandardShortcut
 

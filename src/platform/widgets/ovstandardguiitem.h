@@ -10,6 +10,10 @@
  */
 namespace OvStandardGuiItem {
 
+/** @name The standard items */
+///@{
+
+/** The item of the button of the same name ("OK", "Cancel", ...), translated, with its theme icon. */
 TESSEL_EXPORT OvGuiItem ok();
 TESSEL_EXPORT OvGuiItem cancel();
 TESSEL_EXPORT OvGuiItem apply();
@@ -36,6 +40,7 @@ TESSEL_EXPORT OvGuiItem back();
 TESSEL_EXPORT OvGuiItem forward();
 TESSEL_EXPORT OvGuiItem quit();
 TESSEL_EXPORT OvGuiItem adminMode();
+///@}
 
 } // namespace OvStandardGuiItem
 

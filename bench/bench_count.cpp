@@ -1,0 +1,45 @@
+// Runs one benchmark case a given number of times, for instruction counts under callgrind:
+//   tessel-bench-count CASE REPEAT
+// The difference between two runs with different REPEAT values is the cost of the case itself.
+#include "benchcases.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tessel-bench-count hand|uiloader|creategui|clients10|clients100|clients1000 REPEAT\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tesselbench"));
+    const char *name = argv[1];
+    const int repeat = std::atoi(argv[2]);
+
+    std::unique_ptr<Bench::ClientFixture> clients;
+    if (std::strncmp(name, "clients", 7) == 0)
+        clients = std::make_unique<Bench::ClientFixture>(std::atoi(name + 7), true);
+    // The first run of every case pays for one-time set-up (resources, caches, fonts); it happens
+    // in both counted runs, so it cancels out.
+    for (int i = 0; i < repeat; ++i) {
+        if (std::strcmp(name, "hand") == 0)
+            Bench::buildHandWritten();
+        else if (std::strcmp(name, "uiloader") == 0) {
+            if (!Bench::buildUiLoader())
+                return 3;
+        } else if (std::strcmp(name, "creategui") == 0)
+            Bench::buildCreateGui();
+        else if (clients)
+            clients->addAndRemove();
+        else
+            return 2;
+    }
+    return 0;
+}

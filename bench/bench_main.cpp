@@ -1,0 +1,95 @@
+// Timing benchmarks (Google Benchmark). scripts/bench turns their output into one table of ratios.
+#include "benchcases.h"
+
+#include <OvSharedConfig>
+
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+
+void windowHandWritten(benchmark::State &state)
+{
+    for (auto _ : state)
+        Bench::buildHandWritten();
+}
+BENCHMARK(windowHandWritten)->Unit(benchmark::kMicrosecond);
+
+void windowUiLoader(benchmark::State &state)
+{
+    if (!Bench::buildUiLoader()) {
+        state.SkipWithError("Qt UiTools are not installed");
+        return;
+    }
+    for (auto _ : state)
+        Bench::buildUiLoader();
+}
+BENCHMARK(windowUiLoader)->Unit(benchmark::kMicrosecond);
+
+void windowCreateGui(benchmark::State &state)
+{
+    Bench::rcFile();
+    for (auto _ : state)
+        Bench::buildCreateGui();
+}
+BENCHMARK(windowCreateGui)->Unit(benchmark::kMicrosecond);
+
+// Adding and removing one 20-action plug-in while range(0) others are loaded; range(1) says whether
+// all of them share one menu and the main toolbar.
+void clientAddRemove(benchmark::State &state)
+{
+    Bench::ClientFixture fixture(int(state.range(0)), state.range(1) != 0);
+    for (auto _ : state)
+        fixture.addAndRemove();
+}
+BENCHMARK(clientAddRemove)
+    ->ArgsProduct({{10, 100, 1000}, {1, 0}})
+    ->ArgNames({"others", "shared"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Filling a collection; items per second gives the cost of one added action.
+void collectionAdd(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    for (auto _ : state)
+        Bench::fillCollection(count);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(collectionAdd)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void configCold(benchmark::State &state)
+{
+    Bench::writeConfiguration();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Bench::readConfigurationEntry());
+}
+BENCHMARK(configCold)->Unit(benchmark::kMicrosecond);
+
+void configWarm(benchmark::State &state)
+{
+    Bench::writeConfiguration();
+    const OvSharedConfig::Ptr held = OvSharedConfig::openConfig();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Bench::readConfigurationEntry());
+}
+BENCHMARK(configWarm)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never the user's own settings or UI files.
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tesselbench"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,179 @@
+#include "benchcases.h"
+#include "benchstructure.h"
+
+#include <OvActionCollection>
+#include <OvConfigGroup>
+#include <OvSharedConfig>
+#include <TesselClient>
+#include <TesselFactory>
+#include <TesselWindow>
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#ifdef TESSEL_BENCH_UITOOLS
+#include <QUiLoader>
+#endif
+
+#include <vector>
+
+namespace Bench
+{
+
+namespace
+{
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString writeScratch(const QString &name, const QString &text)
+{
+    const QString path = scratch().filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(text.toUtf8());
+    return path;
+}
+
+class BenchWindow : public TesselWindow
+{
+public:
+    explicit BenchWindow(const QString &rc)
+    {
+        setComponentName(QStringLiteral("bench"), QStringLiteral("Bench"));
+        createActions(actionCollection());
+        createGUI(rc);
+    }
+};
+
+// A plug-in with 20 actions in one menu and one toolbar, shared with the others or its own.
+class PluginClient : public TesselClient
+{
+public:
+    PluginClient(int id, bool shared)
+    {
+        const QString component = QStringLiteral("plugin%1").arg(id);
+        setComponentName(component, component);
+        const QString menu = shared ? QStringLiteral("shared") : QStringLiteral("menu_%1").arg(id);
+        const QString bar = shared ? QStringLiteral("mainToolBar") : QStringLiteral("bar_%1").arg(id);
+        QString rc = QStringLiteral("<gui name=\"%1\" version=\"1\"><MenuBar><Menu name=\"%2\"><text>Plugin</text>")
+                         .arg(component, menu);
+        for (int i = 0; i < 20; ++i) {
+            const QString name = QStringLiteral("%1_action_%2").arg(component).arg(i);
+            actionCollection()->addAction(name)->setText(name);
+            rc += QStringLiteral("<Action name=\"%1\"/>").arg(name);
+        }
+        rc += QStringLiteral("</Menu></MenuBar><ToolBar name=\"%1\">").arg(bar);
+        for (int i = 0; i < 20; i += 4)
+            rc += QStringLiteral("<Action name=\"%1_action_%2\"/>").arg(component).arg(i);
+        rc += QStringLiteral("</ToolBar></gui>");
+        setXML(rc);
+    }
+};
+
+} // namespace
+
+QString rcFile()
+{
+    static const QString path = writeScratch(QStringLiteral("benchui.rc"), rcText());
+    return path;
+}
+
+void buildHandWritten()
+{
+    QMainWindow window;
+    buildByHand(&window);
+}
+
+bool buildUiLoader()
+{
+#ifdef TESSEL_BENCH_UITOOLS
+    static const QByteArray form = uiText().toUtf8();
+    QBuffer buffer;
+    buffer.setData(form);
+    buffer.open(QIODevice::ReadOnly);
+    QUiLoader loader;
+    delete loader.load(&buffer);
+    return true;
+#else
+    return false;
+#endif
+}
+
+void buildCreateGui()
+{
+    BenchWindow window(rcFile());
+}
+
+struct ClientFixture::Data {
+    std::unique_ptr<TesselWindow> window;
+    std::vector<std::unique_ptr<PluginClient>> others;
+    std::unique_ptr<PluginClient> measured;
+};
+
+ClientFixture::ClientFixture(int others, bool shared)
+    : d(new Data)
+{
+    const QString rc = writeScratch(QStringLiteral("hostui.rc"),
+                                    QStringLiteral("<gui name=\"host\" version=\"1\"><MenuBar>"
+                                                   "<Menu name=\"shared\"><text>Shared</text><Action name=\"host_a\"/><Merge/></Menu>"
+                                                   "</MenuBar><ToolBar name=\"mainToolBar\"><Action name=\"host_a\"/><Merge/></ToolBar></gui>"));
+    d->window = std::make_unique<TesselWindow>();
+    d->window->setComponentName(QStringLiteral("host"), QStringLiteral("Host"));
+    d->window->actionCollection()->addAction(QStringLiteral("host_a"))->setText(QStringLiteral("Host"));
+    d->window->createGUI(rc);
+    for (int i = 0; i < others; ++i) {
+        d->others.push_back(std::make_unique<PluginClient>(i, shared));
+        d->window->guiFactory()->addClient(d->others.back().get());
+    }
+    d->measured = std::make_unique<PluginClient>(others, shared);
+}
+
+ClientFixture::~ClientFixture()
+{
+    TesselFactory *factory = d->window->guiFactory();
+    for (auto it = d->others.rbegin(); it != d->others.rend(); ++it)
+        factory->removeClient(it->get());
+    factory->removeClient(d->window.get());
+}
+
+void ClientFixture::addAndRemove()
+{
+    TesselFactory *factory = d->window->guiFactory();
+    factory->addClient(d->measured.get());
+    factory->removeClient(d->measured.get());
+}
+
+void fillCollection(int count)
+{
+    OvActionCollection collection(static_cast<QObject *>(nullptr));
+    for (int i = 0; i < count; ++i)
+        collection.addAction(QStringLiteral("action_%1").arg(i));
+}
+
+void writeConfiguration()
+{
+    OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
+    for (int g = 0; g < 200; ++g) {
+        OvConfigGroup group(config, QStringLiteral("Group %1").arg(g));
+        for (int k = 0; k < 10; ++k)
+            group.writeEntry(QStringLiteral("Key %1").arg(k), QStringLiteral("value %1 of group %2").arg(k).arg(g));
+    }
+    config->sync();
+}
+
+QString readConfigurationEntry()
+{
+    return OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("Group 150"))
+        .readEntry(QStringLiteral("Key 5"), QString());
+}
+
+} // namespace Bench

@@ -1,0 +1,50 @@
+// The work each benchmark measures, shared by the timing runs and the instruction counter.
+#ifndef BENCHCASES_H
+#define BENCHCASES_H
+
+#include <QString>
+
+#include <memory>
+
+class TesselWindow;
+class TesselClient;
+
+namespace Bench
+{
+
+/// Writes the generated UI file once and returns its path (kept for the whole run).
+QString rcFile();
+
+/// One window built by hand-written Qt code, then destroyed.
+void buildHandWritten();
+/// One window loaded by QUiLoader from the generated form, then destroyed; false without UiTools.
+bool buildUiLoader();
+/// One TesselWindow with the structure's actions and createGUI() from the generated file, then destroyed.
+void buildCreateGui();
+
+/// A window with @p others plug-in clients of 20 actions loaded; all of them put their actions into
+/// one menu and the main toolbar when @p shared, else each into a menu and a toolbar of its own.
+class ClientFixture
+{
+public:
+    ClientFixture(int others, bool shared);
+    ~ClientFixture();
+    /// Adds the measured plug-in and removes it again.
+    void addAndRemove();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+/// Fills a fresh collection with @p count actions, then destroys it.
+void fillCollection(int count);
+
+/// Writes an application configuration of 200 groups with 10 keys each.
+void writeConfiguration();
+/// Opens the application's configuration and reads one entry; with @p warm another handle stays open.
+QString readConfigurationEntry();
+
+} // namespace Bench
+
+#endif

@@ -1,0 +1,41 @@
+// The window every build benchmark makes: 300 actions in 12 menus and 3 toolbars.
+#ifndef BENCHSTRUCTURE_H
+#define BENCHSTRUCTURE_H
+
+#include <QString>
+
+class QMainWindow;
+class QObject;
+class OvActionCollection;
+
+namespace Bench
+{
+
+constexpr int actionCount = 300;
+constexpr int menuCount = 12;
+constexpr int toolBarCount = 3;
+constexpr int toolBarActions = 10;
+
+QString actionName(int i);
+QString actionText(int i);
+QString menuName(int m);
+QString menuText(int m);
+QString toolBarName(int t);
+/// The actions of menu @p m, as indexes: a contiguous run of actionCount / menuCount.
+int firstActionOfMenu(int m);
+/// The @p k-th action of toolbar @p t.
+int toolBarAction(int t, int k);
+
+/// The structure as a UI description file of the component "bench".
+QString rcText();
+/// The same structure as a Qt Designer form (QMainWindow with menu bar and toolbars).
+QString uiText();
+
+/// Builds the structure into @p window with plain Qt calls, as hand-written code would.
+void buildByHand(QMainWindow *window);
+/// Creates the structure's actions in @p collection.
+void createActions(OvActionCollection *collection);
+
+} // namespace Bench
+
+#endif
