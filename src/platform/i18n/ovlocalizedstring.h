@@ -39,7 +39,9 @@ public:
     OvLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
     /// Fills the next placeholder with an integer; in a plural text the first integer is the count.
     OvLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// Fills the next placeholder with a long integer; in a plural text the first integer is the count.
     OvLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// Fills the next placeholder with an unsigned integer; in a plural text the first integer is the count.
     OvLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
 
     /// The final text in the user's language (English when there is no translation), substitutions made.
