@@ -5,8 +5,10 @@
 #include "wordcountplugin.h"
 
 #include <OvActionCollection>
+#include <OvConfigGroup>
 #include <OvMessageBox>
 #include <OvStandardAction>
+#include <OvSharedConfig>
 #include <OvStandardGuiItem>
 #include <TesselFactory>
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QStatusBar>
@@ -38,6 +41,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     setComponentName(QStringLiteral("tesseldemo"), demoTr("Tessel Demo").toString());
     setupActions();
     setupPluginToggles();
+    unlockToolBarsOnFirstRun();
 
     // The plug-in list is plugged again whenever the window's own GUI has been (re)built.
     connect(guiFactory(), &TesselFactory::clientAdded, this, [this](TesselClient *client) {
@@ -45,6 +49,8 @@ DemoWindow::DemoWindow(QWidget *parent)
             plugPluginToggles();
     });
     setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
+    // The menu bar may have been hidden in the last run.
+    m_showMenuBar->setChecked(menuBar()->isVisibleTo(this));
 
     connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
     connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
@@ -90,6 +96,13 @@ void DemoWindow::setupActions()
     OvStandardAction::create(OvStandardAction::ZoomIn, this, [this]() { m_editor->zoomIn(1); }, actions);
     OvStandardAction::create(OvStandardAction::ZoomOut, this, [this]() { m_editor->zoomOut(1); }, actions);
 
+    // Ctrl+M hides and shows the menu bar. The action belongs to the window too, so that its shortcut
+    // still works while the menu bar, and with it the entry, is hidden.
+    m_showMenuBar = OvStandardAction::create(OvStandardAction::ShowMenubar, this, [this]() {
+        setMenuBarShown(m_showMenuBar->isChecked());
+    }, actions);
+    addAction(m_showMenuBar);
+
     QAction *wrap = actions->addAction(QStringLiteral("view_word_wrap"));
     wrap->setText(demoTr("&Wrap Lines").toString());
     wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
@@ -100,6 +113,37 @@ void DemoWindow::setupActions()
     connect(wrap, &QAction::toggled, this, [this](bool on) {
         m_editor->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     });
+}
+
+void DemoWindow::setMenuBarShown(bool shown)
+{
+    menuBar()->setVisible(shown);
+    if (shown)
+        return;
+    // The way back, told once.
+    const QString keys = m_showMenuBar->shortcut().toString(QKeySequence::NativeText);
+    OvMessageBox::information(this,
+                              keys.isEmpty()
+                                  ? demoTr("This hides the menu bar. Find Action (Ctrl+Alt+I) offers "
+                                           "\"Show Menubar\" to bring it back.")
+                                        .toString()
+                                  : demoTr("This hides the menu bar. Press %1 to show it again.").subs(keys).toString(),
+                              demoTr("Menu Bar Hidden").toString(), QStringLiteral("HideMenuBarWarning"));
+}
+
+void DemoWindow::unlockToolBarsOnFirstRun()
+{
+    // A new user can move the toolbars right away. Locking them later removes the key from the
+    // window's settings, so the first run is remembered separately: the toolbars stay locked then.
+    const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
+    OvConfigGroup demo(config, QStringLiteral("Demo"));
+    if (demo.readEntry("ToolBarsUnlockedOnce", false))
+        return;
+    OvConfigGroup window(config, QStringLiteral("MainWindow"));
+    if (!window.hasKey(QStringLiteral("ToolBarsMovable")))
+        window.writeEntry(QStringLiteral("ToolBarsMovable"), QStringLiteral("Enabled"));
+    demo.writeEntry("ToolBarsUnlockedOnce", true);
+    demo.sync();
 }
 
 void DemoWindow::setupPluginToggles()
@@ -252,7 +296,8 @@ bool DemoWindow::changesHandled()
 void DemoWindow::updateCaption()
 {
     const QString name = m_fileName.isEmpty() ? demoTr("Untitled").toString() : QFileInfo(m_fileName).fileName();
-    setCaption(name, m_editor->document()->isModified());
+    // The marker goes right after the name: an unmodified title reads "Untitled — Tessel Demo".
+    setCaption(name + QLatin1String("[*]"), m_editor->document()->isModified());
 }
 
 void DemoWindow::showActionHelp(QAction *action)

@@ -53,6 +53,9 @@ private Q_SLOTS:
 private:
     void setupActions();
     void setupPluginToggles();
+    // Shows or hides the menu bar; hiding it tells the user how to get it back.
+    void setMenuBarShown(bool shown);
+    void unlockToolBarsOnFirstRun();
     void plugPluginToggles();
     // Adds a freshly made plug-in to the factory, or removes and deletes the one that is on. A new
     // plug-in reads its UI file again, so it picks up shortcuts the user saved meanwhile.
@@ -66,6 +69,7 @@ private:
     QPlainTextEdit *m_editor;
     QString m_fileName;
     QList<QAction *> m_pluginToggles;
+    QAction *m_showMenuBar = nullptr;
     std::unique_ptr<TesselClient> m_textTransform;
     std::unique_ptr<TesselClient> m_wordCount;
 };

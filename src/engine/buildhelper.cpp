@@ -193,14 +193,18 @@ void BuildHelper::processMergePoint(const QString &tag, const QString &name, con
         return;
 
     int point = noMergePoint;
-    const int value = node->choosePosition(groupName(element), point, state, skipDefault);
-    // The new merge point marks the gap right before the one it was placed through, so it goes in
-    // front of it in the list, which stays in the order of the gaps.
+    const QString group = groupName(element);
+    const int value = node->choosePosition(group, point, state, skipDefault);
+    // The list stays in the order of the gaps (see MergingIndexList). A merge point placed in a group
+    // goes behind the group's own one; any other marks the gap right before the point it was placed
+    // through, which carries the client's later items.
     const MergingIndex entry{value, mergingName, state.clientName};
-    if (point != noMergePoint)
-        node->mergePoints.insert(point, entry);
-    else
+    if (point == noMergePoint)
         node->mergePoints.append(entry);
+    else if (!group.isEmpty() && node->mergePoints.at(point).mergingName == group)
+        node->mergePoints.insert(point + 1, entry);
+    else
+        node->mergePoints.insert(point, entry);
 
     if (mergingName == defaultMergePoint)
         skipDefault = true;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDockWidget>
 #include <QIcon>
 #include <QMenuBar>
@@ -71,6 +72,36 @@ void applyBarVisibility(const OvConfigGroup &cg, const QString &key, QWidget *ba
         bar->setVisible(cg.readEntry(key, enabledValue) != disabledValue);
 }
 
+// Whether a layout saved by QMainWindow::saveState() holds a toolbar of this object name. The layout
+// stores each toolbar's object name as a QDataStream string (a 32-bit byte count, then UTF-16 big
+// endian), which is looked for as a whole.
+bool layoutHasToolBar(const QByteArray &layout, const QString &objectName)
+{
+    QByteArray serialized;
+    QDataStream stream(&serialized, QIODevice::WriteOnly);
+    stream << objectName;
+    return layout.contains(serialized);
+}
+
+// Restores a saved layout. A toolbar the layout does not know (one a client brought after it was
+// saved) would be appended to the last row of its area, losing the row of its own that the build gave
+// it; it is put back on a row of its own then.
+void restoreLayout(QMainWindow *window, const QByteArray &layout)
+{
+    QList<QToolBar *> ownRow;
+    const QList<OvToolBar *> bars = window->findChildren<OvToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (OvToolBar *toolBar : bars) {
+        if (!toolBar->objectName().isEmpty() && window->toolBarBreak(toolBar)
+            && !layoutHasToolBar(layout, toolBar->objectName()))
+            ownRow.append(toolBar);
+    }
+    window->restoreState(layout, 0);
+    for (QToolBar *toolBar : qAsConst(ownRow)) {
+        if (!window->toolBarBreak(toolBar))
+            window->insertToolBarBreak(toolBar);
+    }
+}
+
 // Whether a name ends in "#" and one or more digits, with the "#" not its first character.
 bool endsInNumber(const QString &name)
 {
@@ -78,6 +109,23 @@ bool endsInNumber(const QString &name)
     while (i >= 0 && name.at(i).isDigit())
         --i;
     return i > 0 && i < name.size() - 1 && name.at(i) == QLatin1Char('#');
+}
+
+// The position of a maximized or full-screen window is the screen's corner; saving it would replace
+// the normal position that un-maximizing after a restart has to give back. The position the window
+// had before is saved instead (under the position keys of OvWindowConfig), when Qt knows it.
+void saveNormalPosition(const QWidget *widget, const QWindow *window, OvConfigGroup &group)
+{
+    if (!(window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        OvWindowConfig::saveWindowPosition(window, group);
+        return;
+    }
+    const QRect normal = widget->normalGeometry();
+    if (normal.isEmpty())
+        return;
+    const QString prefix = OvWindowConfig::screenSetupKey() + QLatin1String(": ");
+    group.writeEntry(prefix + QLatin1String("XPosition"), normal.x());
+    group.writeEntry(prefix + QLatin1String("YPosition"), normal.y());
 }
 
 bool isTopLevelNameTaken(const QString &candidate, const QWidget *self)
@@ -310,7 +358,7 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
 
     if (d->autoSaveWindowSize && windowHandle()) {
         OvWindowConfig::saveWindowSize(windowHandle(), stateGroup);
-        OvWindowConfig::saveWindowPosition(windowHandle(), stateGroup);
+        saveNormalPosition(this, windowHandle(), stateGroup);
     }
 
     stateGroup.writeEntry(stateKey, QString::fromLatin1(saveState(0).toBase64()));
@@ -384,7 +432,7 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
     }
 
     if (stateGroup.hasKey(stateKey))
-        restoreState(QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()), 0);
+        restoreLayout(this, QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()));
 
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
@@ -643,5 +691,5 @@ void OvMainWindow::_ov_slotSaveAutoSavePosition()
 {
     Q_D(OvMainWindow);
     if (d->autoSaveGroup.isValid() && windowHandle())
-        OvWindowConfig::saveWindowPosition(windowHandle(), d->stateOrAutoSaveGroup());
+        saveNormalPosition(this, windowHandle(), d->stateOrAutoSaveGroup());
 }

@@ -13,6 +13,7 @@
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
 #include "toolbarhandler_p.h"
+#include "menuaccelerator_p.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSet>
 #include <QStatusBar>
 #include <QVector>
 
@@ -39,11 +41,13 @@ QKeySequence commandBarShortcut()
     return QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I);
 }
 
-// The group with the empty name of the application's configuration, where the toolbar editor
-// expects the window settings.
-OvConfigGroup toolbarEditorGroup()
+// Where the window settings go around a toolbar edit: the window's own auto-save group, so that no
+// second copy of them is left elsewhere in the configuration; the group with the empty name only for
+// a window that saves its settings nowhere else.
+OvConfigGroup toolbarEditorGroup(const OvMainWindow *window)
 {
-    return OvConfigGroup(OvSharedConfig::openConfig(), QString());
+    const OvConfigGroup own = window->autoSaveConfigGroup();
+    return own.isValid() ? own : OvConfigGroup(OvSharedConfig::openConfig(), QString());
 }
 
 // Adds the collection of client and then those of its children, depth first; a collection already
@@ -105,6 +109,22 @@ void TesselWindowPrivate::runCommandBar()
         groups.append(group);
     }
 
+    // Every action is offered once, in the first group that holds it: the entries of a submenu are
+    // often registered in the collection too (the toolbar entries are). The bar does not offer
+    // itself.
+    QSet<const QAction *> offered;
+    offered.insert(q->actionCollection()->action(commandBarActionName));
+    for (OvCommandBar::ActionGroup &group : groups) {
+        QList<QAction *> unique;
+        for (QAction *action : qAsConst(group.actions)) {
+            if (!offered.contains(action)) {
+                offered.insert(action);
+                unique.append(action);
+            }
+        }
+        group.actions = unique;
+    }
+
     // The chosen action may close the window, which deletes it together with the pop-up.
     QPointer<OvCommandBar> commandBar = new OvCommandBar(q);
     commandBar->setActions(groups);
@@ -124,7 +144,7 @@ TesselWindow::TesselWindow(QWidget *parent, Qt::WindowFlags flags)
     });
     collection->addAction(commandBarActionName, commandBarAction);
     commandBarAction->setIcon(QIcon::fromTheme(QStringLiteral("search")));
-    commandBarAction->setText(ovTrc("tessel5", "@action:inmenu", "Find Action…").toString());
+    commandBarAction->setText(ovTr("tessel5", "Find Action…").toString());
     collection->setDefaultShortcut(commandBarAction, commandBarShortcut());
 }
 
@@ -232,6 +252,9 @@ void TesselWindow::createGUI(const QString &xmlfile)
 
     factory->reset();
     factory->addClient(this);
+    // The command bar's entry is made from a text without marker; it gets a free accelerator of the
+    // menu it landed in.
+    OrvanPrivate::addMissingAccelerator(actionCollection()->action(commandBarActionName));
 
     checkAmbiguousShortcuts();
 }
@@ -365,20 +388,21 @@ void TesselWindow::checkAmbiguousShortcuts()
             const QString existingText = plainText(existing);
             const QString actionText = plainText(action);
             // The message is rich text (it carries a link): the action texts and the shortcut are
-            // shown as they are, never read as markup.
+            // shown as they are, never read as markup. The link follows the translated sentence, so
+            // that the catalogue holds the sentence as it is written here.
             const QString link = QStringLiteral("<a href=\"%1\">%1</a>").arg(bugTrackerAddress);
             const QString text =
                 ovTr("tessel5",
                      "There are two actions (%1, %2) that want to use the same shortcut (%3). This is most probably a "
-                     "bug. Please report it in %4")
+                     "bug. Please report it in ")
                     .subs(existingText.toHtmlEscaped())
                     .subs(actionText.toHtmlEscaped())
                     .subs(shortcut.toString(QKeySequence::NativeText).toHtmlEscaped())
-                    .subs(link)
-                    .toString();
+                    .toString()
+                + link;
             QString dontShowAgainName = existingText + actionText + portable;
             dontShowAgainName.remove(QLatin1Char('\\'));
-            const QString title = ovTrc("tessel5", "@title:window", "Ambiguous Shortcuts").toString();
+            const QString title = ovTr("tessel5", "Ambiguous Shortcuts").toString();
             OvMessageBox::information(this, text, title, dontShowAgainName,
                                       OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::AllowLink));
         }
@@ -411,7 +435,7 @@ void TesselWindow::applyMainWindowSettings(const OvConfigGroup &config)
 
 void TesselWindow::configureToolbars()
 {
-    OvConfigGroup group = toolbarEditorGroup();
+    OvConfigGroup group = toolbarEditorGroup(this);
     saveMainWindowSettings(group);
     // The toolbar editor is created (deleting itself when closed, its newToolBarConfig signal
     // connected to saveNewToolbarConfig()) and shown here once it is part of the library.
@@ -433,7 +457,7 @@ void TesselWindow::saveNewToolbarConfig()
     TesselFactory *factory = guiFactory();
     factory->removeClient(this);
     factory->addClient(this);
-    applyMainWindowSettings(toolbarEditorGroup());
+    applyMainWindowSettings(toolbarEditorGroup(this));
 }
 
 bool TesselWindow::event(QEvent *ev)

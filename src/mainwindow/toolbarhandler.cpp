@@ -1,5 +1,6 @@
 #include "toolbarhandler_p.h"
 
+#include "menuaccelerator_p.h"
 #include "ovactioncollection.h"
 #include "ovactionmenu.h"
 #include "ovauthorized.h"
@@ -158,6 +159,8 @@ void ToolBarHandler::setupActions()
         collection->addAction(QStringLiteral("toolbars_submenu_action"), menuAction);
         for (QAction *toggle : qAsConst(toggles))
             menuAction->menu()->addAction(toggle);
+        for (QAction *toggle : qAsConst(toggles))
+            addMissingAccelerator(toggle);
         plugged.append(menuAction);
     }
 
@@ -173,6 +176,8 @@ void ToolBarHandler::setupActions()
 
     if (OvAuthorized::authorizeAction(QStringLiteral("options_show_toolbar")))
         plugActionList(actionListName, plugged);
+    for (QAction *action : qAsConst(plugged))
+        addMissingAccelerator(action);
 
     // Toolbars made after this pass (outside the factory) are picked up before the menu opens.
     for (QAction *action : qAsConst(plugged)) {

@@ -244,7 +244,11 @@ private:
                 ModelNode marker;
                 marker.marker = m;
                 marker.owner = client;
-                c.children.insert(c.children.begin() + target(c, client, group, skipDefault), marker);
+                // A merge point in a group goes right behind the group's own marker.
+                int at = target(c, client, group, skipDefault);
+                if (!skipDefault && !group.isEmpty() && find(c, QLatin1String("group") + group) == at)
+                    ++at;
+                c.children.insert(c.children.begin() + at, marker);
                 if (m == QLatin1String("<default>"))
                     skipDefault = true;
             }
@@ -474,6 +478,17 @@ private Q_SLOTS:
             << QStringList({"plug: <Merge name=\"x\"/><Action name=\"p1\"/>", "other: <Action name=\"o1\"/>",
                             "x: <Action name=\"x1\"/>"})
             << QStringList({"a1", "x1", "p1", "o1", "a2"});
+        QTest::newRow("a merge point defined in a group takes its items behind the group's")
+            << "<Action name=\"a1\"/><DefineGroup name=\"g\"/><Merge name=\"mp\" group=\"g\"/><Action name=\"a2\"/>"
+            << QStringList({"plug: <Action name=\"b1\" group=\"g\"/>", "mp: <Action name=\"x\"/>",
+                            "other: <Action name=\"b2\" group=\"g\"/>"})
+            << QStringList({"a1", "b1", "b2", "x", "a2"});
+        QTest::newRow("a client's own items in its group keep their order")
+            << "<Action name=\"a1\"/><DefineGroup name=\"g\"/><Merge name=\"mp\" group=\"g\"/>"
+               "<Action name=\"a2\"/><Action name=\"a3\" group=\"g\"/><Action name=\"a4\" group=\"g\"/>"
+            << QStringList({"plug: <Action name=\"b1\" group=\"g\"/><Action name=\"b2\" group=\"g\"/>",
+                            "mp: <Action name=\"x1\"/><Action name=\"x2\"/>"})
+            << QStringList({"a1", "a3", "a4", "b1", "b2", "x1", "x2", "a2"});
     }
 
     void mergePointsOfPlugins()

@@ -14,11 +14,13 @@
 
 #include <QClipboard>
 #include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -140,6 +142,10 @@ private Q_SLOTS:
     void shortcutsPersist();
     void windowStatePersists();
     void fileRoundTrip();
+    void captionWithoutStraySpace();
+    void menuBarHiddenAndBack();
+    void toolBarsMovableForNewUser();
+    void defaultLayoutFits();
     void fileErrors_data();
     void fileErrors();
     void closeWithUnsavedChanges_data();
@@ -179,6 +185,7 @@ void DemoWindowTest::cleanup()
     // The next test starts without the window state and the shortcuts (kept in local copies of the
     // UI files) that this one saved.
     OvSharedConfig::openConfig()->deleteGroup(QStringLiteral("MainWindow"));
+    OvSharedConfig::openConfig()->deleteGroup(QStringLiteral("Demo"));
     OvSharedConfig::openConfig()->sync();
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessel5"))
         .removeRecursively();
@@ -263,7 +270,7 @@ void DemoWindowTest::pluginsMergeAndLeaveCleanly()
     QVERIFY(menuBarMenu(w, QStringLiteral("&Tools")));
     QVERIFY(w->findChild<OvToolBar *>(QStringLiteral("textTransformToolBar")));
     // The plug-in's toolbar has its entry in Settings > Toolbars Shown.
-    QVERIFY(on.contains(QStringLiteral("    Text Transform Toolbar [x]")));
+    QVERIFY2(on.contains(QStringLiteral("    &Text Transform Toolbar [x]")), qPrintable(on.join(QLatin1Char('\n'))));
 
     for (int cycle = 0; cycle < 100; ++cycle) {
         transform->trigger();
@@ -573,6 +580,102 @@ void DemoWindowTest::windowStatePersists()
     QVERIFY(!next->findChild<OvToolBar *>(QStringLiteral("mainToolBar"))->isHidden());
     QVERIFY(next->statusBar()->isHidden());
     QVERIFY(!next->actionCollection()->action(QStringLiteral("options_show_statusbar"))->isChecked());
+}
+
+void DemoWindowTest::captionWithoutStraySpace()
+{
+    // Qt drops the marker of an unmodified window and shows the rest before the application's name:
+    // nothing may be left around the document's name.
+    DemoWindow *w = newWindow();
+    QCOMPARE(QString(w->windowTitle()).remove(QStringLiteral("[*]")), QStringLiteral("Untitled"));
+    w->editor()->insertPlainText(QStringLiteral("x"));
+    QVERIFY(w->isWindowModified());
+    QCOMPARE(QString(w->windowTitle()).remove(QStringLiteral("[*]")), QStringLiteral("Untitled"));
+}
+
+void DemoWindowTest::menuBarHiddenAndBack()
+{
+    DemoWindow *w = newWindow();
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QAction *entry = findEntry(menuBarMenu(w, QStringLiteral("&Settings")), QStringLiteral("Show &Menubar"));
+    QVERIFY(entry);
+    QVERIFY(entry->isChecked());
+
+    // Ctrl+M hides the menu bar, says how to get it back, and brings it back while it is hidden.
+    MessageBoxAnswerer answerer;
+    QTest::keyClick(w->editor(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(w->menuBar()->isHidden());
+    QVERIFY(!entry->isChecked());
+    QCOMPARE(answerer.requests.size(), 1);
+    QVERIFY2(answerer.requests.constFirst().text.contains(
+                 QKeySequence(Qt::CTRL | Qt::Key_M).toString(QKeySequence::NativeText)),
+             qPrintable(answerer.requests.constFirst().text));
+    QTest::keyClick(w->editor(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(!w->menuBar()->isHidden());
+    QVERIFY(entry->isChecked());
+    QCOMPARE(answerer.requests.size(), 1);
+
+    // Hidden when the window closes, hidden when it comes back, and the entry says so.
+    entry->trigger();
+    QPointer<DemoWindow> closing = w;
+    QVERIFY(closeWindow(closing));
+    DemoWindow *next = newWindow();
+    next->show();
+    QVERIFY(QTest::qWaitForWindowExposed(next));
+    QVERIFY(next->menuBar()->isHidden());
+    QVERIFY(!next->actionCollection()->action(QStringLiteral("options_show_menubar"))->isChecked());
+}
+
+void DemoWindowTest::toolBarsMovableForNewUser()
+{
+    // A new user can move the toolbars; once locked by the user, they stay locked.
+    QPointer<DemoWindow> w = newWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(!OvToolBar::toolBarsLocked());
+    QVERIFY(w->findChild<OvToolBar *>(QStringLiteral("mainToolBar"))->isMovable());
+    w->setPluginsEnabled(true);
+    QVERIFY(!OvToolBar::toolBarsLocked());
+
+    OvToolBar::setToolBarsLocked(true);
+    w->setSettingsDirty();
+    QVERIFY(closeWindow(w));
+    QPointer<DemoWindow> next = newWindow();
+    next->show();
+    QVERIFY(QTest::qWaitForWindowExposed(next));
+    QVERIFY(OvToolBar::toolBarsLocked());
+    QVERIFY(!next->findChild<OvToolBar *>(QStringLiteral("viewToolBar"))->isMovable());
+}
+
+void DemoWindowTest::defaultLayoutFits()
+{
+    // At the default size every toolbar button is on its toolbar, none behind an overflow button;
+    // with icons too, when an icon theme that has them is installed.
+    const QString themeBefore = QIcon::themeName();
+    const auto restoreTheme = qScopeGuard([themeBefore]() { QIcon::setThemeName(themeBefore); });
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-save")))
+        QIcon::setThemeName(themeBefore);
+    DemoWindow *w = newWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->size(), QSize(900, 560));
+    for (const char *name : {"mainToolBar", "viewToolBar"}) {
+        auto *bar = w->findChild<OvToolBar *>(QString::fromLatin1(name));
+        QVERIFY(bar);
+        const QList<QAction *> actions = bar->actions();
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            QWidget *button = bar->widgetForAction(action);
+            QVERIFY2(button && button->isVisible(), qPrintable(action->objectName()));
+        }
+    }
+    // Both share the first row.
+    QCOMPARE(w->findChild<OvToolBar *>(QStringLiteral("viewToolBar"))->y(),
+             w->findChild<OvToolBar *>(QStringLiteral("mainToolBar"))->y());
 }
 
 void DemoWindowTest::fileRoundTrip()

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void applyToolBarSettings();
     void applyRestoresLayout();
     void applyRestoresSizeOnce();
+    void applyKeepsRowOfNewToolBar_data();
+    void applyKeepsRowOfNewToolBar();
     void applyMovesStateIntoStateGroup();
     void applyRestorePositionFlag_data();
     void applyRestorePositionFlag();
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void closeSavesPendingSettings();
     void closeRefusedKeepsAutoSaving();
     void closeForgetsRestorePosition();
+    void maximizedKeepsNormalGeometry_data();
+    void maximizedKeepsNormalGeometry();
 
     void memberListOrder();
     void toolBarByName_data();
@@ -561,6 +565,47 @@ void OvMainWindowTest::applyRestoresLayout()
     QCOMPARE(restored->dockWidgetArea(dock), Qt::RightDockWidgetArea);
 }
 
+void OvMainWindowTest::applyKeepsRowOfNewToolBar_data()
+{
+    QTest::addColumn<bool>("ownRow");
+    QTest::addColumn<bool>("savedWithIt");
+    QTest::newRow("new toolbar on a row of its own") << true << false;
+    QTest::newRow("new toolbar in the last row") << false << false;
+    // A toolbar the layout knows goes where the layout puts it, here into the first row.
+    QTest::newRow("known toolbar") << true << true;
+}
+
+void OvMainWindowTest::applyKeepsRowOfNewToolBar()
+{
+    // A layout saved before a client brought a toolbar leaves that toolbar where it was placed.
+    QFETCH(bool, ownRow);
+    QFETCH(bool, savedWithIt);
+    OvConfigGroup group = freshGroup(QStringLiteral("NewToolBar"));
+    const auto addBars = [](OvMainWindow *window, bool withNew, bool newOnOwnRow) {
+        for (const char *name : {"first", "second"})
+            window->addToolBar(Qt::TopToolBarArea, new OvToolBar(QString::fromLatin1(name), window, false));
+        if (!withNew)
+            return static_cast<OvToolBar *>(nullptr);
+        auto *added = new OvToolBar(QStringLiteral("added"), window, false);
+        if (newOnOwnRow)
+            window->addToolBarBreak(Qt::TopToolBarArea);
+        window->addToolBar(Qt::TopToolBarArea, added);
+        return added;
+    };
+    {
+        TestWindow *old = newWindow();
+        addBars(old, savedWithIt, false);
+        old->show();
+        old->saveMainWindowSettings(group);
+    }
+
+    TestWindow *window = newWindow();
+    OvToolBar *added = addBars(window, true, ownRow);
+    window->applyMainWindowSettings(group);
+    QCOMPARE(window->toolBarBreak(added), ownRow && !savedWithIt);
+    QCOMPARE(window->toolBarArea(added), Qt::TopToolBarArea);
+}
+
 void OvMainWindowTest::applyRestoresSizeOnce()
 {
     OvConfigGroup group = freshGroup(QStringLiteral("SizeOnce"));
@@ -912,6 +957,52 @@ void OvMainWindowTest::closeForgetsRestorePosition()
     window->show();
     QVERIFY(window->close());
     QCOMPARE(entry(group, "RestorePositionForNextInstance"), QString::fromLatin1(absent));
+}
+
+void OvMainWindowTest::maximizedKeepsNormalGeometry_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("saving the settings") << false;
+    QTest::newRow("closing") << true;
+}
+
+void OvMainWindowTest::maximizedKeepsNormalGeometry()
+{
+    // Un-maximizing after a restart gives back the size and position from before the maximizing.
+    QFETCH(bool, byClosing);
+    OvConfigGroup group = freshGroup(QStringLiteral("Maximized"));
+    TestWindow *window = newWindow();
+    window->setAutoSaveSettings(group);
+    window->setGeometry(120, 90, 500, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->saveMainWindowSettings(group);
+    const QString prefix = OvWindowConfig::screenSetupKey() + QStringLiteral(": ");
+    const QStringList keys = {prefix + QStringLiteral("XPosition"), prefix + QStringLiteral("YPosition"),
+                              prefix + QStringLiteral("Width"), prefix + QStringLiteral("Height")};
+    QStringList normal;
+    for (const QString &key : keys)
+        normal << entry(group, key);
+    QVERIFY(!normal.contains(QString::fromLatin1(absent)));
+
+    // Moved without a save in between, then maximized: the position right before maximizing counts.
+    window->setGeometry(200, 150, 500, 400);
+    QTRY_COMPARE(window->windowHandle()->position(), QPoint(200, 150));
+    normal[0] = QStringLiteral("200");
+    normal[1] = QStringLiteral("150");
+    window->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(window->windowHandle()->windowStates() & Qt::WindowMaximized);
+    QTRY_VERIFY(window->pos() != QPoint(200, 150));
+    if (byClosing)
+        QVERIFY(window->close());
+    else
+        window->saveMainWindowSettings(group);
+
+    QStringList saved;
+    for (const QString &key : keys)
+        saved << entry(group, key);
+    QCOMPARE(saved, normal);
+    QCOMPARE(entry(group, prefix + QStringLiteral("Window-Maximized")), QStringLiteral("true"));
 }
 
 // ---------------------------------------------------------------- bars and members

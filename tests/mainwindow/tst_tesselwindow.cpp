@@ -101,6 +101,7 @@ private Q_SLOTS:
     void ambiguousShortcuts_data();
     void ambiguousShortcuts();
     void setupGUIChecksShortcuts();
+    void catalogueKeyedOnTheTexts();
 
     void commandBarDisabledDoesNothing();
     void commandBarShortcut();
@@ -169,6 +170,9 @@ void TesselWindowTest::setupGUIDefault()
              (QStringList{QStringLiteral("Show Toolbar"), QStringLiteral("Show Statusbar"), QStringLiteral("-"),
                           QStringLiteral("Configure Keyboard Shortcuts…"), QStringLiteral("Configure Toolbars…")}));
     QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("help"))), QStringList{QStringLiteral("Find Action…")});
+    // Like every other menu entry, it has an accelerator.
+    QCOMPARE(w->actionCollection()->action(QStringLiteral("open_ovcommand_bar"))->text(),
+             QStringLiteral("&Find Action…"));
 
     QVERIFY(w->findChild<QStatusBar *>());
     QVERIFY(w->autoSaveSettings());
@@ -446,6 +450,41 @@ void TesselWindowTest::setupGUIChecksShortcuts()
     QCOMPARE(recorder.requests.constFirst().dontShowAgainName, QStringLiteral("Open ThingToolBoxCtrl+T"));
 }
 
+void TesselWindowTest::catalogueKeyedOnTheTexts()
+{
+    // A catalogue that knows the window's texts exactly as written, without context, translates them.
+    const QStringList known = {
+        QStringLiteral("Find Action…"), QStringLiteral("Ambiguous Shortcuts"),
+        QStringLiteral("There are two actions (%1, %2) that want to use the same shortcut (%3). This is most "
+                       "probably a bug. Please report it in ")};
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && context.isEmpty() && known.contains(singular))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    TestWindow *w = newWindow();
+    QCOMPARE(OvLocalizedString::removeAcceleratorMarker(
+                 w->actionCollection()->action(QStringLiteral("open_ovcommand_bar"))->text()),
+             QStringLiteral("T:Find Action…"));
+
+    OvActionCollection *collection = w->actionCollection();
+    const QKeySequence key(QStringLiteral("Ctrl+T"));
+    collection->action(QStringLiteral("app_open"))->setShortcut(key);
+    collection->action(QStringLiteral("app_tool"))->setShortcut(key);
+    MessageBoxAnswerer recorder;
+    w->checkAmbiguousShortcuts();
+    QCOMPARE(recorder.requests.size(), 1);
+    QCOMPARE(recorder.requests.constFirst().title, QStringLiteral("T:Ambiguous Shortcuts"));
+    QCOMPARE(recorder.requests.constFirst().text,
+             QStringLiteral("T:There are two actions (Open Thing, Tool) that want to use the same shortcut (Ctrl+T). "
+                            "This is most probably a bug. Please report it in "
+                            "<a href=\"https://bugs.tessel.example/\">https://bugs.tessel.example/</a>"));
+}
+
 void TesselWindowTest::commandBarDisabledDoesNothing()
 {
     TestWindow *w = newWindow();
@@ -496,7 +535,10 @@ void TesselWindowTest::commandBarGroups()
     TestWindow *w = newWindow();
     w->setupGUI(TesselWindow::Default);
 
-    PluginClient plugin(pluginXml);
+    // The plug-in brings a second toolbar, so the toolbar entries sit in a submenu.
+    PluginClient plugin(QString(pluginXml).replace(
+        QStringLiteral("</MenuBar>"), QStringLiteral("</MenuBar><ToolBar name=\"pluginToolBar\"><text>Plugin Bar</text>"
+                                                     "<Action name=\"plugin_action\"/></ToolBar>")));
     OvActionCollection *pluginActions = plugin.actionCollection();
     pluginActions->addAction(QStringLiteral("plugin_action"))->setText(QStringLiteral("Plugin &Action"));
     pluginActions->addAction(QStringLiteral("plugin_off"))->setText(QStringLiteral("Plugin Off"));
@@ -529,8 +571,10 @@ void TesselWindowTest::commandBarGroups()
     QVERIFY(!w->findChild<OvCommandBar *>());
 
     const QString app = w->actionCollection()->componentDisplayName();
-    QVERIFY(rows.contains(qMakePair(app, QStringLiteral("Find Action…"))));
     QVERIFY(rows.contains(qMakePair(app, QStringLiteral("Tool"))));
+    // The bar does not offer itself.
+    for (const auto &row : qAsConst(rows))
+        QVERIFY(row.second != QStringLiteral("Find Action…"));
     QVERIFY(rows.contains(qMakePair(QStringLiteral("Plugin"), QStringLiteral("Plugin Action"))));
     // A submenu is offered as a group of its entries, not as an action of its own.
     QVERIFY(rows.contains(qMakePair(QStringLiteral("Recent"), QStringLiteral("first.txt"))));
@@ -539,8 +583,16 @@ void TesselWindowTest::commandBarGroups()
         QVERIFY(row.second != QLatin1String("Recent"));
         QVERIFY(row.second != QLatin1String("Plugin Off"));
     }
-    // The toolbar menu is a child client and listed by the factory too; it is offered once.
-    QCOMPARE(rows.count(qMakePair(app, QStringLiteral("Show Toolbar"))), 1);
+    // The toolbar menu is a child client and listed by the factory too, and its entries are both in
+    // its collection and in its submenu: each toolbar's entry is offered once, in the submenu.
+    QStringList toolBarEntries;
+    for (const auto &row : qAsConst(rows)) {
+        if (row.second.endsWith(QLatin1String("Bar")) || row.second.endsWith(QLatin1String("Toolbar")))
+            toolBarEntries.append(row.first + QLatin1Char('/') + row.second);
+    }
+    toolBarEntries.sort();
+    QCOMPARE(toolBarEntries, (QStringList{QStringLiteral("Toolbars Shown/Main Toolbar"),
+                                          QStringLiteral("Toolbars Shown/Plugin Bar")}));
     for (const auto &row : qAsConst(rows))
         QVERIFY2(rows.count(row) == 1, qPrintable(row.first + QLatin1Char('/') + row.second));
 }
@@ -701,11 +753,14 @@ void TesselWindowTest::configureToolbarsSavesSettings()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     w->statusBar()->hide();
 
-    // The action opens the editor from the event loop, after the menu has closed.
+    // The action opens the editor from the event loop, after the menu has closed. The settings are
+    // saved into the window's own group; no copy of them lands outside it.
     w->actionCollection()->action(QStringLiteral("options_configure_toolbars"))->trigger();
-    const OvConfigGroup group(OvSharedConfig::openConfig(), QString());
+    const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("MainWindow"));
     QVERIFY(!group.hasKey(QStringLiteral("StatusBar")));
     QTRY_COMPARE(group.readEntry(QStringLiteral("StatusBar"), QString()), QStringLiteral("Disabled"));
+    const OvConfigGroup topLevel(OvSharedConfig::openConfig(), QString());
+    QVERIFY2(topLevel.keyList().isEmpty(), qPrintable(topLevel.keyList().join(QLatin1Char(' '))));
 }
 
 void TesselWindowTest::slotStateChanged_data()

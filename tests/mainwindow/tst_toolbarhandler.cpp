@@ -10,6 +10,7 @@
 #include <TesselFactory>
 #include <TesselWindow>
 
+#include "menuaccelerator_p.h"
 #include "toolbarhandler_p.h"
 
 #include <QMenu>
@@ -51,6 +52,29 @@ QString plain(const QAction *action)
 }
 
 using TesselTest::menuTexts;
+
+// The accelerators of a menu's visible entries; a missing one shows as "-".
+QString accelerators(const QMenu *menu)
+{
+    QString result;
+    const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
+    for (const QAction *action : actions) {
+        if (action->isVisible() && !action->isSeparator()) {
+            const QChar c = OrvanPrivate::acceleratorOf(action->text());
+            result += c.isNull() ? QLatin1Char('-') : c;
+        }
+    }
+    return result;
+}
+
+bool allUnique(const QString &letters)
+{
+    for (const QChar c : letters) {
+        if (c == QLatin1Char('-') || letters.count(c) > 1)
+            return false;
+    }
+    return true;
+}
 
 QMenu *settingsMenu(TesselWindow *window)
 {
@@ -95,6 +119,8 @@ private Q_SLOTS:
 
     void entries_data();
     void entries();
+    void freeAccelerator_data();
+    void freeAccelerator();
     void checkFollowsVisibility_data();
     void checkFollowsVisibility();
     void pluginToolBars();
@@ -172,6 +198,10 @@ void ToolBarHandlerTest::entries()
     }
     QCOMPARE(texts, toggles);
     QCOMPARE(names, toolBars);
+    // Like every other menu entry, the entries have an accelerator of their own.
+    QVERIFY2(allUnique(accelerators(settingsMenu(w))), qPrintable(accelerators(settingsMenu(w))));
+    if (QAction *menuAction = w->toolBarMenuAction(); menuAction && menuAction->menu())
+        QVERIFY2(allUnique(accelerators(menuAction->menu())), qPrintable(accelerators(menuAction->menu())));
     // The window is hidden, so are its toolbars.
     for (QAction *toggle : entries)
         QVERIFY(!toggle->isChecked());
@@ -180,6 +210,28 @@ void ToolBarHandlerTest::entries()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     for (QAction *toggle : entries)
         QVERIFY(toggle->isChecked());
+}
+
+void ToolBarHandlerTest::freeAccelerator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first word") << "Main Toolbar" << "" << "&Main Toolbar";
+    QTest::newRow("next word start") << "Main Toolbar" << "m" << "Main &Toolbar";
+    QTest::newRow("inside a word when the starts are taken") << "Main Toolbar" << "mt" << "M&ain Toolbar";
+    QTest::newRow("marker kept") << "Show &Toolbar" << "t" << "Show &Toolbar";
+    QTest::newRow("doubled ampersand is no marker") << "Text && Tools" << "t" << "T&ext && Tools";
+    QTest::newRow("everything taken") << "Ab" << "ab" << "Ab";
+    QTest::newRow("upper case taken as lower") << "Find Action…" << "f" << "Find &Action…";
+}
+
+void ToolBarHandlerTest::freeAccelerator()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, taken);
+    QFETCH(QString, expected);
+    QCOMPARE(OrvanPrivate::withFreeAccelerator(text, taken), expected);
 }
 
 void ToolBarHandlerTest::checkFollowsVisibility_data()

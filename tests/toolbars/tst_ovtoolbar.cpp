@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -166,6 +167,8 @@ private Q_SLOTS:
     void editableRedirectsMouse();
     void contextMenuForDisabledButton_data();
     void contextMenuForDisabledButton();
+    void toolTipShowsShortcut_data();
+    void toolTipShowsShortcut();
 
     void separators_data();
     void separators();
@@ -1023,6 +1026,50 @@ void OvToolBarTest::contextMenuForDisabledButton()
     } else {
         QVERIFY(toolbar.contextReasons.isEmpty());
     }
+}
+
+void OvToolBarTest::toolTipShowsShortcut_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("expected");
+
+    const QString ctrlS = QKeySequence(QStringLiteral("Ctrl+S")).toString(QKeySequence::NativeText);
+    QTest::newRow("text and shortcut") << "&Save" << QString() << "Ctrl+S" << QStringLiteral("Save (%1)").arg(ctrlS);
+    QTest::newRow("own tool tip") << "&Save" << "Save the file" << "Ctrl+S"
+                                  << QStringLiteral("Save the file (%1)").arg(ctrlS);
+    QTest::newRow("without shortcut") << "&Save" << QString() << QString() << "Save";
+    QTest::newRow("tool tip naming the shortcut already")
+        << "&Save" << QStringLiteral("Save (%1)").arg(ctrlS) << "Ctrl+S" << QStringLiteral("Save (%1)").arg(ctrlS);
+}
+
+void OvToolBarTest::toolTipShowsShortcut()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, shortcut);
+    QFETCH(QString, expected);
+
+    QWidget host;
+    OvToolBar toolbar(QStringLiteral("tb"), &host, false);
+    QAction *action = toolbar.addAction(text);
+    if (!toolTip.isEmpty())
+        action->setToolTip(toolTip);
+    action->setShortcut(QKeySequence(shortcut));
+    host.resize(300, 60);
+    toolbar.setGeometry(0, 0, 300, 40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    // The tip the user gets when resting the mouse on the button, delivered as the application does.
+    QWidget *button = toolbar.widgetForAction(action);
+    const QPoint pos(3, 4);
+    QHelpEvent event(QEvent::ToolTip, pos, button->mapToGlobal(pos));
+    QApplication::sendEvent(button, &event);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), expected);
+    QToolTip::hideText();
 }
 
 void OvToolBarTest::separators_data()

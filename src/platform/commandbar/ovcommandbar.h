@@ -19,9 +19,12 @@ class OvCommandBarPrivate;
  * A searchable pop-up over groups of actions: the user types part of an action's text, picks
  * one of the matching actions with the arrow keys or the mouse, and Enter runs it.
  *
- * Disabled actions, separators and actions without text are not offered. Matches of the typed
- * text as a substring or at the start of a word rank above matches of its letters in order
- * ("fuzzy" matches); otherwise actions keep the order of their groups.
+ * Disabled actions, separators and actions without text are not offered. The typed text as a whole
+ * word of an action's text ranks first, then at the start of a word, then anywhere in the text, then
+ * its letters in order ("fuzzy" matches); otherwise actions keep the order of their groups. An entry
+ * that carries the name of a group (a plug-in's on/off switch) or of a menu ranks behind the commands
+ * matched as well, and a whole word in it counts as a word start. A checkable action shows whether it
+ * is on and says what choosing it does.
  */
 class TESSEL_EXPORT OvCommandBar : public QMenu
 {

@@ -34,7 +34,10 @@ void OvCommandBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
 
     const QString group = index.data(OvCommandBarModel::GroupNameRole).toString();
     const QString prefix = group.isEmpty() ? QString() : group + QLatin1String(": ");
-    const QString full = prefix + text;
+    // A checkable action says what it is now and what choosing it does.
+    const QString stateHint = index.data(OvCommandBarModel::StateHintRole).toString();
+    const QString suffix = stateHint.isEmpty() ? QString() : QLatin1String("  (") + stateHint + QLatin1Char(')');
+    const QString full = prefix + text + suffix;
     const bool selected = opt.state & QStyle::State_Selected;
     const QPalette::ColorGroup colorGroup = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     const QColor textColor = opt.palette.color(colorGroup, selected ? QPalette::HighlightedText : QPalette::Text);
@@ -44,6 +47,15 @@ void OvCommandBarDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         QTextLayout::FormatRange range;
         range.start = 0;
         range.length = prefix.size();
+        QColor subdued = textColor;
+        subdued.setAlphaF(0.6);
+        range.format.setForeground(subdued);
+        formats.append(range);
+    }
+    if (!suffix.isEmpty()) {
+        QTextLayout::FormatRange range;
+        range.start = prefix.size() + text.size();
+        range.length = suffix.size();
         QColor subdued = textColor;
         subdued.setAlphaF(0.6);
         range.format.setForeground(subdued);

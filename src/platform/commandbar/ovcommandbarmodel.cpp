@@ -48,24 +48,31 @@ OvCommandBarModel::Match OvCommandBarModel::match(const QString &text, const QSt
     Match result;
     const QString typed = pattern.trimmed();
     if (typed.isEmpty()) {
-        result.tier = WordStartSubstring;
+        result.tier = ExactWord;
         return result;
     }
 
     // Substrings: the first occurrence at a word start wins, else the first occurrence.
+    // A whole word beats a word start, which beats any other occurrence.
     int first = -1;
+    MatchTier best = NoMatch;
     for (int at = findIgnoringCase(text, typed, 0); at >= 0; at = findIgnoringCase(text, typed, at + 1)) {
-        if (first < 0)
-            first = at;
+        MatchTier tier = Substring;
         if (isWordStart(text, at)) {
-            first = at;
-            result.tier = WordStartSubstring;
-            break;
+            const int end = at + typed.size();
+            tier = end == text.size() || isWordStart(text, end) || !text.at(end).isLetterOrNumber()
+                ? ExactWord
+                : WordStartSubstring;
         }
+        if (tier < best) {
+            best = tier;
+            first = at;
+        }
+        if (best == ExactWord)
+            break;
     }
     if (first >= 0) {
-        if (result.tier != WordStartSubstring)
-            result.tier = Substring;
+        result.tier = best;
         for (int i = 0; i < typed.size(); ++i)
             result.positions.append(first + i);
         return result;
@@ -115,6 +122,9 @@ void OvCommandBarModel::setActionGroups(const QVector<QPair<QString, QList<QActi
 {
     beginResetModel();
     m_items.clear();
+    QStringList groupNames;
+    for (const auto &group : groups)
+        groupNames.append(OvLocalizedString::removeAcceleratorMarker(group.first).trimmed());
     for (const auto &group : groups) {
         for (QAction *action : group.second) {
             // Only what the user could run from a menu right now is offered: a disabled or hidden
@@ -124,7 +134,8 @@ void OvCommandBarModel::setActionGroups(const QVector<QPair<QString, QList<QActi
             const QString text = OvLocalizedString::removeAcceleratorMarker(action->text()).trimmed();
             if (text.isEmpty())
                 continue;
-            m_items.append({action, group.first, text});
+            const bool isName = action->menu() || groupNames.contains(text, Qt::CaseInsensitive);
+            m_items.append({action, group.first, text, isName});
             connect(action, &QObject::destroyed, this, &OvCommandBarModel::_ov_actionDestroyed,
                     Qt::UniqueConnection);
         }
@@ -166,9 +177,15 @@ void OvCommandBarModel::refilter()
         if (m.tier != NoMatch)
             m_rows.append({i, m});
     }
-    // Better tiers first; within a tier the actions keep the order they were given in.
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [](const Row &a, const Row &b) { return a.match.tier < b.match.tier; });
+    // Better tiers first. A whole word counts only in an entry's own text: in the name of a plug-in
+    // or a menu it ranks as a word start, behind the commands matched as well. Otherwise the actions
+    // keep the order they were given in.
+    const auto rank = [this](const Row &row) {
+        const bool isName = m_items.at(row.item).isName;
+        const int tier = isName && row.match.tier == ExactWord ? int(WordStartSubstring) : int(row.match.tier);
+        return qMakePair(tier, isName);
+    };
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&rank](const Row &a, const Row &b) { return rank(a) < rank(b); });
 }
 
 QAction *OvCommandBarModel::actionAt(int row) const
@@ -209,10 +226,26 @@ QVariant OvCommandBarModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return item.text;
+    case Qt::CheckStateRole:
+        if (action && action->isCheckable())
+            return action->isChecked() ? Qt::Checked : Qt::Unchecked;
+        return QVariant();
+    case StateHintRole:
+        if (!action || !action->isCheckable())
+            return QString();
+        return action->isChecked()
+            ? ovTrc("tessel5", "@info command bar entry of a switched on action", "on, choosing it switches it off")
+                  .toString()
+            : ovTrc("tessel5", "@info command bar entry of a switched off action", "off, choosing it switches it on")
+                  .toString();
     case Qt::DecorationRole:
         return action ? action->icon() : QIcon();
-    case Qt::ToolTipRole:
-        return action ? action->toolTip() : QString();
+    case Qt::ToolTipRole: {
+        if (!action)
+            return QString();
+        const QString hint = data(index, StateHintRole).toString();
+        return hint.isEmpty() ? action->toolTip() : action->toolTip() + QLatin1String(" (") + hint + QLatin1Char(')');
+    }
     case GroupNameRole:
         return item.groupName;
     case MatchPositionsRole:

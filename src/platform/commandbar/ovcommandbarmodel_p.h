@@ -24,15 +24,17 @@ public:
         GroupNameRole = Qt::UserRole + 1, ///< QString: the name of the action's group
         MatchPositionsRole,               ///< QVector<int>: positions in the text that matched the filter
         ActionRole,                       ///< QAction*: the action itself
+        StateHintRole,                    ///< QString: for a checkable action, its state and what choosing it does
     };
 
     /// How well a text matches; lower tiers rank first.
     enum MatchTier {
-        WordStartSubstring = 0, ///< the typed text occurs in the action's text at the start of a word
-        Substring = 1,          ///< it occurs elsewhere in the text
-        Initials = 2,           ///< its letters begin successive words ("cks": "Configure Keyboard Shortcuts")
-        Fuzzy = 3,              ///< its letters occur in the text in order
-        NoMatch = 4,
+        ExactWord = 0,          ///< the typed text is a whole word of the action's text
+        WordStartSubstring = 1, ///< it occurs in the action's text at the start of a word
+        Substring = 2,          ///< it occurs elsewhere in the text
+        Initials = 3,           ///< its letters begin successive words ("cks": "Configure Keyboard Shortcuts")
+        Fuzzy = 4,              ///< its letters occur in the text in order
+        NoMatch = 5,
     };
 
     struct Match {
@@ -67,6 +69,9 @@ private:
         QPointer<QAction> action;
         QString groupName;
         QString text; // without accelerator marker
+        // The entry carries the name of a plug-in or a menu (it switches a plug-in that has a group
+        // of its own, or opens a menu) rather than naming a command of its own.
+        bool isName = false;
     };
     struct Row {
         int item;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTreeView>
 
@@ -83,6 +84,9 @@ private Q_SLOTS:
     void clickRunsAction();
     void modalRun();
     void deletedActionIsSkipped();
+    void ownWordsBeforeNames_data();
+    void ownWordsBeforeNames();
+    void checkableShowsState();
 };
 
 void TestOvCommandBar::offersRunnableActionsInOrder()
@@ -236,6 +240,64 @@ void TestOvCommandBar::deletedActionIsSkipped()
     QTest::keyClick(f.bar->searchLine(), Qt::Key_Return);
     // Nothing to run: the bar stays open.
     QVERIFY(f.bar->isVisible());
+}
+
+
+void TestOvCommandBar::ownWordsBeforeNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    // "Word Count" switches the plug-in whose group is "Word Count"; "Tools" opens a menu.
+    QTest::newRow("whole word of a command before a plug-in's name")
+        << "count" << QStringList{"Count Words", "Counter Reset", "Word Count"};
+    QTest::newRow("whole word before a word start") << "word" << QStringList{"Count Words", "Word Count"};
+    QTest::newRow("menu name after commands") << "tool" << QStringList{"Toolbox Reset", "Tools"};
+}
+
+void TestOvCommandBar::ownWordsBeforeNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QWidget window;
+    auto *toggle = new QAction(QStringLiteral("&Word Count"), &window);
+    toggle->setCheckable(true);
+    auto *reset = new QAction(QStringLiteral("Counter &Reset"), &window);
+    auto *tools = new QAction(QStringLiteral("&Tools"), &window);
+    tools->setMenu(new QMenu(&window));
+    auto *toolbox = new QAction(QStringLiteral("Toolbox Reset"), &window);
+    auto *count = new QAction(QStringLiteral("&Count Words"), &window);
+    OvCommandBar bar(&window);
+    bar.setActions({{QStringLiteral("Demo"), {toggle, reset, tools, toolbox}}, {QStringLiteral("Word Count"), {count}}});
+    bar.searchLine()->setText(typed);
+    QStringList texts;
+    const QAbstractItemModel *model = bar.view()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        texts.append(model->index(row, 0).data().toString());
+    QCOMPARE(texts, expected);
+    QCOMPARE(bar.view()->currentIndex().row(), 0);
+}
+
+void TestOvCommandBar::checkableShowsState()
+{
+    // A checkable entry shows whether it is on, and says what choosing it does.
+    QWidget window;
+    auto *plain = new QAction(QStringLiteral("&Plain"), &window);
+    auto *on = new QAction(QStringLiteral("&Lines On"), &window);
+    on->setCheckable(true);
+    on->setChecked(true);
+    auto *off = new QAction(QStringLiteral("L&ines Off"), &window);
+    off->setCheckable(true);
+    OvCommandBar bar(&window);
+    bar.setActions({{QStringLiteral("Demo"), {plain, on, off}}});
+    const QAbstractItemModel *model = bar.view()->model();
+    const int hintRole = Qt::UserRole + 4;
+    QVERIFY(!model->index(0, 0).data(Qt::CheckStateRole).isValid());
+    QVERIFY(model->index(0, 0).data(hintRole).toString().isEmpty());
+    QCOMPARE(model->index(1, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(1, 0).data(hintRole).toString(), QStringLiteral("on, choosing it switches it off"));
+    QCOMPARE(model->index(2, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(model->index(2, 0).data(hintRole).toString(), QStringLiteral("off, choosing it switches it on"));
+    QVERIFY(model->index(2, 0).data(Qt::ToolTipRole).toString().contains(QStringLiteral("switches it on")));
 }
 
 TESSEL_TEST_MAIN(TestOvCommandBar)
