@@ -181,5 +181,17 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
         <source>To &amp;Title Case</source>
         <translation>Wortanfänge gr&amp;oß</translation>
     </message>
+    <message>
+        <source>This hides the menu bar. Find Action (Ctrl+Alt+I) offers &quot;Show Menubar&quot; to bring it back.</source>
+        <translation>Dadurch wird die Menüleiste ausgeblendet. „Aktion suchen“ (Strg+Alt+I) bietet „Menüleiste anzeigen“ an, um sie zurückzuholen.</translation>
+    </message>
+    <message>
+        <source>This hides the menu bar. Press %1 to show it again.</source>
+        <translation>Dadurch wird die Menüleiste ausgeblendet. Drücken Sie %1, um sie wieder anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Menu Bar Hidden</source>
+        <translation>Menüleiste ausgeblendet</translation>
+    </message>
 </context>
 </TS>

@@ -24,10 +24,6 @@ Es wird keine Aktion ausgelöst.</translation>
         <translation>Kein Text</translation>
     </message>
     <message>
-        <source>There are two actions (%1, %2) that want to use the same shortcut (%3). This is most probably a bug. Please report it in %4</source>
-        <translation>Zwei Aktionen (%1, %2) möchten dasselbe Tastenkürzel (%3) verwenden. Das ist höchstwahrscheinlich ein Fehler. Bitte melden Sie ihn unter %4</translation>
-    </message>
-    <message>
         <source>Toolbars Shown</source>
         <translation>Angezeigte Werkzeugleisten</translation>
     </message>
@@ -55,16 +51,6 @@ Der vollständige Lizenztext ist unter %2 zu finden.
         <source>Ambiguous shortcut detected</source>
         <comment>@title:window</comment>
         <translation>Mehrdeutiges Tastenkürzel erkannt</translation>
-    </message>
-    <message>
-        <source>Find Action…</source>
-        <comment>@action:inmenu</comment>
-        <translation>Aktion suchen …</translation>
-    </message>
-    <message>
-        <source>Ambiguous Shortcuts</source>
-        <comment>@title:window</comment>
-        <translation>Mehrdeutige Tastenkürzel</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -1822,6 +1808,33 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <source>BSD 3-Clause License</source>
         <comment>@item license</comment>
         <translation>BSD-Lizenz mit drei Klauseln</translation>
+    </message>
+    <message>
+        <source>Find Action…</source>
+        <translation>Aktion suchen …</translation>
+    </message>
+    <message>
+        <source>There are two actions (%1, %2) that want to use the same shortcut (%3). This is most probably a bug. Please report it in </source>
+        <translation>Zwei Aktionen (%1, %2) möchten dasselbe Tastenkürzel (%3) verwenden. Das ist höchstwahrscheinlich ein Fehler. Bitte melden Sie ihn unter </translation>
+    </message>
+    <message>
+        <source>Ambiguous Shortcuts</source>
+        <translation>Mehrdeutige Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>on, choosing it switches it off</source>
+        <comment>@info command bar entry of a switched on action</comment>
+        <translation>an, Auswählen schaltet es aus</translation>
+    </message>
+    <message>
+        <source>off, choosing it switches it on</source>
+        <comment>@info command bar entry of a switched off action</comment>
+        <translation>aus, Auswählen schaltet es ein</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@info:tooltip %1 is a toolbar button&apos;s tool tip, %2 its shortcut</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 </TS>
