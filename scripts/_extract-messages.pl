@@ -23,7 +23,8 @@ GetOptions('domain=s' => \$domain, 'application' => \$application, 'rules=s' => 
 die "--domain and --output are needed\n" unless defined $domain && defined $output;
 
 # Rules: "<domain> <path> call <name> <argument>=<context> ...", "... table <array> <column>=<context> ..."
-# or "... constant <array> 1=<context>" (a text kept in a character array).
+# "... constant <array> 1=<context>" (a text kept in a character array) or "... literals <function> 1=<context>"
+# (every string literal in the function's body).
 # Argument and column numbers count from 1; an empty context means none.
 my @rules;
 if (defined $rulesFile) {
@@ -31,7 +32,7 @@ if (defined $rulesFile) {
     while (my $line = <$fh>) {
         next if $line =~ /^\s*(#|$)/;
         my ($ruleDomain, $path, $kind, $name, $rest) = $line =~ /^\s*(\S+)\s+(\S+)\s+(\S+)\s+(\S+)(.*)$/;
-        die "bad rule: $line" unless defined $name && $kind =~ /^(call|table|constant)$/;
+        die "bad rule: $line" unless defined $name && $kind =~ /^(call|table|constant|literals)$/;
         # <n>=context or <n>="context with spaces"
         my %fields;
         while ($rest =~ /(\d+)=(?:"([^"]*)"|(\S*))/g) {
@@ -161,6 +162,16 @@ sub scanSource {
                     # "$<n>": the context is the call's argument n.
                     $context = textOf(argumentValue($args[$1 - 1] // '')) // '' if $context =~ /^\$(\d+)$/;
                     addMessage(textOf(argumentValue($args[$n - 1] // '')), $context);
+                }
+            }
+        } elsif ($rule->{kind} eq 'literals') {
+            # Every string literal in the body of a function, but for the domain itself.
+            while ($code =~ /\b$name\s*\([^;{)]*\)\s*(?:const\s*)?\{/g) {
+                my @body = splitArguments($code, pos($code), '{', '}');
+                my $body = join(',', @body);
+                while ($body =~ /((?:u8)?"(?:[^"\\]|\\.)*"(?:\s*(?:u8)?"(?:[^"\\]|\\.)*")*)/g) {
+                    my $text = textOf(argumentValue($1));
+                    addMessage($text, $rule->{fields}{1} // '') if defined $text && $text ne $domain;
                 }
             }
         } elsif ($rule->{kind} eq 'constant') {

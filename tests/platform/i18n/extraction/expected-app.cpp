@@ -13,6 +13,8 @@ QT_TRANSLATE_NOOP3("app", "Tip of the \"first\" entry", "@info:tooltip");
 QT_TRANSLATE_NOOP("app", "Second, with a comma");
 QT_TRANSLATE_NOOP("app", "Text Files (*.txt);;All Files (*)");
 QT_TRANSLATE_NOOP3("app", "Wrapped label", "@label text");
+QT_TRANSLATE_NOOP("app", "Small (%1)");
+QT_TRANSLATE_NOOP("app", "Large (%1)");
 QT_TRANSLATE_NOOP("app", "&File <main>");
 QT_TRANSLATE_NOOP("app", "Recent");
 QT_TRANSLATE_NOOP3("app", "&Move", "@title:menu Game move");

@@ -19,6 +19,12 @@ const Entry entries[] = {
 const char filter[] = "Text Files (*.txt);;"
                       "All Files (*)";
 
+QString sizeText(int size)
+{
+    const char *text = size < 20 ? "Small (%1)" : "Large (%1)";
+    return ovTr("app", text).subs(size).toString();
+}
+
 QString label(const char *text)
 {
     return ovTrc("app", "@label", text).toString();
