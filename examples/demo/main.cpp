@@ -24,7 +24,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessel-demo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessel Demo"));
+    QApplication::setApplicationDisplayName(demoTr("Tessel Demo").toString());
     QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
     // Qt's own texts (key names, standard dialogs) in the user's language, as the library's come.
