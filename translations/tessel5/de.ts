@@ -150,7 +150,7 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>Re&amp;vert</source>
         <comment>@action</comment>
-        <translation>&amp;Zurücksetzen</translation>
+        <translation>Zu&amp;rücksetzen</translation>
     </message>
     <message>
         <source>Revert unsaved changes made to the document</source>
@@ -310,12 +310,12 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>Select &amp;All</source>
         <comment>@action</comment>
-        <translation>&amp;Alles auswählen</translation>
+        <translation>A&amp;lles auswählen</translation>
     </message>
     <message>
         <source>Dese&amp;lect</source>
         <comment>@action</comment>
-        <translation>Auswahl auf&amp;heben</translation>
+        <translation>Auswahl aufhe&amp;ben</translation>
     </message>
     <message>
         <source>&amp;Find…</source>
@@ -330,12 +330,12 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>Find Pre&amp;vious</source>
         <comment>@action</comment>
-        <translation>Rück&amp;wärts suchen</translation>
+        <translation>Rückwär&amp;ts suchen</translation>
     </message>
     <message>
         <source>&amp;Replace…</source>
         <comment>@action</comment>
-        <translation>&amp;Ersetzen …</translation>
+        <translation>Erset&amp;zen …</translation>
     </message>
     <message>
         <source>View document at its actual size</source>
@@ -435,7 +435,7 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>&amp;Previous Page</source>
         <comment>@action</comment>
-        <translation>V&amp;orherige Seite</translation>
+        <translation>Vor&amp;herige Seite</translation>
     </message>
     <message>
         <source>Go to next page</source>
@@ -455,12 +455,12 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>&amp;Go to Page…</source>
         <comment>@action</comment>
-        <translation>Gehe zu &amp;Seite …</translation>
+        <translation>Gehe zu Sei&amp;te …</translation>
     </message>
     <message>
         <source>&amp;Go to Line…</source>
         <comment>@action</comment>
-        <translation>Gehe zu &amp;Zeile …</translation>
+        <translation>Gehe zu Ze&amp;ile …</translation>
     </message>
     <message>
         <source>Go to first page</source>
@@ -485,12 +485,12 @@ Der vollständige Lizenztext ist unter %2 zu finden.
     <message>
         <source>&amp;Back in the Document</source>
         <comment>@action</comment>
-        <translation>&amp;Zurück im Dokument</translation>
+        <translation>Zurück im Doku&amp;ment</translation>
     </message>
     <message>
         <source>&amp;Forward in the Document</source>
         <comment>@action</comment>
-        <translation>&amp;Vorwärts im Dokument</translation>
+        <translation>Vorwärts im &amp;Dokument</translation>
     </message>
     <message>
         <source>&amp;Add Bookmark</source>
@@ -627,7 +627,7 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
     <message>
         <source>C&amp;lear</source>
         <comment>@action</comment>
-        <translation>&amp;Leeren</translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>Display the window in full screen</source>
