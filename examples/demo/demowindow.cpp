@@ -107,6 +107,10 @@ void DemoWindow::setupActions()
     wrap->setText(demoTr("&Wrap Lines").toString());
     wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
     wrap->setStatusTip(demoTr("Wraps long lines at the window's edge").toString());
+    wrap->setToolTip(demoTr("Wrap long lines at the window's edge").toString());
+    wrap->setWhatsThis(demoTr("When this is on, lines longer than the window is wide continue on the next "
+                              "line on screen. The text itself does not change.")
+                           .toString());
     wrap->setCheckable(true);
     wrap->setChecked(true);
     actions->setDefaultShortcut(wrap, QKeySequence(Qt::ALT | Qt::Key_Z));

@@ -3,15 +3,24 @@
 //   tessel-demo                      open the editor
 //   tessel-demo --plugins            open it with both plug-ins switched on
 //   tessel-demo --screenshot FILE    render the window into a PNG file and exit
+//   tessel-demo --windows N          open N editor windows
+//   tessel-demo --write-state FILE   write each window's name, size and toolbars into FILE once shown
+//                                    (also TESSEL_DEMO_WRITE_STATE=FILE, which a session restart keeps)
+//
+// Started again by the desktop's session manager, it brings back the windows of the saved session.
 
 #include "demotext.h"
 #include "demowindow.h"
 
+#include <OvAboutData>
 #include <OvLocalizedString>
+#include <OvToolBar>
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QLibraryInfo>
+#include <QList>
 #include <QLocale>
 #include <QPixmap>
 #include <QPointer>
@@ -37,6 +46,18 @@ int main(int argc, char **argv)
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
         QCoreApplication::installTranslator(&qtTranslator);
 
+    // What the Help menu's about and bug report dialogs show. Reports go by e-mail, through the
+    // library's mail helper.
+    OvAboutData about(QStringLiteral("tessel-demo"), demoTr("Tessel Demo").toString(), QStringLiteral("0.2"),
+                      demoTr("A small editor showing the Tessel library.").toString(), OvAboutLicense::LGPL_V2_1,
+                      demoTr("(c) 2026 The Tessel developers").toString(), QString(),
+                      QStringLiteral("https://tessel.example.org/"), QStringLiteral("bugs@tessel.example.org"));
+    about.addAuthor(QStringLiteral("The Tessel developers"), demoTr("Library and demo").toString(),
+                    QStringLiteral("devel@tessel.example.org"), QStringLiteral("https://tessel.example.org/"));
+    about.addCredit(QStringLiteral("Everyone who tried the demo"), demoTr("Testing and ideas").toString());
+    about.setTranslator(demoTr("Your names").toString(), demoTr("Your emails").toString());
+    OvAboutData::setApplicationData(about);
+
     QCommandLineParser parser;
     parser.setApplicationDescription(demoTr("A small editor showing the Tessel library.").toString());
     parser.addHelpOption();
@@ -46,15 +67,63 @@ int main(int argc, char **argv)
     const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
                                               demoTr("Render the window into the PNG file <file> and exit.").toString(),
                                               QStringLiteral("file"));
+    const QCommandLineOption windowsOption(QStringLiteral("windows"), demoTr("Open <count> editor windows.").toString(),
+                                           QStringLiteral("count"), QStringLiteral("1"));
+    const QCommandLineOption stateOption(
+        QStringLiteral("write-state"),
+        demoTr("Once the windows are shown, write their names, sizes and toolbars into <file>.").toString(),
+        QStringLiteral("file"));
     parser.addOption(pluginsOption);
     parser.addOption(screenshotOption);
+    parser.addOption(windowsOption);
+    parser.addOption(stateOption);
     parser.process(app);
 
-    // The window deletes itself when it is closed; one still open when the loop ends is deleted here.
-    QPointer<DemoWindow> window = new DemoWindow;
+    // Each window deletes itself when it is closed; those still open when the loop ends are deleted here.
+    QList<QPointer<DemoWindow>> windows;
+    if (app.isSessionRestored()) {
+        for (int n = 1; OvMainWindow::canBeRestored(n); ++n) {
+            if (OvMainWindow::classNameOfToplevel(n) != QLatin1String("DemoWindow"))
+                continue;
+            auto *restored = new DemoWindow;
+            restored->restore(n);
+            windows.append(restored);
+        }
+    }
+    if (windows.isEmpty()) {
+        const int count = qBound(1, parser.value(windowsOption).toInt(), 9);
+        for (int i = 0; i < count; ++i) {
+            auto *w = new DemoWindow;
+            w->show();
+            windows.append(w);
+        }
+    }
+    QPointer<DemoWindow> window = windows.first();
     if (parser.isSet(pluginsOption))
         window->setPluginsEnabled(true);
-    window->show();
+
+    // A session manager restarts the demo without its options, but with its environment.
+    const QString stateFile =
+        parser.isSet(stateOption) ? parser.value(stateOption) : qEnvironmentVariable("TESSEL_DEMO_WRITE_STATE");
+    if (!stateFile.isEmpty()) {
+        const QString fileName = stateFile;
+        QTimer::singleShot(1500, &app, [windows, fileName]() {
+            QFile file(fileName);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+                std::fprintf(stderr, "tessel-demo: could not write the state to %s\n", qPrintable(fileName));
+                return;
+            }
+            for (const QPointer<DemoWindow> &w : windows) {
+                if (!w)
+                    continue;
+                QString line = w->objectName() + QStringLiteral(" %1x%2").arg(w->width()).arg(w->height());
+                const QList<OvToolBar *> bars = w->toolBars();
+                for (const OvToolBar *bar : bars)
+                    line += QLatin1Char(' ') + bar->objectName() + (bar->isHidden() ? QStringLiteral("=hidden") : QStringLiteral("=shown"));
+                file.write(line.toUtf8() + '\n');
+            }
+        });
+    }
 
     if (parser.isSet(screenshotOption)) {
         const QString fileName = parser.value(screenshotOption);
@@ -68,6 +137,7 @@ int main(int argc, char **argv)
         });
     }
     const int rc = app.exec();
-    delete window.data();
+    for (const QPointer<DemoWindow> &w : qAsConst(windows))
+        delete w.data();
     return rc;
 }

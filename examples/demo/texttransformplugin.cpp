@@ -67,9 +67,10 @@ QString TextTransformPlugin::transformed(const QString &text, Transform transfor
         const bool apostrophe = c == '\'' || c == 0x2019;
         const bool wordChar = QChar::isLetterOrNumber(c) || QChar::category(c) == QChar::Mark_NonSpacing
             || (inWord && apostrophe);
-        const QString piece = QString::fromUcs4(&c, 1);
+        const char32_t code = c;
+        const QString piece = QString::fromUcs4(&code, 1);
         if (wordChar && !inWord) {
-            const uint titled = QChar::toTitleCase(c);
+            const char32_t titled = QChar::toTitleCase(c);
             result += QString::fromUcs4(&titled, 1);
         } else {
             result += wordChar ? piece.toLower() : piece;

@@ -1,4 +1,5 @@
 #include "menuaccelerator_p.h"
+#include "qtcompat_p.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,7 +56,7 @@ void addMissingAccelerator(QAction *action)
     if (!action || !acceleratorOf(action->text()).isNull())
         return;
     QString taken;
-    const QList<QWidget *> widgets = action->associatedWidgets();
+    const QList<QWidget *> widgets = OrvanPrivate::QtCompat::associatedWidgets(action);
     for (const QWidget *widget : widgets) {
         if (!qobject_cast<const QMenu *>(widget))
             continue;

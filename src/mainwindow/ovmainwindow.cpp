@@ -1,14 +1,19 @@
 #include "ovmainwindow.h"
 #include "ovmainwindow_p.h"
 
+#include "ovmwsessionmanager_p.h"
+
 #include "dockresizelistener_p.h"
+#include "ovhelpmenu.h"
 #include "qtcompat_p.h"
 #include "ovaboutdata.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
+#include "ovconfiggui.h"
 #include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
 #include "ovtoolbar.h"
+#include "ovtooltiphelper.h"
 #include "ovwindowconfig.h"
 
 #include <QApplication>
@@ -39,6 +44,17 @@ const QLatin1String menuBarKey("MenuBar");
 const QLatin1String toolBarsMovableKey("ToolBarsMovable");
 const QLatin1String enabledValue("Enabled");
 const QLatin1String disabledValue("Disabled");
+
+// Groups and keys of the session store.
+const QLatin1String numberGroup("Number");
+const QLatin1String numberOfWindowsKey("NumberOfWindows");
+const QLatin1String objectNameKey("ObjectName");
+const QLatin1String classNameKey("ClassName");
+
+QString windowPropertiesGroup(int number)
+{
+    return QStringLiteral("WindowProperties") + QString::number(number);
+}
 
 // The nested group holding the settings of toolbar number n (counted from 1).
 QString toolBarGroupName(const OvToolBar *toolBar, int n)
@@ -154,8 +170,7 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
     q->setAnimated(q->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, q));
     q->setAttribute(Qt::WA_DeleteOnClose);
 
-    // The process-wide session manager is created here, on the first window, once session handling
-    // exists.
+    OrvanPrivate::OvMWSessionManager::ensureExists();
 
     members().append(q);
 
@@ -172,8 +187,8 @@ void OvMainWindowPrivate::init(OvMainWindow *q)
 
     dockResizeListener = new OrvanPrivate::DockResizeListener(this, q);
 
-    // The tooltip helper's instance is installed as an application event filter here once the
-    // tooltip helper exists.
+    // Menu entries and widgets with what's-this texts get their tool tips from the helper.
+    qApp->installEventFilter(OvToolTipHelper::instance());
 }
 
 void OvMainWindowPrivate::polish(OvMainWindow *q)
@@ -285,23 +300,27 @@ QList<OvMainWindow *> OvMainWindow::memberList()
 
 bool OvMainWindow::canBeRestored(int number)
 {
-    // Without session handling there is never a session store to restore from.
-    Q_UNUSED(number)
-    return false;
+    OvConfig *config = OvConfigGui::sessionConfig();
+    if (!config)
+        return false;
+    const int windows = OvConfigGroup(config, numberGroup).readEntry(numberOfWindowsKey, 1);
+    return number >= 1 && number <= windows;
 }
 
 QString OvMainWindow::classNameOfToplevel(int number)
 {
-    Q_UNUSED(number)
-    return QString();
+    OvConfig *config = OvConfigGui::sessionConfig();
+    if (!config)
+        return QString();
+    const OvConfigGroup group(config, windowPropertiesGroup(number));
+    return group.hasKey(classNameKey) ? group.readEntry(classNameKey, QString()) : QString();
 }
 
 bool OvMainWindow::restore(int number, bool show)
 {
     if (!canBeRestored(number))
         return false;
-    // Reached only once a session store exists.
-    readPropertiesInternal(nullptr, number);
+    readPropertiesInternal(OvConfigGui::sessionConfig(), number);
     if (show)
         QMainWindow::show();
     return true;
@@ -315,21 +334,32 @@ QString OvMainWindow::dbusName() const
 
 QMenu *OvMainWindow::helpMenu(const QString &aboutAppText, bool showWhatsThis)
 {
-    // The standard help menu is made here once the help menu class exists.
-    Q_UNUSED(aboutAppText)
-    Q_UNUSED(showWhatsThis)
-    return nullptr;
+    Q_D(OvMainWindow);
+    if (!d->helpMenu) {
+        if (!aboutAppText.isEmpty())
+            d->helpMenu = new OvHelpMenu(this, aboutAppText, showWhatsThis);
+        else
+            d->helpMenu = new OvHelpMenu(this, OvAboutData::applicationData(), showWhatsThis);
+    }
+    return d->helpMenu->menu();
 }
 
 QMenu *OvMainWindow::customHelpMenu(bool showWhatsThis)
 {
-    Q_UNUSED(showWhatsThis)
-    return nullptr;
+    Q_D(OvMainWindow);
+    if (!d->helpMenu) {
+        d->helpMenu = new OvHelpMenu(this, QString(), showWhatsThis);
+        connect(d->helpMenu, &OvHelpMenu::showAboutApplication, this, &OvMainWindow::showAboutApplication);
+    }
+    return d->helpMenu->menu();
 }
 
 void OvMainWindow::appHelpActivated()
 {
-    // Opens the handbook through the help menu object once the help menu class exists.
+    Q_D(OvMainWindow);
+    if (!d->helpMenu)
+        d->helpMenu = new OvHelpMenu(this, QString(), true);
+    d->helpMenu->appHelpActivated();
 }
 
 void OvMainWindow::setCaption(const QString &caption)
@@ -591,6 +621,13 @@ void OvMainWindow::closeEvent(QCloseEvent *e)
 
     // The session manager's trial close was accepted already; the real close does not ask again.
     if (d->closeAlreadyAccepted) {
+        // The trial close left auto-saving on: save what is pending, then record no tear-down.
+        if (d->settingsTimer && d->settingsTimer->isActive()) {
+            d->settingsTimer->stop();
+            saveAutoSaveSettings();
+        }
+        d->letDirtySettings = false;
+        d->autoSaveSettings = false;
         e->accept();
         return;
     }
@@ -648,15 +685,46 @@ void OvMainWindow::readGlobalProperties(OvConfig *sessionConfig)
 
 void OvMainWindow::savePropertiesInternal(OvConfig *sessionConfig, int number)
 {
-    // Written by session handling.
-    Q_UNUSED(sessionConfig)
-    Q_UNUSED(number)
+    Q_D(OvMainWindow);
+    if (!sessionConfig)
+        return;
+    // The session always keeps size and position, whatever the window does otherwise.
+    const bool oldSaveWindowSize = d->autoSaveWindowSize;
+    d->autoSaveWindowSize = true;
+
+    OvConfigGroup cg(sessionConfig, windowPropertiesGroup(number));
+    cg.writeEntry(objectNameKey, objectName());
+    cg.writeEntry(classNameKey, QString::fromLatin1(metaObject()->className()));
+    saveMainWindowSettings(cg);
+
+    OvConfigGroup properties(sessionConfig, QString::number(number));
+    saveWindowProperties(properties);
+
+    d->autoSaveWindowSize = oldSaveWindowSize;
 }
 
 bool OvMainWindow::readPropertiesInternal(OvConfig *sessionConfig, int number)
 {
-    Q_UNUSED(sessionConfig)
-    Q_UNUSED(number)
+    Q_D(OvMainWindow);
+    if (!sessionConfig)
+        return true;
+    const bool oldLetDirty = d->letDirtySettings;
+    d->letDirtySettings = false;
+
+    if (number == 1)
+        readGlobalProperties(sessionConfig);
+
+    const OvConfigGroup cg(sessionConfig, windowPropertiesGroup(number));
+    // Polishing keeps the name unless another top-level widget has it already.
+    if (cg.hasKey(objectNameKey))
+        setObjectName(cg.readEntry(objectNameKey, QString()));
+    d->sizeApplied = false;
+    applyMainWindowSettings(cg);
+
+    const OvConfigGroup properties(sessionConfig, QString::number(number));
+    readWindowProperties(properties);
+
+    d->letDirtySettings = oldLetDirty;
     return true;
 }
 

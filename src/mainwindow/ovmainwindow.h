@@ -72,12 +72,15 @@ public:
     QString dbusName() const;
 
     /**
-     * The standard help menu, made on first call: with @p aboutAppText as the text of its about
-     * dialog, or from the application's metadata when that text is empty. Later calls return the same
-     * menu. Null while the library is built without its help menu.
+     * The standard help menu (OvHelpMenu), made on first call: with @p aboutAppText as the text of
+     * its about dialog, or from the application's metadata when that text is empty. Later calls return
+     * the same menu whatever their arguments.
      */
     QMenu *helpMenu(const QString &aboutAppText = QString(), bool showWhatsThis = true);
-    /// The standard help menu whose "About" entry calls showAboutApplication(); null as for helpMenu().
+    /**
+     * The standard help menu whose "About" entry calls showAboutApplication(), made on first call;
+     * the same menu as helpMenu() when that was called first.
+     */
     QMenu *customHelpMenu(bool showWhatsThis = true);
 
     /**

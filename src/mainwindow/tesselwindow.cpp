@@ -1,9 +1,11 @@
 #include "tesselwindow.h"
 #include "tesselwindow_p.h"
 
+#include "ovaboutdata.h"
 #include "ovactioncollection.h"
 #include "ovcommandbar.h"
 #include "ovconfiggroup.h"
+#include "ovhelpmenu.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
@@ -232,8 +234,19 @@ void TesselWindow::createGUI(const QString &xmlfile)
     qDeleteAll(bars);
 
     if (d->helpMenuEnabled) {
-        // The standard help menu and its actions are set up here once the help menu is part of the
-        // library.
+        // A fresh help menu from the application's metadata; its actions join the collection so that
+        // the UI file's help entries find them.
+        delete d->helpMenu;
+        d->helpMenu = new OvHelpMenu(this, OvAboutData::applicationData(), true);
+        const OvHelpMenu::MenuId ids[] = {OvHelpMenu::ContentsEntry,       OvHelpMenu::WhatsThisEntry,
+                                          OvHelpMenu::ReportBugEntry,      OvHelpMenu::SwitchLanguageEntry,
+                                          OvHelpMenu::AboutAppEntry,       OvHelpMenu::AboutFrameworkEntry,
+                                          OvHelpMenu::DonateEntry};
+        OvActionCollection *collection = actionCollection();
+        for (OvHelpMenu::MenuId id : ids) {
+            if (QAction *action = d->helpMenu->action(id))
+                collection->addAction(action->objectName(), action);
+        }
     }
 
     const QString file = xmlfile.isNull() ? componentName() + QLatin1String("ui.rc") : xmlfile;

@@ -1,4 +1,5 @@
 #include "toolbarhandler_p.h"
+#include "qtcompat_p.h"
 
 #include "menuaccelerator_p.h"
 #include "ovactioncollection.h"
@@ -181,7 +182,7 @@ void ToolBarHandler::setupActions()
 
     // Toolbars made after this pass (outside the factory) are picked up before the menu opens.
     for (QAction *action : qAsConst(plugged)) {
-        const QList<QWidget *> widgets = action->associatedWidgets();
+        const QList<QWidget *> widgets = OrvanPrivate::QtCompat::associatedWidgets(action);
         for (QWidget *widget : widgets) {
             if (auto *menu = qobject_cast<QMenu *>(widget))
                 connect(menu, &QMenu::aboutToShow, this, &ToolBarHandler::setupActions, Qt::UniqueConnection);

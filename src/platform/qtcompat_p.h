@@ -2,8 +2,11 @@
 #ifndef QTCOMPAT_P_H
 #define QTCOMPAT_P_H
 
+#include <QAction>
 #include <QDataStream>
 #include <QMetaType>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QTextStream>
 #include <QVariant>
 #include <QtGlobal>
@@ -105,6 +108,54 @@ inline void disableFallbackSessionManagement()
     QT_WARNING_POP
 #endif
 }
+
+/// The widgets @p action is shown in (menus, toolbars, buttons).
+inline QList<QWidget *> associatedWidgets(const QAction *action)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return action->associatedWidgets();
+#else
+    QList<QWidget *> widgets;
+    const QList<QObject *> objects = action->associatedObjects();
+    for (QObject *object : objects) {
+        if (auto *widget = qobject_cast<QWidget *>(object))
+            widgets.append(widget);
+    }
+    return widgets;
+#endif
+}
+
+/// Where a mouse event happened, in screen coordinates.
+inline QPoint globalPos(const QMouseEvent *event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->globalPos();
+#else
+    return event->globalPosition().toPoint();
+#endif
+}
+
+/// Converts @p value in place to the type @p typeId; false when it cannot be converted.
+inline bool convertVariant(QVariant &value, int typeId)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return value.convert(typeId);
+#else
+    return value.convert(QMetaType(typeId));
+#endif
+}
+
+/// A key with its modifiers as one integer, the form QKeySequence takes in both Qt versions.
+constexpr int keyCode(int key)
+{
+    return key;
+}
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+constexpr int keyCode(QKeyCombination key)
+{
+    return key.toCombined();
+}
+#endif
 
 } // namespace QtCompat
 } // namespace OrvanPrivate

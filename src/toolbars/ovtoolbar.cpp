@@ -1,4 +1,5 @@
 #include "ovtoolbar.h"
+#include "qtcompat_p.h"
 #include "ovtoolbar_p.h"
 
 #include "ovauthorized.h"
@@ -493,7 +494,7 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
             QWidget *widget = qobject_cast<QWidget *>(watched);
             if (widget && !widget->isEnabled() && widget->parent() == this) {
                 QCoreApplication::postEvent(this, new QContextMenuEvent(QContextMenuEvent::Mouse, widget->mapTo(this, me->pos()),
-                                                                        me->globalPos()));
+                                                                        OrvanPrivate::QtCompat::globalPos(me)));
             }
         }
     } else if (event->type() == QEvent::ParentChange) {
@@ -511,7 +512,7 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
             if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease) {
                 auto *me = static_cast<QMouseEvent *>(event);
                 const QPoint pos = mapFromGlobal(widget->mapToGlobal(me->pos()));
-                QMouseEvent newEvent(type, pos, me->globalPos(), me->button(), me->buttons(), me->modifiers());
+                QMouseEvent newEvent(type, pos, OrvanPrivate::QtCompat::globalPos(me), me->button(), me->buttons(), me->modifiers());
                 switch (type) {
                 case QEvent::MouseButtonPress:
                     mousePressEvent(&newEvent);

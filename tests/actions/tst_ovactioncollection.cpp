@@ -533,7 +533,7 @@ void OvActionCollectionTest::defaultShortcuts()
     QCOMPARE(coll.defaultShortcuts(a), QList<QKeySequence>());
     QCOMPARE(coll.defaultShortcut(a), QKeySequence());
 
-    const QList<QKeySequence> list{QKeySequence(Qt::CTRL + Qt::Key_N), QKeySequence(Qt::Key_F5)};
+    const QList<QKeySequence> list{QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F5)};
     coll.setDefaultShortcuts(a, list);
     QCOMPARE(a->shortcuts(), list);
     QCOMPARE(coll.defaultShortcuts(a), list);

@@ -1,3 +1,4 @@
+#include "qtcompat_p.h"
 #include "tesseltest.h"
 
 #include "containernode_p.h"
@@ -788,7 +789,7 @@ private Q_SLOTS:
         QAction action(nullptr);
         app.plugActionList(QStringLiteral("list"), {&action});
         app.unplugActionList(QStringLiteral("list"));
-        QVERIFY(action.associatedWidgets().isEmpty());
+        QVERIFY(OrvanPrivate::QtCompat::associatedWidgets(&action).isEmpty());
         gui.factory.removeClient(&app);
     }
 
@@ -870,7 +871,7 @@ private Q_SLOTS:
         Gui gui;
         gui.factory.addClient(&app);
         QCOMPARE(names(gui.menu("m")), QStringList{"a1"});
-        QCOMPARE(app.actionCollection()->action(QStringLiteral("loose"))->associatedWidgets(),
+        QCOMPARE(OrvanPrivate::QtCompat::associatedWidgets(app.actionCollection()->action(QStringLiteral("loose"))),
                  QList<QWidget *>{&gui.window}); // only the window, through the collection
         gui.factory.removeClient(&app);
     }

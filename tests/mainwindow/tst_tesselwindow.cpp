@@ -168,8 +168,14 @@ void TesselWindowTest::setupGUIDefault()
     QVERIFY(w->toolBarMenuAction());
     QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("settings"))),
              (QStringList{QStringLiteral("Show Toolbar"), QStringLiteral("Show Statusbar"), QStringLiteral("-"),
-                          QStringLiteral("Configure Keyboard Shortcuts…"), QStringLiteral("Configure Toolbars…")}));
-    QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("help"))), QStringList{QStringLiteral("Find Action…")});
+                          QStringLiteral("Configure Language…"), QStringLiteral("Configure Keyboard Shortcuts…"),
+                          QStringLiteral("Configure Toolbars…")}));
+    // The help menu's actions are in the collection, so the standards file's help entries appear.
+    QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("help"))),
+             (QStringList{QStringLiteral("tst_tesselwindow Handbook"), QStringLiteral("What's This?"),
+                          QStringLiteral("Find Action…"), QStringLiteral("-"), QStringLiteral("Report Bug…"),
+                          QStringLiteral("-"), QStringLiteral("Donate"), QStringLiteral("-"),
+                          QStringLiteral("About tst_tesselwindow"), QStringLiteral("About Orvan")}));
     // Like every other menu entry, it has an accelerator.
     QCOMPARE(w->actionCollection()->action(QStringLiteral("open_ovcommand_bar"))->text(),
              QStringLiteral("&Find Action…"));

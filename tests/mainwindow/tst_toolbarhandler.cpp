@@ -1,3 +1,4 @@
+#include "qtcompat_p.h"
 #include "tesseltest.h"
 
 #include <OvActionCollection>
@@ -467,7 +468,7 @@ void ToolBarHandlerTest::refused()
     const QStringList settings = menuTexts(settingsMenu(w));
     QVERIFY(!settings.contains(QStringLiteral("Toolbars Shown")));
     QVERIFY(!settings.contains(QStringLiteral("Main Toolbar")));
-    const QList<QWidget *> shownIn = w->toolBarMenuAction()->associatedWidgets();
+    const QList<QWidget *> shownIn = OrvanPrivate::QtCompat::associatedWidgets(w->toolBarMenuAction());
     for (const QWidget *widget : shownIn)
         QVERIFY(!qobject_cast<const QMenu *>(widget));
 }

@@ -3,6 +3,7 @@
 #include "ovlocalizedstring.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QKeySequence>
 
 #include <algorithm>

@@ -526,7 +526,7 @@ QVariant ConfigFormat::convert(const QVariant &stored, int targetType)
             return parsed;
     }
     QVariant converted = stored;
-    if (converted.convert(targetType))
+    if (QtCompat::convertVariant(converted, targetType))
         return converted;
     const QVariant parsed = parseAs(targetType, toText(stored));
     return parsed;

@@ -2,6 +2,7 @@
 
 #include "ovconfig.h"
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 
 #include <memory>
@@ -20,11 +21,29 @@ void releaseSessionStore()
     sessionStore().reset();
 }
 
-// Keeps a part of the file name from leaving the session directory.
-QString fileNamePart(QString part)
+// The longest a part of the name may grow before it is shortened; three parts and the folder stay
+// well below the 255 bytes a file name may have.
+const int maxPartBytes = 64;
+
+// Session ids and keys come from the session manager, the application name from the program: none
+// of them may lead the file out of the session folder or past the length a file name may have.
+// Separators and control characters become "_"; a long part keeps its start and gets a digest of
+// the whole, so that different long ids still name different files.
+QString fileNamePart(const QString &text)
 {
-    part.replace(QLatin1Char('/'), QLatin1Char('_'));
-    return part;
+    QString part = text;
+    for (QChar &c : part) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format || c.isNull())
+            c = QLatin1Char('_');
+    }
+    if (part.toUtf8().size() <= maxPartBytes)
+        return part;
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha1).toHex();
+    QString start = part.left(maxPartBytes - digest.size() - 1);
+    while (start.toUtf8().size() > maxPartBytes - digest.size() - 1)
+        start.chop(1);
+    return start + QLatin1Char('-') + QString::fromLatin1(digest);
 }
 
 } // namespace

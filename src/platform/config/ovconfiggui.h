@@ -11,7 +11,10 @@ class OvConfig;
  * The store of the current desktop session.
  *
  * A session store is the file "session/<applicationName>_<id>_<key>" in the generic configuration
- * location (name() gives that relative name), without globals or defaults.
+ * location (name() gives that relative name), without globals or defaults. The id and key come from
+ * the session manager: "/", "\\" and control characters in them become "_", and a part longer than
+ * 64 bytes is cut short and followed by a digest of the whole, so the file always lies directly in
+ * that "session" folder.
  */
 class TESSEL_EXPORT OvConfigGui
 {

@@ -1,0 +1,47 @@
+// Internal header, not part of the public API.
+#ifndef OVTOOLTIPHELPER_P_H
+#define OVTOOLTIPHELPER_P_H
+
+#include <QAction>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QTimer>
+#include <QWidget>
+
+class QHelpEvent;
+class QKeyEvent;
+class QMenu;
+class OvToolTipHelper;
+
+/// The tool tip helper's state and its handling of each kind of event.
+class OvToolTipHelperPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit OvToolTipHelperPrivate(OvToolTipHelper *helper);
+    ~OvToolTipHelperPrivate() override;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    bool handleHideEvent(QObject *watched, QEvent *event);
+    bool handleKeyPressEvent(QKeyEvent *event);
+    bool handleToolTipEvent(QObject *watched, QHelpEvent *event);
+    bool handleMenuToolTipEvent(QMenu *menu, QHelpEvent *event);
+    bool handleWhatsThisClickedEvent(QEvent *event);
+    void showExpandableToolTip(const QPoint &globalPos, const QString &toolTip, const QRect &rect = QRect());
+    // Posts a new tool tip request to the menu under the cursor once the cursor has rested.
+    void postToolTipEventIfCursorDidNotMove() const;
+
+    OvToolTipHelper *const q;
+    QPointer<QAction> currentAction;
+    QPoint lastExpandableToolTipGlobalPos;
+    QPointer<QWidget> currentWidget;
+    bool lastToolTipWasExpandable = false;
+    QPoint cursorGlobalPosWhenLastMenuHid;
+    QTimer toolTipTimeout;
+};
+
+#endif

@@ -1,0 +1,44 @@
+// Internal header of the library, not public API.
+#ifndef OVABOUTAPPLICATIONCOMPONENTMODEL_P_H
+#define OVABOUTAPPLICATIONCOMPONENTMODEL_P_H
+
+#include "tessel_export.h"
+#include "ovaboutcomponent.h"
+#include "ovaboutlicense.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QMetaType>
+
+namespace OrvanPrivate
+{
+/// What the components list shows of one component.
+struct OvAboutApplicationComponentProfile {
+    QString name;
+    QString description;
+    QString version;
+    QString webAddress;
+    OvAboutLicense license;
+};
+
+/// The components of an about dialog, one profile per row (display role).
+class TESSEL_TESTS_EXPORT OvAboutApplicationComponentModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit OvAboutApplicationComponentModel(const QList<OvAboutComponent> &components, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+private:
+    QList<OvAboutComponent> m_components;
+    QList<OvAboutApplicationComponentProfile> m_profiles;
+};
+} // namespace OrvanPrivate
+
+Q_DECLARE_METATYPE(OrvanPrivate::OvAboutApplicationComponentProfile)
+
+#endif

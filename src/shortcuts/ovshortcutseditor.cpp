@@ -1,0 +1,590 @@
+#include "ovshortcutseditor.h"
+#include "ovshortcutseditor_p.h"
+
+#include "ovactioncategory.h"
+#include "ovactioncollection.h"
+#include "ovconfig.h"
+#include "ovconfiggroup.h"
+#include "ovkeysequencewidget.h"
+#include "ovlocalizedstring.h"
+#include "ovsharedconfig.h"
+#include "ovshortcutseditordelegate_p.h"
+#include "ovshortcutseditoritem_p.h"
+#include "ovtreewidgetsearchline.h"
+#include "ovtreewidgetsearchlinewidget.h"
+#include "tessellogging_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSet>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+using namespace OrvanPrivate;
+
+namespace {
+
+const char localGroup[] = "Shortcuts";
+const char globalGroup[] = "Global Shortcuts";
+
+// Any bit but the global one stands for locally handled actions.
+bool hasLocalTypes(OvShortcutsEditor::ActionTypes types)
+{
+    return (types & ~OvShortcutsEditor::ActionTypes(OvShortcutsEditor::GlobalActionType)) != 0;
+}
+
+// The stored text of a shortcut list: "none" is the empty list, and a sequence Qt cannot read
+// (it holds an unknown key) counts as no sequence rather than as a key nobody can press.
+QList<QKeySequence> shortcutsFromText(const QString &text)
+{
+    QList<QKeySequence> result;
+    if (text.trimmed() == QLatin1String("none"))
+        return result;
+    const QList<QKeySequence> parsed = QKeySequence::listFromString(text, QKeySequence::PortableText);
+    for (const QKeySequence &seq : parsed) {
+        bool known = true;
+        for (int i = 0; i < seq.count(); ++i)
+            known = known && (seq[i] & ~Qt::KeyboardModifierMask) != Qt::Key_unknown;
+        result.append(known ? seq : QKeySequence());
+    }
+    return result;
+}
+
+// A sequence the user recorded as a search matches a shortcut that is it or starts with it.
+bool startsWith(const QKeySequence &shortcut, const QKeySequence &search)
+{
+    return !shortcut.isEmpty() && search.matches(shortcut) != QKeySequence::NoMatch;
+}
+
+} // namespace
+
+void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
+                                       OvShortcutsEditor::LetterShortcuts allowLetterShortcuts)
+{
+    Q_Q(OvShortcutsEditor);
+    actionTypes = types;
+
+    if (q->objectName().isEmpty())
+        q->setObjectName(QStringLiteral("OvShortcutsDialog"));
+    q->resize(761, 549);
+
+    verticalLayout = new QVBoxLayout(q);
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+
+    searchLayout = new QHBoxLayout;
+    searchLayout->setObjectName(QStringLiteral("searchLayout"));
+    searchFilter = new OvTreeWidgetSearchLineWidget(q);
+    searchFilter->setObjectName(QStringLiteral("searchFilter"));
+    searchFilter->setWhatsThis(ovTrc("tessel5", "@info:whatsthis",
+                                     "Search interactively for shortcut names (e.g. Copy) or combination of keys "
+                                     "(e.g. Ctrl+C) by typing them here.")
+                                   .toString());
+    searchLayout->addWidget(searchFilter, 1);
+    // Made now, so that the search line comes first in the focus chain.
+    searchFilter->searchLine();
+
+    // Beside the text search: find actions by pressing their keys.
+    keySearchLabel = new QLabel(ovTrc("tessel5", "@label:chooser", "Find by &keys:").toString(), q);
+    keySearchLabel->setObjectName(QStringLiteral("keySearchLabel"));
+    keySearch = new OvKeySequenceWidget(q);
+    keySearch->setObjectName(QStringLiteral("keySearch"));
+    keySearch->setCheckForConflictsAgainst(OvKeySequenceWidget::None);
+    keySearch->setModifierlessAllowed(true);
+    keySearch->setToolTip(ovTrc("tessel5", "@info:tooltip",
+                                "Click, then press keys: the list shows the actions whose shortcut is or starts "
+                                "with them.")
+                              .toString());
+    keySearchLabel->setBuddy(keySearch);
+    searchLayout->addWidget(keySearchLabel);
+    searchLayout->addWidget(keySearch);
+    verticalLayout->addLayout(searchLayout);
+
+    list = new QTreeWidget(q);
+    list->setObjectName(QStringLiteral("list"));
+    list->setRootIsDecorated(true);
+    list->setSortingEnabled(true);
+    list->setWhatsThis(ovTrc("tessel5", "@info:whatsthis",
+                             "Here you can see a list of key bindings, i.e. associations between actions (e.g. "
+                             "'Copy') shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown "
+                             "in the right column.")
+                           .toString());
+    list->setColumnCount(7);
+    list->setHeaderLabels({ovTrc("tessel5", "@title:column", "Action").toString(),
+                           ovTrc("tessel5", "@title:column", "Shortcut").toString(),
+                           ovTrc("tessel5", "@title:column", "Alternate").toString(),
+                           ovTrc("tessel5", "@title:column", "Global").toString(),
+                           ovTrc("tessel5", "@title:column", "Global Alternate").toString(),
+                           ovTrc("tessel5", "@title:column", "Mouse Button Gesture").toString(),
+                           ovTrc("tessel5", "@title:column", "Mouse Shape Gesture").toString()});
+    verticalLayout->addWidget(list);
+
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    searchFilter->searchLine()->setTreeWidget(list);
+
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->hideSection(OvShortcutsEditor::ButtonGestureColumn);
+    list->header()->hideSection(OvShortcutsEditor::ShapeGestureColumn);
+    list->header()->hideSection(OvShortcutsEditor::GlobalPrimaryColumn);
+    list->header()->hideSection(OvShortcutsEditor::GlobalAlternateColumn);
+    if (!hasLocalTypes(actionTypes)) {
+        list->header()->hideSection(OvShortcutsEditor::PrimaryColumn);
+        list->header()->hideSection(OvShortcutsEditor::AlternateColumn);
+    }
+
+    delegate = new OvShortcutsEditorDelegate(list, allowLetterShortcuts == OvShortcutsEditor::AllowLetterShortcuts);
+    list->setItemDelegate(delegate);
+    list->setSelectionBehavior(QAbstractItemView::SelectItems);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setAlternatingRowColors(true);
+
+    QObject::connect(delegate, &OvShortcutsEditorDelegate::shortcutChanged, q,
+                     [this](const QVariant &value, const QModelIndex &index) { capturedShortcut(value, index); });
+    QObject::connect(searchFilter->searchLine(), &OvTreeWidgetSearchLine::hiddenChanged, delegate,
+                     &OvShortcutsEditorDelegate::hiddenBySearchLine);
+    QObject::connect(keySearch, &OvKeySequenceWidget::keySequenceChanged, q,
+                     [this](const QKeySequence &seq) { keySearchChanged(seq); });
+    // Typing a text means searching by text again.
+    QObject::connect(searchFilter->searchLine(), &QLineEdit::textEdited, keySearch,
+                     &OvKeySequenceWidget::clearKeySequence);
+
+    searchFilter->setFocus();
+}
+
+void OvShortcutsEditorPrivate::keySearchChanged(const QKeySequence &seq)
+{
+    OvTreeWidgetSearchLine *line = searchFilter->searchLine();
+    if (seq.isEmpty()) {
+        line->setItemFilter(OvTreeWidgetSearchLine::ItemFilter());
+        return;
+    }
+    line->setItemFilter([seq](const QTreeWidgetItem *item) {
+        if (item->type() != ActionItem)
+            return false;
+        const auto *actionItem = static_cast<const OvShortcutsEditorItem *>(item);
+        return startsWith(actionItem->keySequence(OvShortcutsEditor::PrimaryColumn), seq)
+            || startsWith(actionItem->keySequence(OvShortcutsEditor::AlternateColumn), seq);
+    });
+}
+
+QTreeWidgetItem *OvShortcutsEditorPrivate::findOrMakeItem(QTreeWidgetItem *parent, const QString &name)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        QTreeWidgetItem *child = parent->child(i);
+        if (child->type() == NonActionItem && child->text(0) == name)
+            return child;
+    }
+    auto *item = new QTreeWidgetItem(parent, NonActionItem);
+    item->setText(0, name);
+    item->setExpanded(true);
+    item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    return item;
+}
+
+void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *parent)
+{
+    const QString name = action->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("unnamed-"))) {
+        qCCritical(TESSEL_LOG).noquote() << QStringLiteral("Skipping action without name ") + action->text()
+                + QLatin1Char(',') + name + QLatin1Char('!');
+        return;
+    }
+    const QVariant configurable = action->property("isShortcutConfigurable");
+    if (configurable.isValid() && !configurable.toBool())
+        return;
+    new OvShortcutsEditorItem(parent, action);
+}
+
+QList<OvShortcutsEditorItem *> OvShortcutsEditorPrivate::actionItems() const
+{
+    QList<OvShortcutsEditorItem *> items;
+    for (QTreeWidgetItemIterator it(list, QTreeWidgetItemIterator::NoChildren); *it; ++it) {
+        if ((*it)->type() == ActionItem)
+            items.append(static_cast<OvShortcutsEditorItem *>(*it));
+    }
+    return items;
+}
+
+void OvShortcutsEditorPrivate::changeKeyShortcut(OvShortcutsEditorItem *item, uint column,
+                                                 const QKeySequence &capture)
+{
+    Q_Q(OvShortcutsEditor);
+    // Only the local columns have a store; the global ones stay empty.
+    if (column != OvShortcutsEditor::PrimaryColumn && column != OvShortcutsEditor::AlternateColumn)
+        return;
+    if (capture == item->keySequence(column))
+        return;
+    item->setKeySequence(column, capture);
+    Q_EMIT q->keyChange();
+    // The view learns of the change through the item's stored text; what it shows comes from the action.
+    item->setText(int(column), capture.toString(QKeySequence::NativeText));
+}
+
+void OvShortcutsEditorPrivate::capturedShortcut(const QVariant &newShortcut, const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int column = index.column();
+    if (column < OvShortcutsEditor::PrimaryColumn || column > OvShortcutsEditor::GlobalAlternateColumn)
+        return;
+    auto *item = static_cast<QTreeWidgetItem *>(index.internalPointer());
+    if (!item || item->type() != ActionItem)
+        return;
+    changeKeyShortcut(static_cast<OvShortcutsEditorItem *>(item), uint(column), newShortcut.value<QKeySequence>());
+}
+
+void OvShortcutsEditorPrivate::importGroup(const OvConfigGroup &group, uint primary, uint alternate)
+{
+    const QList<OvShortcutsEditorItem *> items = actionItems();
+    for (OvShortcutsEditorItem *item : items) {
+        const QString id = item->identifier();
+        if (!group.hasKey(id))
+            continue;
+        const QList<QKeySequence> shortcuts = shortcutsFromText(group.readEntry(id, QString()));
+        changeKeyShortcut(item, primary, shortcuts.value(0));
+        changeKeyShortcut(item, alternate, shortcuts.value(1));
+    }
+}
+
+OvShortcutsEditor::OvShortcutsEditor(OvActionCollection *collection, QWidget *parent, ActionTypes actionTypes,
+                                     LetterShortcuts allowLetterShortcuts)
+    : QWidget(parent)
+    , d_ptr(new OvShortcutsEditorPrivate(this))
+{
+    d_ptr->initGUI(actionTypes, allowLetterShortcuts);
+    addCollection(collection, QString());
+}
+
+OvShortcutsEditor::OvShortcutsEditor(QWidget *parent, ActionTypes actionTypes, LetterShortcuts allowLetterShortcuts)
+    : QWidget(parent)
+    , d_ptr(new OvShortcutsEditorPrivate(this))
+{
+    d_ptr->initGUI(actionTypes, allowLetterShortcuts);
+}
+
+OvShortcutsEditor::~OvShortcutsEditor() = default;
+
+void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QString &title)
+{
+    Q_D(OvShortcutsEditor);
+    if (!collection || collection->isEmpty())
+        return;
+
+    setUpdatesEnabled(false);
+    d->actionCollections.append(collection);
+    d->delegate->setCheckActionCollections(d->actionCollections);
+
+    const QString displayTitle = title.isEmpty() ? collection->componentDisplayName() : title;
+    QTreeWidgetItem *hier = nullptr;
+    for (int i = 0; i < d->list->topLevelItemCount(); ++i) {
+        if (d->list->topLevelItem(i)->text(0) == displayTitle) {
+            hier = d->list->topLevelItem(i);
+            break;
+        }
+    }
+    if (!hier) {
+        hier = new QTreeWidgetItem(d->list, NonActionItem);
+        hier->setText(0, displayTitle);
+        hier->setFlags(hier->flags() & ~Qt::ItemIsSelectable);
+        hier->setExpanded(true);
+    }
+
+    QSet<QAction *> actionsSeen;
+    const QList<OvActionCategory *> categories = collection->findChildren<OvActionCategory *>();
+    for (OvActionCategory *category : categories) {
+        QTreeWidgetItem *categoryItem = d->findOrMakeItem(hier, category->text());
+        const QList<QAction *> categoryActions = category->actions();
+        for (QAction *action : categoryActions) {
+            actionsSeen.insert(action);
+            d->addAction(action, categoryItem);
+        }
+    }
+
+    const QList<QAction *> actions = collection->actions();
+    for (QAction *action : actions) {
+        if (!actionsSeen.contains(action))
+            d->addAction(action, hier);
+    }
+
+    d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
+    d->list->header()->hideSection(GlobalPrimaryColumn);
+    d->list->header()->hideSection(GlobalAlternateColumn);
+    // Items made after the search started are filtered too.
+    d->searchFilter->searchLine()->updateSearch();
+
+    setUpdatesEnabled(true);
+    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+}
+
+void OvShortcutsEditor::clearCollections()
+{
+    Q_D(OvShortcutsEditor);
+    d->delegate->contractAll();
+    d->list->clear();
+    d->actionCollections.clear();
+    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+}
+
+bool OvShortcutsEditor::isModified() const
+{
+    Q_D(const OvShortcutsEditor);
+    const QList<OvShortcutsEditorItem *> items = d->actionItems();
+    return std::any_of(items.cbegin(), items.cend(), [](OvShortcutsEditorItem *item) { return item->isModified(); });
+}
+
+void OvShortcutsEditor::clearConfiguration()
+{
+    Q_D(OvShortcutsEditor);
+    const QList<OvShortcutsEditorItem *> items = d->actionItems();
+    for (OvShortcutsEditorItem *item : items) {
+        d->changeKeyShortcut(item, PrimaryColumn, QKeySequence());
+        d->changeKeyShortcut(item, AlternateColumn, QKeySequence());
+    }
+}
+
+void OvShortcutsEditor::importConfiguration(OvConfigBase *config)
+{
+    Q_D(OvShortcutsEditor);
+    if (!config)
+        return;
+    if ((d->actionTypes & GlobalActionType) && config->hasGroup(QLatin1String(globalGroup)))
+        d->importGroup(config->group(QLatin1String(globalGroup)), GlobalPrimaryColumn, GlobalAlternateColumn);
+    if (hasLocalTypes(d->actionTypes) && config->hasGroup(QLatin1String(localGroup)))
+        d->importGroup(config->group(QLatin1String(localGroup)), PrimaryColumn, AlternateColumn);
+}
+
+void OvShortcutsEditor::importConfiguration(OvConfig *config)
+{
+    importConfiguration(static_cast<OvConfigBase *>(config));
+}
+
+void OvShortcutsEditor::exportConfiguration(OvConfigBase *config) const
+{
+    Q_D(const OvShortcutsEditor);
+    if (!config)
+        return;
+    if (d->actionTypes & GlobalActionType) {
+        OvConfigGroup group(config, QLatin1String(globalGroup));
+        for (OvActionCollection *collection : d->actionCollections)
+            collection->exportGlobalShortcuts(&group, true);
+    }
+    if (hasLocalTypes(d->actionTypes)) {
+        OvConfigGroup group(config, QLatin1String(localGroup));
+        for (OvActionCollection *collection : d->actionCollections)
+            collection->writeSettings(&group, true, nullptr);
+    }
+}
+
+void OvShortcutsEditor::exportConfiguration(OvConfig *config) const
+{
+    exportConfiguration(static_cast<OvConfigBase *>(config));
+}
+
+void OvShortcutsEditor::writeConfiguration(OvConfigGroup *config) const
+{
+    Q_D(const OvShortcutsEditor);
+    for (OvActionCollection *collection : d->actionCollections)
+        collection->writeSettings(config, false, nullptr);
+}
+
+void OvShortcutsEditor::save()
+{
+    // Held for the whole save, so that changes the store could not write are still there to be
+    // seen afterwards instead of going with the last group that used the store.
+    const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
+    writeConfiguration();
+    // The rows stay modified when the store could not be written, so the user can still undo them
+    // and the caller sees that not everything was saved.
+    if (config->isDirty() && !config->sync()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << config->filePath();
+        return;
+    }
+    commit();
+}
+
+void OvShortcutsEditor::commit()
+{
+    Q_D(OvShortcutsEditor);
+    const QList<OvShortcutsEditorItem *> items = d->actionItems();
+    for (OvShortcutsEditorItem *item : items)
+        item->commit();
+}
+
+void OvShortcutsEditor::undo()
+{
+    Q_D(OvShortcutsEditor);
+    const QList<OvShortcutsEditorItem *> items = d->actionItems();
+    for (OvShortcutsEditorItem *item : items)
+        item->undo();
+    d->list->viewport()->update();
+}
+
+void OvShortcutsEditor::undoChanges()
+{
+    undo();
+}
+
+OvShortcutsEditor::ActionTypes OvShortcutsEditor::actionTypes() const
+{
+    return d_ptr->actionTypes;
+}
+
+void OvShortcutsEditor::setActionTypes(ActionTypes actionTypes)
+{
+    Q_D(OvShortcutsEditor);
+    if (d->actionTypes == actionTypes)
+        return;
+    d->actionTypes = actionTypes;
+    QHeaderView *header = d->list->header();
+    header->setSectionHidden(GlobalPrimaryColumn, !(actionTypes & GlobalActionType));
+    header->setSectionHidden(GlobalAlternateColumn, !(actionTypes & GlobalActionType));
+    header->setSectionHidden(PrimaryColumn, !hasLocalTypes(actionTypes));
+    header->setSectionHidden(AlternateColumn, !hasLocalTypes(actionTypes));
+}
+
+void OvShortcutsEditor::resizeColumns()
+{
+    Q_D(OvShortcutsEditor);
+    for (int i = 0; i < d->list->columnCount(); ++i)
+        d->list->resizeColumnToContents(i);
+}
+
+void OvShortcutsEditor::allDefault()
+{
+    Q_D(OvShortcutsEditor);
+    const QList<OvShortcutsEditorItem *> items = d->actionItems();
+    for (OvShortcutsEditorItem *item : items) {
+        if (!item->parent())
+            continue;
+        QAction *action = item->action();
+        const QList<QKeySequence> defaults = action->property("defaultShortcuts").value<QList<QKeySequence>>();
+        if (withoutTrailingEmpty(shortcutsByPlace(action)) == withoutTrailingEmpty(defaults))
+            continue;
+        d->changeKeyShortcut(item, PrimaryColumn, defaults.value(0));
+        d->changeKeyShortcut(item, AlternateColumn, defaults.value(1));
+    }
+}
+
+namespace OrvanPrivate {
+
+void writeShortcutsDocument(const QTreeWidget *tree, QTextDocument *document)
+{
+    document->setDefaultFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+
+    QTextCharFormat headerFormat;
+    headerFormat.setProperty(QTextFormat::FontSizeAdjustment, 3);
+    headerFormat.setFontWeight(QFont::Bold);
+    cursor.insertText(ovTrc("tessel5", "header for an applications shortcut list", "Shortcuts for %1")
+                          .subs(QGuiApplication::applicationDisplayName())
+                          .toString(),
+                      headerFormat);
+
+    QTextCharFormat titleFormat;
+    titleFormat.setProperty(QTextFormat::FontSizeAdjustment, 2);
+    titleFormat.setFontWeight(QFont::Bold);
+    QTextBlockFormat titleBlock;
+    titleBlock.setTopMargin(16);
+    titleBlock.setBottomMargin(16);
+
+    QTextTableFormat tableFormat;
+    tableFormat.setHeaderRowCount(1);
+    tableFormat.setCellPadding(4.0);
+    tableFormat.setCellSpacing(0);
+    tableFormat.setBorderStyle(QTextTableFormat::BorderStyle_Solid);
+    tableFormat.setBorder(0.5);
+
+    const QList<QPair<int, QString>> shortcutTitles = {
+        {OvShortcutsEditor::PrimaryColumn, ovTrc("tessel5", "main shortcut", "Main:").toString()},
+        {OvShortcutsEditor::AlternateColumn, ovTrc("tessel5", "alternate shortcut", "Alternate:").toString()},
+        {OvShortcutsEditor::GlobalPrimaryColumn, ovTrc("tessel5", "global shortcut", "Global:").toString()},
+        {OvShortcutsEditor::GlobalAlternateColumn,
+         ovTrc("tessel5", "global alternate shortcut", "Global alternate:").toString()}};
+
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        cursor.insertBlock(titleBlock, titleFormat);
+        cursor.insertText(top->text(0));
+
+        QTextTable *table = cursor.insertTable(1, 3, tableFormat);
+        table->cellAt(0, 0).firstCursorPosition().insertText(
+            ovTrc("tessel5", "@title:column", "Action Name").toString(), bold);
+        table->cellAt(0, 1).firstCursorPosition().insertText(
+            ovTrc("tessel5", "@title:column", "Shortcuts").toString(), bold);
+        table->cellAt(0, 2).firstCursorPosition().insertText(
+            ovTrc("tessel5", "@title:column", "Description").toString(), bold);
+
+        for (QTreeWidgetItemIterator it(top); *it; ++it) {
+            // The iterator runs past the subtree of top into the following top-level items.
+            QTreeWidgetItem *walk = *it;
+            while (walk->parent())
+                walk = walk->parent();
+            if (walk != top)
+                break;
+            if ((*it)->type() != ActionItem)
+                continue;
+            auto *item = static_cast<OvShortcutsEditorItem *>(*it);
+            table->insertRows(table->rows(), 1);
+            const int row = table->rows() - 1;
+            table->cellAt(row, 0).firstCursorPosition().insertText(item->data(0, Qt::DisplayRole).toString());
+
+            QTextTable *shortcutTable = nullptr;
+            for (const auto &entry : shortcutTitles) {
+                const QKeySequence seq = item->data(entry.first, Qt::DisplayRole).value<QKeySequence>();
+                if (seq.isEmpty())
+                    continue;
+                if (!shortcutTable) {
+                    QTextTableFormat inner = tableFormat;
+                    inner.setCellSpacing(0);
+                    inner.setHeaderRowCount(0);
+                    inner.setBorder(0);
+                    shortcutTable = table->cellAt(row, 1).firstCursorPosition().insertTable(1, 2, inner);
+                } else {
+                    shortcutTable->insertRows(shortcutTable->rows(), 1);
+                }
+                const int innerRow = shortcutTable->rows() - 1;
+                shortcutTable->cellAt(innerRow, 0).firstCursorPosition().insertText(entry.second);
+                shortcutTable->cellAt(innerRow, 1).firstCursorPosition().insertText(
+                    seq.toString(QKeySequence::PortableText));
+            }
+
+            QTextTableCell descriptionCell = table->cellAt(row, 2);
+            QTextCharFormat smaller = descriptionCell.format();
+            smaller.setProperty(QTextFormat::FontSizeAdjustment, -1);
+            descriptionCell.setFormat(smaller);
+            descriptionCell.firstCursorPosition().insertHtml(item->action()->whatsThis());
+        }
+        cursor.movePosition(QTextCursor::End);
+    }
+    cursor.endEditBlock();
+}
+
+} // namespace OrvanPrivate
+
+void OvShortcutsEditor::printShortcuts() const
+{
+    Q_D(const OvShortcutsEditor);
+    QTextDocument document;
+    writeShortcutsDocument(d->list, &document);
+
+    QPrinter printer;
+    auto *dialog = new QPrintDialog(&printer, const_cast<OvShortcutsEditor *>(this));
+    if (dialog->exec() == QDialog::Accepted)
+        document.print(&printer);
+    delete dialog;
+}

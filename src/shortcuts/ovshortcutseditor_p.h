@@ -1,0 +1,62 @@
+// Internal header, not part of the public API.
+#ifndef OVSHORTCUTSEDITOR_P_H
+#define OVSHORTCUTSEDITOR_P_H
+
+#include "ovshortcutseditor.h"
+#include "tessel_export.h"
+
+#include <QList>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QTextDocument;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class OvKeySequenceWidget;
+class OvTreeWidgetSearchLineWidget;
+
+namespace OrvanPrivate {
+class OvShortcutsEditorDelegate;
+class OvShortcutsEditorItem;
+
+/**
+ * Writes the shortcut list of @p tree into @p document as it is printed: a heading, then per
+ * top-level item its title and a table of the actions below it.
+ */
+TESSEL_TESTS_EXPORT void writeShortcutsDocument(const QTreeWidget *tree, QTextDocument *document);
+} // namespace OrvanPrivate
+
+class OvShortcutsEditorPrivate
+{
+public:
+    explicit OvShortcutsEditorPrivate(OvShortcutsEditor *q)
+        : q_ptr(q)
+    {
+    }
+
+    void initGUI(OvShortcutsEditor::ActionTypes actionTypes, OvShortcutsEditor::LetterShortcuts allowLetterShortcuts);
+    void addAction(QAction *action, QTreeWidgetItem *parent);
+    QTreeWidgetItem *findOrMakeItem(QTreeWidgetItem *parent, const QString &name);
+    QList<OrvanPrivate::OvShortcutsEditorItem *> actionItems() const;
+    void changeKeyShortcut(OrvanPrivate::OvShortcutsEditorItem *item, uint column, const QKeySequence &capture);
+    void capturedShortcut(const QVariant &newShortcut, const QModelIndex &index);
+    void importGroup(const OvConfigGroup &group, uint primary, uint alternate);
+    void keySearchChanged(const QKeySequence &seq);
+
+    OvShortcutsEditor *const q_ptr;
+    QVBoxLayout *verticalLayout = nullptr;
+    QHBoxLayout *searchLayout = nullptr;
+    OvTreeWidgetSearchLineWidget *searchFilter = nullptr;
+    QLabel *keySearchLabel = nullptr;
+    OvKeySequenceWidget *keySearch = nullptr;
+    QTreeWidget *list = nullptr;
+    OvShortcutsEditor::ActionTypes actionTypes;
+    OrvanPrivate::OvShortcutsEditorDelegate *delegate = nullptr;
+    QList<OvActionCollection *> actionCollections;
+
+    Q_DECLARE_PUBLIC(OvShortcutsEditor)
+};
+
+#endif

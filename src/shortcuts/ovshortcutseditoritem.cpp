@@ -1,0 +1,194 @@
+#include "ovshortcutseditoritem_p.h"
+
+#include "ovextendableitemdelegate.h"
+#include "ovlocalizedstring.h"
+#include "ovshortcutseditor.h"
+#include "tessellogging_p.h"
+
+#include <QAction>
+#include <QFont>
+#include <QIcon>
+#include <QLocale>
+#include <QTreeWidget>
+
+namespace OrvanPrivate {
+
+QList<QKeySequence> shortcutsByPlace(const QAction *action)
+{
+    QList<QKeySequence> shortcuts = action->shortcuts();
+    if (action->shortcut().isEmpty() && !shortcuts.isEmpty())
+        shortcuts.prepend(QKeySequence());
+    return shortcuts;
+}
+
+QList<QKeySequence> withoutTrailingEmpty(QList<QKeySequence> shortcuts)
+{
+    while (!shortcuts.isEmpty() && shortcuts.last().isEmpty())
+        shortcuts.removeLast();
+    return shortcuts;
+}
+
+OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action)
+    : QTreeWidgetItem(parent, ActionItem)
+    , m_action(action)
+    , m_id(action->objectName())
+{
+    m_actionNameInTable = ovTrc("tessel5", "@item:intable Action name in shortcuts configuration", "%1")
+                              .subs(OvLocalizedString::removeAcceleratorMarker(action->text()))
+                              .toString();
+    if (m_actionNameInTable.isEmpty()) {
+        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Action without text!") << action->objectName();
+        m_actionNameInTable = m_id;
+    }
+    // The C locale's collator compares code points only; numbers would sort as text there.
+    if (m_collator.locale() == QLocale::c())
+        m_collator.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_collator.setNumericMode(true);
+    m_collator.setCaseSensitivity(Qt::CaseSensitive);
+}
+
+OvShortcutsEditorItem::~OvShortcutsEditorItem()
+{
+    delete m_oldLocalShortcut;
+    delete m_oldGlobalShortcut;
+}
+
+QVariant OvShortcutsEditorItem::data(int column, int role) const
+{
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (column) {
+        case OvShortcutsEditor::ActionNameColumn:
+            return m_actionNameInTable;
+        case OvShortcutsEditor::PrimaryColumn:
+        case OvShortcutsEditor::AlternateColumn:
+            return QVariant::fromValue(keySequence(column));
+        case OvShortcutsEditor::GlobalPrimaryColumn:
+        case OvShortcutsEditor::GlobalAlternateColumn:
+            return QVariant::fromValue(QKeySequence());
+        case OvShortcutsEditor::IdColumn:
+            return m_id;
+        default:
+            break;
+        }
+        break;
+    case Qt::DecorationRole:
+        if (column == OvShortcutsEditor::ActionNameColumn)
+            return m_action->icon();
+        return QIcon();
+    case Qt::WhatsThisRole:
+        return m_action->whatsThis();
+    case Qt::FontRole:
+        if (column == OvShortcutsEditor::ActionNameColumn && m_isNameBold) {
+            QFont modifiedFont = treeWidget() ? treeWidget()->font() : QFont();
+            modifiedFont.setBold(true);
+            return modifiedFont;
+        }
+        break;
+    case OvExtendableItemDelegate::ShowExtensionIndicatorRole:
+        switch (column) {
+        case OvShortcutsEditor::PrimaryColumn:
+        case OvShortcutsEditor::AlternateColumn: {
+            const QVariant configurable = m_action->property("isShortcutConfigurable");
+            return !configurable.isValid() || configurable.toBool();
+        }
+        default:
+            return false;
+        }
+    case OvShortcutsEditor::KeySequenceRole:
+        if (column >= OvShortcutsEditor::PrimaryColumn && column <= OvShortcutsEditor::GlobalAlternateColumn)
+            return data(column, Qt::DisplayRole);
+        break;
+    case OvShortcutsEditor::DefaultKeySequenceRole: {
+        const QList<QKeySequence> defaults = m_action->property("defaultShortcuts").value<QList<QKeySequence>>();
+        if (column == OvShortcutsEditor::PrimaryColumn)
+            return QVariant::fromValue(defaults.value(0));
+        if (column == OvShortcutsEditor::AlternateColumn)
+            return QVariant::fromValue(defaults.value(1));
+        break;
+    }
+    case OvShortcutsEditor::ActionObjectRole:
+        return QVariant::fromValue(static_cast<QObject *>(m_action));
+    default:
+        break;
+    }
+    return QVariant();
+}
+
+bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
+{
+    const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+    return m_collator.compare(text(column), other.text(column)) < 0;
+}
+
+QKeySequence OvShortcutsEditorItem::keySequence(uint column) const
+{
+    const QList<QKeySequence> shortcuts = shortcutsByPlace(m_action);
+    switch (column) {
+    case OvShortcutsEditor::PrimaryColumn:
+        return shortcuts.value(0);
+    case OvShortcutsEditor::AlternateColumn:
+        return shortcuts.value(1);
+    default:
+        return QKeySequence();
+    }
+}
+
+void OvShortcutsEditorItem::setKeySequence(uint column, const QKeySequence &seq)
+{
+    // Global shortcuts are not supported: there is nothing to store them in.
+    if (column != OvShortcutsEditor::PrimaryColumn && column != OvShortcutsEditor::AlternateColumn)
+        return;
+    QList<QKeySequence> shortcuts = shortcutsByPlace(m_action);
+    if (!m_oldLocalShortcut)
+        m_oldLocalShortcut = new QList<QKeySequence>(shortcuts);
+
+    if (column == OvShortcutsEditor::AlternateColumn) {
+        if (shortcuts.isEmpty())
+            shortcuts.append(QKeySequence());
+        if (shortcuts.size() == 1)
+            shortcuts.append(seq);
+        else
+            shortcuts[1] = seq;
+    } else {
+        if (shortcuts.isEmpty())
+            shortcuts.append(seq);
+        else
+            shortcuts[0] = seq;
+    }
+    // An empty alternate at the end is no alternate.
+    m_action->setShortcuts(withoutTrailingEmpty(shortcuts));
+
+    // Changed back to what it was: the row is clean again. An empty alternate left behind counts
+    // as no alternate.
+    if (withoutTrailingEmpty(*m_oldLocalShortcut) == withoutTrailingEmpty(shortcutsByPlace(m_action))) {
+        delete m_oldLocalShortcut;
+        m_oldLocalShortcut = nullptr;
+    }
+}
+
+bool OvShortcutsEditorItem::isModified() const
+{
+    return m_oldLocalShortcut || m_oldGlobalShortcut;
+}
+
+void OvShortcutsEditorItem::commit()
+{
+    delete m_oldLocalShortcut;
+    m_oldLocalShortcut = nullptr;
+    delete m_oldGlobalShortcut;
+    m_oldGlobalShortcut = nullptr;
+}
+
+void OvShortcutsEditorItem::undo()
+{
+    if (m_oldLocalShortcut) {
+        m_action->setShortcuts(*m_oldLocalShortcut);
+        if (withoutTrailingEmpty(*m_oldLocalShortcut) == withoutTrailingEmpty(shortcutsByPlace(m_action))) {
+            delete m_oldLocalShortcut;
+            m_oldLocalShortcut = nullptr;
+        }
+    }
+}
+
+} // namespace OrvanPrivate

@@ -1,0 +1,497 @@
+#include "tesseltest.h"
+
+#include <OvAboutApplicationDialog>
+#include <OvAboutData>
+#include <OvAboutPluginDialog>
+#include <OvPluginMetaData>
+#include <OvTitleWidget>
+#include <OvToolBar>
+
+#include "ovaboutapplicationcomponentmodel_p.h"
+#include "ovaboutapplicationpersonmodel_p.h"
+#include "ovaboutorvandialog_p.h"
+#include "ovlicensedialog_p.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QListView>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace OrvanPrivate;
+
+Q_DECLARE_METATYPE(OvAboutData)
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void handle(const QUrl &url) { urls.append(url); }
+};
+
+class AboutDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void tabs_data();
+    void tabs();
+    void titleAndAboutText();
+    void emptyAboutPage();
+    void licenseLinkOpensViewer();
+    void componentsList();
+    void bugReportLabel_data();
+    void bugReportLabel();
+    void personEntries();
+    void photosCheckBox();
+    void personModelErrors();
+    void avatarsFetched();
+    void pluginDialog();
+    void licenseViewer();
+    void aboutOrvanDialog();
+
+private:
+    static OvAboutData baseData();
+    static QStringList tabTitles(const QDialog &dialog);
+    static QWidget *page(const QDialog &dialog, const QString &title);
+    template<typename T>
+    static QList<T *> visibleOfPage(QWidget *page);
+
+    UrlCatcher m_catcher;
+};
+
+void AboutDialogsTest::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("aboutdialogstest"));
+    for (const char *scheme : {"mailto", "https", "file"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_catcher, "handle");
+}
+
+void AboutDialogsTest::cleanup()
+{
+    m_catcher.urls.clear();
+    OvAboutApplicationPersonModel::setAvatarServiceBase(QUrl());
+}
+
+OvAboutData AboutDialogsTest::baseData()
+{
+    return OvAboutData(QStringLiteral("aboutdialogstest"), QStringLiteral("About Test"), QStringLiteral("3.2"),
+                       QStringLiteral("Tests the about dialogs."), OvAboutLicense::GPL_V2,
+                       QStringLiteral("(c) 2026 The Testers"), QStringLiteral("Other text"),
+                       QStringLiteral("https://example.org/"), QStringLiteral("bugs@example.org"));
+}
+
+QStringList AboutDialogsTest::tabTitles(const QDialog &dialog)
+{
+    QStringList titles;
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        titles.append(tabs->tabText(i));
+    return titles;
+}
+
+QWidget *AboutDialogsTest::page(const QDialog &dialog, const QString &title)
+{
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->tabText(i) == title)
+            return tabs->widget(i);
+    }
+    return nullptr;
+}
+
+void AboutDialogsTest::tabs_data()
+{
+    QTest::addColumn<OvAboutData>("data");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QStringList>("titles");
+
+    const OvAboutData plain = baseData();
+    OvAboutData oneAuthor = baseData();
+    oneAuthor.addAuthor(QStringLiteral("Ann"));
+    OvAboutData everything = baseData();
+    everything.addAuthor(QStringLiteral("Ann")).addAuthor(QStringLiteral("Bob"));
+    everything.addCredit(QStringLiteral("Cid"));
+    everything.setTranslator(QStringLiteral("Dora,Eve"), QStringLiteral("dora@example.org,eve@example.org"));
+
+    QTest::newRow("nothing but the about page") << plain << 0
+                                                << QStringList{QStringLiteral("About"), QStringLiteral("Components")};
+    QTest::newRow("one author") << oneAuthor << 0
+                                << QStringList{QStringLiteral("About"), QStringLiteral("Components"),
+                                               QStringLiteral("Author")};
+    QTest::newRow("every list") << everything << 0
+                                << QStringList{QStringLiteral("About"), QStringLiteral("Components"),
+                                               QStringLiteral("Authors"), QStringLiteral("Thanks To"),
+                                               QStringLiteral("Translation")};
+    QTest::newRow("hide translators") << everything << int(OvAboutApplicationDialog::HideTranslators)
+                                      << QStringList{QStringLiteral("About"), QStringLiteral("Components"),
+                                                     QStringLiteral("Authors"), QStringLiteral("Thanks To")};
+    QTest::newRow("hide libraries") << everything << int(OvAboutApplicationDialog::HideLibraries)
+                                    << QStringList{QStringLiteral("About"), QStringLiteral("Authors"),
+                                                   QStringLiteral("Thanks To"), QStringLiteral("Translation")};
+    QTest::newRow("hide framework version, the same")
+        << oneAuthor << int(OvAboutApplicationDialog::HideOrvanVersion)
+        << QStringList{QStringLiteral("About"), QStringLiteral("Author")};
+}
+
+void AboutDialogsTest::tabs()
+{
+    QFETCH(OvAboutData, data);
+    QFETCH(int, options);
+    QFETCH(QStringList, titles);
+    OvAboutApplicationDialog dialog(data, OvAboutApplicationDialog::Options(options), nullptr);
+    QCOMPARE(tabTitles(dialog), titles);
+}
+
+void AboutDialogsTest::titleAndAboutText()
+{
+    OvAboutApplicationDialog dialog(baseData());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("About About Test"));
+    auto *title = dialog.findChild<OvTitleWidget *>(QStringLiteral("titleWidget"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("<html><font size=\"5\">About Test</font><br />Version 3.2</html>"));
+    QCOMPARE(title->iconSize(), QSize(48, 48));
+    QCOMPARE(title->imageAlignment(), OvTitleWidget::ImageLeft);
+
+    auto *text = dialog.findChild<QLabel *>(QStringLiteral("aboutText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Tests the about dialogs.<br /><br />Other text<br /><br />(c) 2026 The "
+                                          "Testers<br /><br /><a href=\"https://example.org/\">https://example.org/</a>"));
+    QVERIFY(text->openExternalLinks());
+
+    const QList<QLabel *> licenses = dialog.findChildren<QLabel *>(QStringLiteral("licenseLink"));
+    QCOMPARE(licenses.size(), 1);
+    QCOMPARE(licenses.first()->text(),
+             QStringLiteral("<a href=\"0\">License: GNU General Public License Version 2</a>"));
+}
+
+void AboutDialogsTest::emptyAboutPage()
+{
+    OvAboutData data(QStringLiteral("empty"), QStringLiteral("Empty"), QStringLiteral("1"));
+    data.addLicense(OvAboutLicense::MIT);
+    OvAboutApplicationDialog dialog(data);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("aboutText"))->text(), QString());
+    QCOMPARE(dialog.findChildren<QLabel *>(QStringLiteral("licenseLink")).size(), 1);
+}
+
+// Each click on a licence link opens a viewer of its own with the licence's text.
+void AboutDialogsTest::licenseLinkOpensViewer()
+{
+    OvAboutData data = baseData();
+    data.addLicense(OvAboutLicense::MIT);
+    OvAboutApplicationDialog dialog(data);
+    const QList<QLabel *> links = dialog.findChildren<QLabel *>(QStringLiteral("licenseLink"));
+    QCOMPARE(links.size(), 2);
+    QCOMPARE(links.at(1)->text().left(12), QStringLiteral("<a href=\"1\">"));
+    Q_EMIT links.at(1)->linkActivated(QStringLiteral("1"));
+    Q_EMIT links.at(1)->linkActivated(QStringLiteral("1"));
+    const QList<OvLicenseDialog *> viewers = dialog.findChildren<OvLicenseDialog *>();
+    QCOMPARE(viewers.size(), 2);
+    QVERIFY(viewers.first()->isVisible());
+    const QString text = viewers.first()->findChild<QTextBrowser *>()->toPlainText();
+    QCOMPARE(text, OvAboutLicense(OvAboutLicense::MIT).text());
+}
+
+void AboutDialogsTest::componentsList()
+{
+    OvAboutData data = baseData();
+    data.addComponent(QStringLiteral("LibFoo"), QStringLiteral("Parses foo"), QStringLiteral("2.0"),
+                      QStringLiteral("https://foo.example.org/"), OvAboutLicense::LGPL_V2_1);
+    OvAboutApplicationDialog dialog(data);
+    auto *view = dialog.findChild<QListView *>(QStringLiteral("componentsList"));
+    QVERIFY(view);
+    QAbstractItemModel *model = view->model();
+    QCOMPARE(model->rowCount(), 4);
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row, 0).data().value<OvAboutApplicationComponentProfile>().name);
+    QCOMPARE(names, (QStringList{QStringLiteral("LibFoo"),
+                                 QStringLiteral("The <em>%1</em> windowing system").arg(QGuiApplication::platformName()),
+                                 QStringLiteral("Qt"), QStringLiteral("Orvan Frameworks")}));
+    const auto qt = model->index(2, 0).data().value<OvAboutApplicationComponentProfile>();
+    QCOMPARE(qt.version, QStringLiteral("%1 (built against %2)").arg(QString::fromLatin1(qVersion()),
+                                                                     QStringLiteral(QT_VERSION_STR)));
+    QCOMPARE(qt.license.key(), OvAboutLicense::Unknown);
+    QCOMPARE(model->flags(model->index(0, 0)), Qt::ItemIsEnabled);
+
+    // The entries get their widgets once the list is shown.
+    dialog.show();
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    tabs->setCurrentIndex(1);
+    QTRY_COMPARE(view->findChildren<QLabel *>(QStringLiteral("componentText")).size(), 4);
+    QLabel *first = nullptr;
+    for (QLabel *label : view->findChildren<QLabel *>(QStringLiteral("componentText"))) {
+        if (label->text().contains(QStringLiteral("LibFoo")))
+            first = label;
+    }
+    QVERIFY(first);
+    QCOMPARE(first->text(), QStringLiteral("<b>LibFoo</b>\n<br><i>Version 2.0</i>\n<br>Parses foo\n<br><a "
+                                           "href=\"#\">License: GNU Lesser General Public License Version 2.1</a>"));
+    Q_EMIT first->linkActivated(QStringLiteral("#"));
+    QCOMPARE(view->findChildren<OvLicenseDialog *>().size(), 1);
+
+    // The homepage button is shown for components with a web address and opens it.
+    int shownButtons = 0;
+    for (OvToolBar *bar : view->findChildren<OvToolBar *>(QStringLiteral("componentButtons"))) {
+        QAction *homepage = bar->actions().value(0);
+        if (homepage && homepage->isVisible()) {
+            ++shownButtons;
+            if (homepage->data().toString() == QLatin1String("https://foo.example.org/")) {
+                QCOMPARE(homepage->toolTip(), QStringLiteral("Visit components's homepage\nhttps://foo.example.org/"));
+                Q_EMIT bar->actionTriggered(homepage);
+            }
+        }
+    }
+    QCOMPARE(shownButtons, 3); // LibFoo, Qt, the framework; the windowing system has no address
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("https://foo.example.org/"))});
+}
+
+void AboutDialogsTest::bugReportLabel_data()
+{
+    QTest::addColumn<QString>("bugAddress");
+    QTest::addColumn<int>("customText"); // 0 none, 1 enabled with text, 2 enabled but empty
+    QTest::addColumn<QString>("expected"); // null: no label
+
+    const QString tracker = OvAboutData::frameworkBugTrackerUrl();
+    QTest::newRow("maker's address")
+        << OvAboutData::frameworkBugAddress() << 0
+        << QStringLiteral("Please use <a href=\"%1\">%1</a> to report bugs.\n").arg(tracker);
+    QTest::newRow("e-mail address gets mailto")
+        << QStringLiteral("bugs@example.org") << 0
+        << QStringLiteral("Please report bugs to <a href=\"mailto:bugs@example.org\">bugs@example.org</a>.\n");
+    QTest::newRow("web address kept")
+        << QStringLiteral("https://example.org/bugs") << 0
+        << QStringLiteral("Please report bugs to <a href=\"https://example.org/bugs\">https://example.org/bugs</a>.\n");
+    QTest::newRow("custom author text") << QStringLiteral("bugs@example.org") << 1
+                                        << QStringLiteral("<b>Write to us</b>");
+    QTest::newRow("custom author text, empty") << QStringLiteral("bugs@example.org") << 2 << QString();
+}
+
+void AboutDialogsTest::bugReportLabel()
+{
+    QFETCH(QString, bugAddress);
+    QFETCH(int, customText);
+    QFETCH(QString, expected);
+    OvAboutData data = baseData();
+    data.setBugAddress(bugAddress);
+    data.addAuthor(QStringLiteral("Ann"));
+    if (customText == 1)
+        data.setCustomAuthorText(QStringLiteral("Write to us"), QStringLiteral("<b>Write to us</b>"));
+    else if (customText == 2)
+        data.setCustomAuthorText(QString(), QString());
+    OvAboutApplicationDialog dialog(data);
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("bugReportLabel"));
+    if (expected.isNull()) {
+        QVERIFY(!label);
+        QVERIFY(page(dialog, QStringLiteral("Author")));
+        return;
+    }
+    QVERIFY(label);
+    QCOMPARE(label->text(), expected);
+    QCOMPARE(label->contentsMargins(), QMargins(4, 2, 0, 4));
+}
+
+void AboutDialogsTest::personEntries()
+{
+    OvAboutData data = baseData();
+    data.addAuthor(QStringLiteral("Ann Author"), QStringLiteral("Maintainer"), QStringLiteral("ann@example.org"),
+                   QStringLiteral("https://ann.example.org/"), QStringLiteral("ann"));
+    data.addAuthor(QStringLiteral("Nobody"));
+    OvAboutApplicationDialog dialog(data);
+    dialog.show();
+    dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+    auto *view = dialog.findChild<QListView *>(QStringLiteral("authorsList"));
+    QVERIFY(view);
+    QTRY_COMPARE(view->findChildren<QLabel *>(QStringLiteral("personText")).size(), 2);
+
+    QStringList texts;
+    for (QLabel *label : view->findChildren<QLabel *>(QStringLiteral("personText")))
+        texts.append(label->text());
+    texts.sort();
+    QCOMPARE(texts, (QStringList{QStringLiteral("<b>Ann Author</b>\n<br><i>Maintainer</i>"),
+                                 QStringLiteral("<b>Nobody</b>")}));
+
+    // Ann has all three buttons; Nobody has an empty button row that still takes its height.
+    for (OvToolBar *bar : view->findChildren<OvToolBar *>(QStringLiteral("personButtons"))) {
+        QStringList shown;
+        for (QAction *action : bar->actions()) {
+            if (action->isVisible())
+                shown.append(action->data().toString());
+        }
+        QCOMPARE(bar->height(), 32);
+        if (shown.isEmpty())
+            continue;
+        QCOMPARE(shown, (QStringList{QStringLiteral("mailto:ann@example.org"), QStringLiteral("https://ann.example.org/"),
+                                     OvAboutApplicationPersonModel::avatarServiceBase().toString()
+                                         + QStringLiteral("u/ann")}));
+        QCOMPARE(bar->actions().at(0)->toolTip(), QStringLiteral("Email contributor\nann@example.org"));
+        Q_EMIT bar->actionTriggered(bar->actions().at(0));
+    }
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("mailto:ann@example.org"))});
+}
+
+void AboutDialogsTest::photosCheckBox()
+{
+    OvAboutData data = baseData();
+    data.addAuthor(QStringLiteral("Ann"), QString(), QString(), QString(), QStringLiteral("ann"));
+    data.addCredit(QStringLiteral("Bob"));
+    OvAboutApplicationDialog dialog(data);
+    dialog.show();
+    QWidget *authors = page(dialog, QStringLiteral("Author"));
+    QWidget *credits = page(dialog, QStringLiteral("Thanks To"));
+    QVERIFY(authors && credits);
+    auto *authorBox = authors->findChild<QCheckBox *>(QStringLiteral("showAvatarsCheckBox"));
+    auto *creditBox = credits->findChild<QCheckBox *>(QStringLiteral("showAvatarsCheckBox"));
+    QVERIFY(authorBox && creditBox);
+    QVERIFY(!authorBox->isHidden());
+    QVERIFY(creditBox->isHidden());
+    QCOMPARE(authorBox->text(), QStringLiteral("Show author photos"));
+    QVERIFY(!authorBox->isChecked());
+
+    auto *model = authors->findChild<OvAboutApplicationPersonModel *>();
+    QVERIFY(model->hasAnyAvatars());
+    // Photos come from a folder here, never from the network.
+    QTemporaryDir dir;
+    OvAboutApplicationPersonModel::setAvatarServiceBase(QUrl::fromLocalFile(dir.path() + QLatin1Char('/')));
+    QSignalSpy spy(model, &OvAboutApplicationPersonModel::showRemoteAvatarsChanged);
+    authorBox->setChecked(true);
+    QVERIFY(model->showRemoteAvatars());
+    authorBox->setChecked(false);
+    QVERIFY(!model->showRemoteAvatars());
+    QCOMPARE(spy.count(), 2);
+}
+
+void AboutDialogsTest::personModelErrors()
+{
+    OvAboutApplicationPersonModel model({OvAboutPerson(QStringLiteral("Ann"))});
+    QVERIFY(!model.hasAnyAvatars());
+    QCOMPARE(model.columnCount(), 1);
+    QTest::ignoreMessage(QtWarningMsg, "ERROR: invalid index");
+    QVERIFY(!model.data(QModelIndex(), Qt::DisplayRole).isValid());
+    QVERIFY(!model.data(model.index(0), Qt::DecorationRole).isValid());
+    QCOMPARE(model.data(model.index(0), Qt::DisplayRole).value<OvAboutApplicationPersonProfile>().name,
+             QStringLiteral("Ann"));
+
+    OvAboutApplicationComponentModel components({OvAboutComponent(QStringLiteral("C"))});
+    QTest::ignoreMessage(QtWarningMsg, "ERROR: invalid index");
+    QVERIFY(!components.data(QModelIndex(), Qt::DisplayRole).isValid());
+
+    // Turning photos on without user names sends nothing.
+    model.setShowRemoteAvatars(true);
+    QVERIFY(model.showRemoteAvatars());
+    QTest::qWait(20);
+    QVERIFY(!model.hasAvatarPixmaps());
+}
+
+// Photos are requested for people with user names; switching off and on again asks only for the missing.
+void AboutDialogsTest::avatarsFetched()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + QStringLiteral("/avatar"));
+    QImage image(50, 50, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(dir.path() + QStringLiteral("/avatar/ann"), "PNG"));
+    OvAboutApplicationPersonModel::setAvatarServiceBase(QUrl::fromLocalFile(dir.path() + QLatin1Char('/')));
+
+    OvAboutApplicationPersonModel model({OvAboutPerson(QStringLiteral("Ann"), QString(), QString(), QString(),
+                                                       QStringLiteral("ann")),
+                                         OvAboutPerson(QStringLiteral("Bob"), QString(), QString(), QString(),
+                                                       QStringLiteral("bob")),
+                                         OvAboutPerson(QStringLiteral("Cid"))});
+    QVERIFY(model.hasAnyAvatars());
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.setShowRemoteAvatars(true);
+    QTRY_VERIFY(model.hasAvatarPixmaps());
+    const auto ann = model.index(0).data().value<OvAboutApplicationPersonProfile>();
+    QCOMPARE(ann.avatar.size(), QSize(50, 50));
+    QVERIFY(model.index(1).data().value<OvAboutApplicationPersonProfile>().avatar.isNull());
+    QVERIFY(changed.count() >= 1);
+
+    model.setShowRemoteAvatars(false);
+    changed.clear();
+    model.setShowRemoteAvatars(true);
+    // Ann's photo is kept and her row refreshed at once.
+    QVERIFY(changed.count() >= 1);
+    QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(model.index(0).data().value<OvAboutApplicationPersonProfile>().avatar.size(), QSize(50, 50));
+}
+
+void AboutDialogsTest::pluginDialog()
+{
+    const QByteArray json = R"({"OvPlugin": {
+        "Id": "wordcount", "Name": "Word Count", "Icon": "accessories-text-editor", "Version": "0.3",
+        "Description": "Counts words.", "ExtraInformation": "More about it.", "Copyright": "(c) 2026 Ann",
+        "Website": "https://wc.example.org/", "License": "no-such-licence",
+        "Authors": [{"Name": "Ann", "Email": "ann@example.org"}, {"Name": "Bob"}],
+        "OtherContributors": [{"Name": "Cid", "Task": "Ideas"}],
+        "Translators": [{"Name": "Dora"}]}})";
+    const OvPluginMetaData meta(QJsonDocument::fromJson(json).object(), QStringLiteral("/plugins/wordcount.so"));
+    QVERIFY(meta.isValid());
+    QCOMPARE(meta.pluginId(), QStringLiteral("wordcount"));
+    QCOMPARE(meta.authors().size(), 2);
+
+    OvAboutPluginDialog dialog(meta);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("About Word Count"));
+    QCOMPARE(tabTitles(dialog), (QStringList{QStringLiteral("About"), QStringLiteral("Authors"),
+                                             QStringLiteral("Thanks To"), QStringLiteral("Translation")}));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("aboutText"))->text(),
+             QStringLiteral("Counts words.<br /><br />More about it.<br /><br />(c) 2026 Ann<br /><br /><a "
+                            "href=\"https://wc.example.org/\">https://wc.example.org/</a>"));
+    // An unknown keyword still gives one licence link.
+    const QList<QLabel *> licenses = dialog.findChildren<QLabel *>(QStringLiteral("licenseLink"));
+    QCOMPARE(licenses.size(), 1);
+    QCOMPARE(licenses.first()->text(), QStringLiteral("<a href=\"0\">License: Not specified</a>"));
+    // The authors page names the maker's tracker.
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("bugReportLabel"))->text().contains(
+        OvAboutData::frameworkBugTrackerUrl()));
+
+    OvAboutPluginDialog hidden(meta, OvAboutPluginDialog::HideTranslators);
+    QVERIFY(!tabTitles(hidden).contains(QStringLiteral("Translation")));
+}
+
+void AboutDialogsTest::licenseViewer()
+{
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("Line %1 of a long licence, with some more words to make it wide.\n").arg(i);
+    auto *viewer = new OvLicenseDialog(OvAboutLicense::custom(text));
+    QPointer<OvLicenseDialog> guard = viewer;
+    QCOMPARE(viewer->windowTitle(), QStringLiteral("License Agreement"));
+    auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("licenseBrowser"));
+    QCOMPARE(browser->toPlainText(), text);
+    QCOMPARE(browser->lineWrapMode(), QTextEdit::NoWrap);
+    const QFontMetrics metrics(browser->font());
+    QVERIFY2(viewer->height() >= 30 * metrics.lineSpacing(), qPrintable(QString::number(viewer->height()) + QLatin1Char(' ') + QString::number(metrics.lineSpacing())));
+    QVERIFY(viewer->width() >= metrics.horizontalAdvance(text.section(QLatin1Char('\n'), 0, 0)));
+    viewer->show();
+    viewer->close();
+    QTRY_VERIFY(!guard);
+}
+
+void AboutDialogsTest::aboutOrvanDialog()
+{
+    OvAboutOrvanDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("About Orvan"));
+    QCOMPARE(tabTitles(dialog), (QStringList{QStringLiteral("&About"), QStringLiteral("&Report Bugs or Wishes"),
+                                             QStringLiteral("&Join Orvan"), QStringLiteral("&Support Orvan")}));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("reportLabel"))->text().contains(
+        OvAboutData::frameworkBugTrackerUrl()));
+    const QLabel *image = dialog.findChild<QLabel *>(QStringLiteral("illustration"));
+    QVERIFY(image && !image->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(dialog.findChild<OvTitleWidget *>());
+}
+
+TESSEL_TEST_MAIN(AboutDialogsTest)
+#include "tst_ovaboutdialogs.moc"

@@ -1,0 +1,436 @@
+#include "tesseltest.h"
+#include "fakesendmail.h"
+
+#include <OvAboutData>
+#include <OvBugReport>
+#include <OvEMailSettings>
+#include <OvMessageBox>
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QUrlQuery>
+
+using QueryItems = QList<QPair<QString, QString>>;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void handle(const QUrl &url) { urls.append(url); }
+};
+
+// Lets a test call the protected sendBugReport() and closeEvent().
+class TestBugReport : public OvBugReport
+{
+public:
+    using OvBugReport::OvBugReport;
+    using OvBugReport::sendBugReport;
+    bool tryClose()
+    {
+        QCloseEvent event;
+        closeEvent(&event);
+        return event.isAccepted();
+    }
+};
+
+class BugReportTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void trackerUrl_data();
+    void trackerUrl();
+    void customUrl();
+    void emailModeForm();
+    void emailRefusesIncompleteForm_data();
+    void emailRefusesIncompleteForm();
+    void highSeverityAsksFirst_data();
+    void highSeverityAsksFirst();
+    void reportText();
+    void sendHostileSubject();
+    void sendFailureShowsHelperLine();
+    void helperFailures_data();
+    void helperFailures();
+    void senderFromEmailSettings();
+    void closeAsks_data();
+    void closeAsks();
+
+private:
+    static OvAboutData metaData(const QString &productName, const QString &bugAddress,
+                                const QString &version = QStringLiteral("1.0"));
+    static void fill(OvBugReport &dialog, const QString &subject, const QString &body);
+
+    UrlCatcher m_catcher;
+};
+
+void BugReportTest::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("bugreporttest"));
+}
+
+void BugReportTest::init()
+{
+    m_catcher.urls.clear();
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "handle");
+}
+
+void BugReportTest::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    TesselTest::cleanTestLocations();
+}
+
+OvAboutData BugReportTest::metaData(const QString &productName, const QString &bugAddress, const QString &version)
+{
+    OvAboutData data(QStringLiteral("bugreporttest"), QStringLiteral("Bug Test"), version, QString(),
+                     OvAboutLicense::Unknown, QString(), QString(), QString(), bugAddress);
+    data.setProductName(productName);
+    return data;
+}
+
+void BugReportTest::fill(OvBugReport &dialog, const QString &subject, const QString &body)
+{
+    auto *subjectEdit = dialog.findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
+    QVERIFY(subjectEdit);
+    subjectEdit->setText(subject);
+    dialog.setMessageBody(body);
+}
+
+void BugReportTest::trackerUrl_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QueryItems>("query");
+    using Items = QueryItems;
+    QTest::newRow("product and component")
+        << QStringLiteral("foo/bar")
+        << Items{{"format", "guided"}, {"product", "foo"}, {"component", "bar"}, {"version", "1.0"}};
+    QTest::newRow("product only") << QStringLiteral("foo")
+                                  << Items{{"format", "guided"}, {"product", "foo"}, {"version", "1.0"}};
+    QTest::newRow("three parts: no component")
+        << QStringLiteral("foo/bar/baz") << Items{{"format", "guided"}, {"product", "foo"}, {"version", "1.0"}};
+    QTest::newRow("text that needs encoding")
+        << QStringLiteral("a&b=c/d e") << Items{{"format", "guided"}, {"product", "a&b=c"}, {"component", "d e"},
+                                               {"version", "1.0"}};
+}
+
+// The maker's tracker opens on its guided form; the dialog stays open.
+void BugReportTest::trackerUrl()
+{
+    QFETCH(QString, product);
+    QFETCH(QueryItems, query);
+    OvBugReport dialog(metaData(product, OvAboutData::frameworkBugAddress()));
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Launch Bug Report Wizard"));
+    QVERIFY(!dialog.findChild<QLineEdit *>(QStringLiteral("subjectEdit")));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("1.0"));
+
+    dialog.accept();
+    QCOMPARE(m_catcher.urls.size(), 1);
+    const QUrl url = m_catcher.urls.first();
+    QCOMPARE(url.toString(QUrl::RemoveQuery), OvAboutData::frameworkBugTrackerUrl() + QStringLiteral("/enter_bug.cgi"));
+    QueryItems items;
+    for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded))
+        items.append(item);
+    QCOMPARE(items, query);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+}
+
+void BugReportTest::customUrl()
+{
+    const QString address = QStringLiteral("https://example.org/bugs?app=x");
+    OvBugReport dialog(metaData(QStringLiteral("foo"), address));
+    dialog.show();
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Submit Bug Report"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), OvStandardGuiItem::close().text());
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("webText"))->text().contains(address));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text().startsWith(QStringLiteral("1.0 5.115.0, ")));
+    dialog.accept();
+    QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(address)});
+    QVERIFY(dialog.isVisible());
+}
+
+void BugReportTest::emailModeForm()
+{
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org"), QString()));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Send"));
+    QCOMPARE(buttons->button(QDialogButtonBox::Ok)->whatsThis(), QStringLiteral("Send this bug report to bugs@example.org."));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("receiverLabel"))->text(), QStringLiteral("bugs@example.org"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
+             QStringLiteral("no version set (programmer error) 5.115.0, "));
+    QStringList keys;
+    for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
+        keys.append(button->objectName() + (button->isChecked() ? QStringLiteral("*") : QString()));
+    QCOMPARE(keys, (QStringList{QStringLiteral("critical"), QStringLiteral("grave"), QStringLiteral("normal*"),
+                                QStringLiteral("wishlist"), QStringLiteral("i18n")}));
+    dialog.setMessageBody(QStringLiteral("text"));
+    QCOMPARE(dialog.messageBody(), QStringLiteral("text"));
+
+    // The web modes have no description.
+    OvBugReport web(metaData(QStringLiteral("foo"), OvAboutData::frameworkBugAddress()));
+    web.setMessageBody(QStringLiteral("text"));
+    QCOMPARE(web.messageBody(), QString());
+}
+
+void BugReportTest::emailRefusesIncompleteForm_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::newRow("empty subject") << QString() << QStringLiteral("It crashes.");
+    QTest::newRow("empty description") << QStringLiteral("Crash") << QString();
+}
+
+void BugReportTest::emailRefusesIncompleteForm()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    FakeSendmail fake;
+    TesselTest::MessageBoxAnswerer answerer;
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, subject, body);
+    dialog.accept();
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QCOMPARE(answerer.requests.first().text,
+             QStringLiteral("You must specify both a subject and a description before the report can be sent."));
+    QVERIFY(dialog.isVisible());
+    QVERIFY(!fake.wasRun());
+}
+
+void BugReportTest::highSeverityAsksFirst_data()
+{
+    QTest::addColumn<QString>("severity");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("critical") << "critical" << true;
+    QTest::newRow("grave") << "grave" << true;
+    QTest::newRow("normal") << "normal" << false;
+    QTest::newRow("wishlist") << "wishlist" << false;
+}
+
+// Answering the question with its second action keeps the dialog open and sends nothing.
+void BugReportTest::highSeverityAsksFirst()
+{
+    QFETCH(QString, severity);
+    QFETCH(bool, asked);
+    FakeSendmail fake;
+    QList<OvMessageBox::Request> requests;
+    OvMessageBox::setAutoAnswer([&requests](const OvMessageBox::Request &request) {
+        requests.append(request);
+        return int(request.type == OvMessageBox::QuestionTwoActions ? OvMessageBox::SecondaryAction
+                                                                    : OvMessageBox::Ok);
+    });
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, QStringLiteral("Crash"), QStringLiteral("It crashes."));
+    dialog.findChild<QRadioButton *>(severity)->setChecked(true);
+    dialog.accept();
+    OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
+
+    QVERIFY(!requests.isEmpty());
+    const OvMessageBox::Request &first = requests.first();
+    QCOMPARE(first.type == OvMessageBox::QuestionTwoActions, asked);
+    if (asked) {
+        QVERIFY(first.text.contains(QStringLiteral("<b>%1</b>").arg(severity == QLatin1String("critical")
+                                                                         ? QStringLiteral("Critical")
+                                                                         : QStringLiteral("Grave"))));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!fake.wasRun());
+    } else {
+        QVERIFY(fake.wasRun());
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+}
+
+void BugReportTest::reportText()
+{
+    OvBugReport dialog(metaData(QStringLiteral("my_app"), QStringLiteral("bugs@example.org"), QStringLiteral("2.1")));
+    dialog.setMessageBody(QStringLiteral("x"));
+    const QString expected = QStringLiteral("Package: my-app\nVersion: 2.1 5.115.0, \nSeverity: normal\nOS: ")
+        + QStringLiteral(TESSEL_TEST_OS_NAME) + QStringLiteral(" ()\n\nx\n");
+    QCOMPARE(dialog.text(), expected);
+
+    dialog.setMessageBody(QStringLiteral("ends in a newline\n"));
+    QVERIFY(dialog.text().endsWith(QStringLiteral("\n\nends in a newline\n")));
+    dialog.findChild<QRadioButton *>(QStringLiteral("wishlist"))->setChecked(true);
+    QVERIFY(dialog.text().contains(QStringLiteral("\nSeverity: wishlist\n")));
+}
+
+// The subject reaches the mail program unchanged, whatever it holds, and nothing in it is run.
+void BugReportTest::sendHostileSubject()
+{
+    FakeSendmail fake;
+    TesselTest::MessageBoxAnswerer answerer;
+    const QString marker = fake.dir() + QStringLiteral("/PWNED");
+    const QString subject = QStringLiteral("it's \"bad\"; touch %1; $(touch %1) `touch %1`\nBcc: victim@example.org")
+                                .arg(marker);
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, subject, QStringLiteral("Steps: $(reboot)\n"));
+    dialog.accept();
+
+    QVERIFY(fake.wasRun());
+    QCOMPARE(fake.arguments(), (QStringList{QStringLiteral("-oi"), QStringLiteral("--"),
+                                            QStringLiteral("bugs@example.org")}));
+    QCOMPARE(FakeSendmail::decodeHeader(fake.header("Subject")), subject);
+    QVERIFY(fake.header("Bcc").isEmpty());
+    QCOMPARE(QString::fromUtf8(fake.body()), dialog.text());
+    QVERIFY(!QFile::exists(marker));
+
+    QCOMPARE(answerer.count(OvMessageBox::Information), 1);
+    QCOMPARE(answerer.requests.last().text, QStringLiteral("Bug report sent, thank you for your input."));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+}
+
+void BugReportTest::sendFailureShowsHelperLine()
+{
+    FakeSendmail fake(75, "mail queue is full");
+    TesselTest::MessageBoxAnswerer answerer;
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, QStringLiteral("Crash"), QStringLiteral("It crashes."));
+    dialog.accept();
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    const QString text = answerer.requests.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Unable to send the bug report.\nPlease submit a bug report manually....\n"
+                                            "See https://bugs.orvan.org for instructions.\n\n")),
+             qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("mail queue is full")), qPrintable(text));
+    QVERIFY(dialog.isVisible());
+}
+
+void BugReportTest::helperFailures_data()
+{
+    QTest::addColumn<QByteArray>("script"); // empty: no helper at all
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("helper crashes") << QByteArray("#!/bin/sh\ncat > /dev/null\nkill -SEGV $$\n")
+                                    << QStringLiteral("The mail helper stopped unexpectedly.");
+    QTest::newRow("helper missing") << QByteArray() << QString();
+}
+
+// A helper that crashes or cannot be started has sent nothing: the dialog says so and stays open.
+void BugReportTest::helperFailures()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, reason);
+    if (script.isEmpty() && QFile::exists(QStringLiteral(TESSEL_TEST_SENDBUGMAIL_INSTALLED)))
+        QSKIP("The mail helper is installed on this system.");
+    QTemporaryDir dir;
+    if (!script.isEmpty()) {
+        const QString path = dir.path() + QStringLiteral("/ovsendbugmail");
+        QVERIFY(TesselTest::writeFile(path, script));
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(dir.path()) + ":/bin:/usr/bin");
+
+    TesselTest::MessageBoxAnswerer answerer;
+    TesselTest::LogRecorder log;
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, QStringLiteral("Crash"), QStringLiteral("It crashes."));
+    dialog.accept();
+    qputenv("PATH", oldPath);
+
+    QCOMPARE(answerer.count(OvMessageBox::Information), 0);
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QVERIFY(dialog.isVisible());
+    const QString text = answerer.requests.first().text;
+    const QString lastLine = text.section(QStringLiteral("\n\n"), 1);
+    if (script.isEmpty()) {
+        // Nothing to start: logged, and the reason is not left blank.
+        QCOMPARE(log.messages(QtCriticalMsg),
+                 QStringList{QStringLiteral("Unable to open a pipe to %1").arg(QStringLiteral(TESSEL_TEST_SENDBUGMAIL_INSTALLED))});
+        QVERIFY2(!lastLine.isEmpty(), qPrintable(text));
+    } else {
+        QCOMPARE(lastLine, reason);
+    }
+}
+
+void BugReportTest::senderFromEmailSettings()
+{
+    {
+        OvEMailSettings settings;
+        settings.setSetting(OvEMailSettings::EmailAddress, QStringLiteral("jane@example.org"));
+        settings.setSetting(OvEMailSettings::RealName, QStringLiteral("Jane Doe"));
+    }
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("senderLabel"))->text(),
+             QStringLiteral("Jane Doe <jane@example.org>"));
+
+    // The settings tool is not installed here: its button explains where to get it.
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("configureEmailButton"))->click();
+    qputenv("PATH", oldPath);
+    auto *error = dialog.findChild<QDialog *>(QStringLiteral("missingToolDialog"));
+    QVERIFY(error);
+    QVERIFY(error->isModal());
+    QVERIFY(error->findChild<QLabel *>(QStringLiteral("messageText"))->text().contains(
+        QStringLiteral("Could not find ovcmshell5 executable (usually it's part of the \"orvan-cli-tools\" package).")));
+    error->close();
+}
+
+void BugReportTest::closeAsks_data()
+{
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("untouched form") << QString() << QString() << 0 << false << true;
+    QTest::newRow("edited, keep editing") << QStringLiteral("s") << QString() << int(OvMessageBox::SecondaryAction)
+                                          << true << false;
+    QTest::newRow("description, discard") << QString() << QStringLiteral("b") << int(OvMessageBox::PrimaryAction)
+                                          << true << true;
+}
+
+void BugReportTest::closeAsks()
+{
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, closes);
+    QList<OvMessageBox::Request> requests;
+    OvMessageBox::setAutoAnswer([&requests, answer](const OvMessageBox::Request &request) {
+        requests.append(request);
+        return answer;
+    });
+    TestBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    auto *subjectEdit = dialog.findChild<QLineEdit *>(QStringLiteral("subjectEdit"));
+    if (!subject.isEmpty())
+        QTest::keyClicks(subjectEdit, subject);
+    dialog.setMessageBody(body);
+    QCOMPARE(dialog.tryClose(), closes);
+    OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
+    QCOMPARE(requests.size(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(requests.first().type, OvMessageBox::WarningTwoActions);
+        QCOMPARE(requests.first().text, QStringLiteral("Close and discard\nedited message?"));
+        QCOMPARE(requests.first().title, QStringLiteral("Close Message"));
+    }
+}
+
+TESSEL_TEST_MAIN(BugReportTest)
+#include "tst_ovbugreport.moc"

@@ -1,0 +1,615 @@
+#include "tesseltest.h"
+
+#include <KeySequenceRecorder>
+#include <OvActionCollection>
+#include <OvConfigGroup>
+#include <OvKeySequenceWidget>
+#include <OvMessageBox>
+#include <OvSharedConfig>
+#include <OvShortcutWidget>
+
+#include <QAction>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+Q_DECLARE_METATYPE(OvKeySequenceWidget::ShortcutTypes)
+
+namespace {
+
+// Answers every message box with a fixed code and remembers the boxes.
+class BoxAnswerer
+{
+public:
+    explicit BoxAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
+    {
+        OvMessageBox::setAutoAnswer([this, answer](const OvMessageBox::Request &request) {
+            requests.append(request);
+            return int(request.type == OvMessageBox::WarningContinueCancel ? answer : OvMessageBox::Ok);
+        });
+    }
+    ~BoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
+    BoxAnswerer(const BoxAnswerer &) = delete;
+    BoxAnswerer &operator=(const BoxAnswerer &) = delete;
+
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const auto &r : requests)
+            result << r.title;
+        return result;
+    }
+
+    QList<OvMessageBox::Request> requests;
+};
+
+KeySequenceRecorder *recorderOf(QWidget *widget)
+{
+    return widget->findChild<KeySequenceRecorder *>();
+}
+
+QPushButton *keyButtonOf(QWidget *widget)
+{
+    return widget->findChild<QPushButton *>(QStringLiteral("keyButton"));
+}
+
+// Records seq into the widget with real key clicks: the key button is pressed with Space, the
+// chords are typed, and the recording ends after the recorder's (shortened) delay.
+void record(OvKeySequenceWidget *widget, const QKeySequence &seq)
+{
+    KeySequenceRecorder *recorder = recorderOf(widget);
+    recorder->setFinishDelay(10);
+    QTest::keyClick(keyButtonOf(widget), Qt::Key_Space);
+    QVERIFY(recorder->isRecording());
+    QTest::keySequence(keyButtonOf(widget), seq);
+    QTRY_VERIFY(!recorder->isRecording());
+}
+
+QKeySequence ks(const char *text)
+{
+    return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
+QList<QKeySequence> listOf(const QString &text)
+{
+    return text.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(text, QKeySequence::PortableText);
+}
+
+QString configured(const QString &group, const QString &key)
+{
+    return OvConfigGroup(OvSharedConfig::openConfig(), group).readEntry(key, QString());
+}
+
+} // namespace
+
+class tst_OvKeySequenceWidget : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QAction *>(); }
+    void init() { TesselTest::clearSharedConfigs(); }
+    void cleanup() { TesselTest::clearSharedConfigs(); }
+
+    void metaObjectInterface();
+    void display();
+    void recordWithKeys_data();
+    void recordWithKeys();
+    void escapeKeepsSequence();
+    void windowShortcutsSilentWhileRecording();
+    void clearButton();
+    void clashes_data();
+    void clashes();
+    void stealOrder();
+    void nonConfigurableAfterConfigurable();
+    void applyStealShortcut();
+    void acceptedSequenceDropsSteals();
+
+    void shortcutWidget();
+    void shortcutWidgetSetShortcut_data();
+    void shortcutWidgetSetShortcut();
+    void shortcutWidgetStealsBothEditors();
+};
+
+void tst_OvKeySequenceWidget::metaObjectInterface()
+{
+    const QMetaObject *mo = &OvKeySequenceWidget::staticMetaObject;
+    QStringList methods;
+    for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        methods << QString::fromLatin1(mo->method(i).methodSignature());
+    QCOMPARE(methods, QStringList({"keySequenceChanged(QKeySequence)", "stealShortcut(QKeySequence,QAction*)",
+                                   "captureKeySequence()", "setKeySequence(QKeySequence,Validation)",
+                                   "setKeySequence(QKeySequence)", "clearKeySequence()", "applyStealShortcut()"}));
+    QStringList properties;
+    for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+        properties << QString::fromLatin1(mo->property(i).name());
+    QCOMPARE(properties, QStringList({"keySequence", "multiKeyShortcutsAllowed", "checkForConflictsAgainst",
+                                      "modifierlessAllowed"}));
+    const QMetaEnum types = mo->enumerator(mo->indexOfEnumerator("ShortcutTypes"));
+    QVERIFY(types.isValid() && types.isFlag());
+    QCOMPARE(types.keyCount(), 4);
+
+    const QMetaObject *so = &OvShortcutWidget::staticMetaObject;
+    methods.clear();
+    for (int i = so->methodOffset(); i < so->methodCount(); ++i)
+        methods << QString::fromLatin1(so->method(i).methodSignature());
+    QCOMPARE(methods, QStringList({"shortcutChanged(QList<QKeySequence>)", "setShortcut(QList<QKeySequence>)",
+                                   "clearShortcut()", "applyStealShortcut()"}));
+
+    OvKeySequenceWidget widget;
+    QCOMPARE(widget.checkForConflictsAgainst(),
+             OvKeySequenceWidget::ShortcutTypes(OvKeySequenceWidget::LocalShortcuts | OvKeySequenceWidget::GlobalShortcuts));
+    QVERIFY(!widget.isModifierlessAllowed());
+    QVERIFY(widget.multiKeyShortcutsAllowed());
+    QCOMPARE(widget.focusProxy(), keyButtonOf(&widget));
+}
+
+void tst_OvKeySequenceWidget::display()
+{
+    OvKeySequenceWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QPushButton *button = keyButtonOf(&widget);
+    QCOMPARE(button->text(), QStringLiteral(" None "));
+
+    widget.setKeySequence(ks("Ctrl+B"));
+    QCOMPARE(button->text(), QStringLiteral(" Ctrl+B "));
+
+    widget.clearKeySequence();
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(button->text(), QStringLiteral(" Input ... "));
+
+    // Modifiers held alone are shown as an open chord and do not end the recording.
+    QTest::keyPress(button, Qt::Key_Control);
+    QCOMPARE(button->text(), QStringLiteral(" Ctrl+ ... "));
+    QTest::keyRelease(button, Qt::Key_Control);
+    QCOMPARE(button->text(), QStringLiteral(" Input ... "));
+    QVERIFY(recorderOf(&widget)->isRecording());
+    recorderOf(&widget)->cancelRecording();
+    QCOMPARE(button->text(), QStringLiteral(" None "));
+}
+
+void tst_OvKeySequenceWidget::recordWithKeys_data()
+{
+    QTest::addColumn<QKeySequence>("typed");
+    QTest::addColumn<bool>("modifierless");
+    QTest::addColumn<bool>("multiKey");
+    QTest::addColumn<QKeySequence>("expected");
+
+    QTest::newRow("one chord") << ks("Ctrl+B") << false << true << ks("Ctrl+B");
+    QTest::newRow("two chords") << ks("Ctrl+K, Ctrl+C") << false << true << ks("Ctrl+K, Ctrl+C");
+    QTest::newRow("chord then plain letter") << ks("Ctrl+X, A") << false << true << ks("Ctrl+X, A");
+    QTest::newRow("four chords end it") << ks("Ctrl+A, Ctrl+B, Ctrl+C, Ctrl+D") << false << true
+                                        << ks("Ctrl+A, Ctrl+B, Ctrl+C, Ctrl+D");
+    QTest::newRow("multi-key not allowed") << ks("Ctrl+K, Ctrl+C") << false << false << ks("Ctrl+K");
+    QTest::newRow("letter refused") << ks("A") << false << true << QKeySequence();
+    QTest::newRow("shift letter refused") << ks("Shift+A") << false << true << QKeySequence();
+    QTest::newRow("letter allowed") << ks("A") << true << true << ks("A");
+    QTest::newRow("function key alone") << ks("F5") << false << true << ks("F5");
+    QTest::newRow("alt shift letter") << ks("Alt+Shift+Q") << false << true << ks("Alt+Shift+Q");
+}
+
+void tst_OvKeySequenceWidget::recordWithKeys()
+{
+    QFETCH(QKeySequence, typed);
+    QFETCH(bool, modifierless);
+    QFETCH(bool, multiKey);
+    QFETCH(QKeySequence, expected);
+
+    BoxAnswerer boxes;
+    OvKeySequenceWidget widget;
+    widget.setModifierlessAllowed(modifierless);
+    widget.setMultiKeyShortcutsAllowed(multiKey);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy changed(&widget, &OvKeySequenceWidget::keySequenceChanged);
+
+    KeySequenceRecorder *recorder = recorderOf(&widget);
+    recorder->setFinishDelay(10);
+    QTest::keyClick(keyButtonOf(&widget), Qt::Key_Space);
+    QTest::keySequence(keyButtonOf(&widget), typed);
+    if (expected.isEmpty()) {
+        // A refused key is swallowed and the recording goes on.
+        QTest::qWait(50);
+        QVERIFY(recorder->isRecording());
+        recorder->stopRecording();
+    }
+    QTRY_VERIFY(!recorder->isRecording());
+
+    QCOMPARE(widget.keySequence(), expected);
+    QCOMPARE(changed.count(), expected.isEmpty() ? 0 : 1);
+    QCOMPARE(keyButtonOf(&widget)->text(),
+             QLatin1Char(' ') + (expected.isEmpty() ? QStringLiteral("None") : expected.toString(QKeySequence::NativeText))
+                 + QLatin1Char(' '));
+    QVERIFY(boxes.requests.isEmpty());
+
+    // Recording the same sequence again emits nothing.
+    if (!expected.isEmpty()) {
+        QTest::keyClick(keyButtonOf(&widget), Qt::Key_Space);
+        QTest::keySequence(keyButtonOf(&widget), expected);
+        QTRY_VERIFY(!recorder->isRecording());
+        QCOMPARE(changed.count(), 1);
+    }
+}
+
+void tst_OvKeySequenceWidget::escapeKeepsSequence()
+{
+    OvKeySequenceWidget widget;
+    widget.setKeySequence(ks("Ctrl+E"));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy changed(&widget, &OvKeySequenceWidget::keySequenceChanged);
+    QTest::keyClick(keyButtonOf(&widget), Qt::Key_Space);
+    QVERIFY(recorderOf(&widget)->isRecording());
+    QTest::keyClick(keyButtonOf(&widget), Qt::Key_Escape);
+    QVERIFY(!recorderOf(&widget)->isRecording());
+    QCOMPARE(widget.keySequence(), ks("Ctrl+E"));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(keyButtonOf(&widget)->text(), QStringLiteral(" Ctrl+E "));
+}
+
+void tst_OvKeySequenceWidget::windowShortcutsSilentWhileRecording()
+{
+    QWidget window;
+    auto *widget = new OvKeySequenceWidget(&window);
+    auto *action = new QAction(&window);
+    action->setShortcut(ks("Ctrl+J"));
+    window.addAction(action);
+    QSignalSpy triggered(action, &QAction::triggered);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    widget->setCheckForConflictsAgainst(OvKeySequenceWidget::None);
+    record(widget, ks("Ctrl+J"));
+    QCOMPARE(widget->keySequence(), ks("Ctrl+J"));
+    QCOMPARE(triggered.count(), 0);
+}
+
+void tst_OvKeySequenceWidget::clearButton()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("cleartest"));
+    QAction *other = collection.addAction(QStringLiteral("other"));
+    other->setShortcut(ks("Ctrl+B"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.setCheckForConflictsAgainst(OvKeySequenceWidget::ShortcutTypes(0x7));
+    widget.setKeySequence(ks("Ctrl+B"));
+    QSignalSpy changed(&widget, &OvKeySequenceWidget::keySequenceChanged);
+    widget.findChild<QToolButton *>(QStringLiteral("clearButton"))->click();
+    QCOMPARE(widget.keySequence(), QKeySequence());
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(boxes.requests.isEmpty());
+
+    widget.setClearButtonShown(false);
+    widget.show();
+    QVERIFY(!widget.findChild<QToolButton *>(QStringLiteral("clearButton"))->isVisible());
+}
+
+void tst_OvKeySequenceWidget::clashes_data()
+{
+    QTest::addColumn<QString>("existing");
+    QTest::addColumn<bool>("configurable");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<QKeySequence>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<bool>("accepted");
+
+    const int local = OvKeySequenceWidget::LocalShortcuts | OvKeySequenceWidget::GlobalShortcuts;
+    const int standard = OvKeySequenceWidget::StandardShortcuts;
+    const int reassign = OvMessageBox::Continue;
+    const int cancel = OvMessageBox::Cancel;
+    const QStringList conflict{QStringLiteral("Shortcut Conflict")};
+    const QStringList none;
+
+    QTest::newRow("equal, reassign") << "Ctrl+B" << true << local << ks("Ctrl+B") << reassign << conflict << true;
+    QTest::newRow("equal, cancel") << "Ctrl+B" << true << local << ks("Ctrl+B") << cancel << conflict << false;
+    QTest::newRow("alternate equal") << "Ctrl+Y; Ctrl+B" << true << local << ks("Ctrl+B") << cancel << conflict << false;
+    QTest::newRow("existing is prefix") << "Ctrl+X" << true << local << ks("Ctrl+X, Ctrl+F") << cancel << conflict
+                                        << false;
+    QTest::newRow("new is prefix") << "Ctrl+X, Ctrl+F" << true << local << ks("Ctrl+X") << cancel << conflict
+                                   << false;
+    QTest::newRow("same first chord only") << "Ctrl+X, A" << true << local << ks("Ctrl+X, B") << cancel << none
+                                           << true;
+    QTest::newRow("action without shortcut") << "" << true << local << ks("Ctrl+B") << cancel << none << true;
+    QTest::newRow("no checks") << "Ctrl+B" << true << 0 << ks("Ctrl+B") << cancel << none << true;
+    QTest::newRow("global only") << "Ctrl+B" << true << int(OvKeySequenceWidget::GlobalShortcuts) << ks("Ctrl+B")
+                                 << cancel << none << true;
+    QTest::newRow("non-configurable") << "Ctrl+B" << false << local << ks("Ctrl+B") << reassign
+                                      << QStringList{QStringLiteral("Shortcut conflict")} << false;
+    QTest::newRow("standard, reassign") << "" << true << standard << ks("Ctrl+C") << reassign
+                                        << QStringList{QStringLiteral("Conflict with Standard Application Shortcut")}
+                                        << true;
+    QTest::newRow("standard, cancel") << "" << true << standard << ks("Ctrl+C") << cancel
+                                      << QStringList{QStringLiteral("Conflict with Standard Application Shortcut")}
+                                      << false;
+    QTest::newRow("standard not checked") << "" << true << local << ks("Ctrl+C") << cancel << none << true;
+    QTest::newRow("local cancel skips standard") << "Ctrl+C" << true << (local | standard) << ks("Ctrl+C") << cancel
+                                                 << conflict << false;
+}
+
+void tst_OvKeySequenceWidget::clashes()
+{
+    QFETCH(QString, existing);
+    QFETCH(bool, configurable);
+    QFETCH(int, checks);
+    QFETCH(QKeySequence, typed);
+    QFETCH(int, answer);
+    QFETCH(QStringList, titles);
+    QFETCH(bool, accepted);
+
+    BoxAnswerer boxes{OvMessageBox::ButtonCode(answer)};
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("clashtest"));
+    QAction *other = collection.addAction(QStringLiteral("other"));
+    other->setText(QStringLiteral("&Other"));
+    other->setShortcuts(listOf(existing));
+    collection.setShortcutsConfigurable(other, configurable);
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.setCheckForConflictsAgainst(OvKeySequenceWidget::ShortcutTypes(checks));
+    widget.setKeySequence(ks("Ctrl+Q"));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy changed(&widget, &OvKeySequenceWidget::keySequenceChanged);
+    QSignalSpy steal(&widget, &OvKeySequenceWidget::stealShortcut);
+
+    record(&widget, typed);
+
+    QCOMPARE(boxes.titles(), titles);
+    QCOMPARE(widget.keySequence(), accepted ? typed : ks("Ctrl+Q"));
+    QCOMPARE(changed.count(), accepted ? 1 : 0);
+    // The button shows the sequence kept, without the recording's " ...".
+    QCOMPARE(keyButtonOf(&widget)->text(),
+             QLatin1Char(' ') + widget.keySequence().toString(QKeySequence::NativeText) + QLatin1Char(' '));
+    const bool stolen = accepted && titles == QStringList{QStringLiteral("Shortcut Conflict")};
+    QCOMPARE(steal.count(), stolen ? 1 : 0);
+    if (stolen) {
+        QCOMPARE(steal.at(0).at(1).value<QAction *>(), other);
+        QVERIFY(boxes.requests.at(0).text.contains(QStringLiteral("Shortcut '%1' for action 'Other'")
+                                                       .arg(other->shortcut().toString(QKeySequence::NativeText))));
+    }
+    // Nothing is taken away before the owner commits.
+    QCOMPARE(other->shortcuts(), listOf(existing));
+
+    // Whatever the checks, an empty sequence is always available and asks nothing.
+    boxes.requests.clear();
+    QVERIFY(widget.isKeySequenceAvailable(QKeySequence()));
+    QVERIFY(boxes.requests.isEmpty());
+}
+
+void tst_OvKeySequenceWidget::stealOrder()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("stealtest"));
+    collection.setConfigGroup(QStringLiteral("Steal Test"));
+    QAction *first = collection.addAction(QStringLiteral("first"));
+    first->setText(QStringLiteral("First"));
+    collection.setDefaultShortcut(first, ks("Ctrl+K"));
+    QAction *second = collection.addAction(QStringLiteral("second"));
+    second->setText(QStringLiteral("Second"));
+    collection.setDefaultShortcut(second, ks("Ctrl+K, Ctrl+C"));
+    QAction *free = collection.addAction(QStringLiteral("free"));
+    collection.setDefaultShortcut(free, ks("Ctrl+L"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+
+    QStringList events;
+    connect(&widget, &OvKeySequenceWidget::stealShortcut, this,
+            [&events](const QKeySequence &seq, QAction *action) {
+                events << QStringLiteral("steal %1 from %2").arg(seq.toString(), action->objectName());
+            });
+    connect(&widget, &OvKeySequenceWidget::keySequenceChanged, this,
+            [&events](const QKeySequence &seq) { events << QStringLiteral("changed %1").arg(seq.toString()); });
+
+    record(&widget, ks("Ctrl+K"));
+    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Shortcut Conflicts")});
+    const QString text = boxes.requests.at(0).text;
+    QVERIFY(text.startsWith(QStringLiteral("The \"Ctrl+K\" shortcut is ambiguous with the following shortcuts.\n"
+                                           "Do you want to assign an empty shortcut to these actions?\n")));
+    QVERIFY(text.endsWith(QStringLiteral("Shortcut 'Ctrl+K' for action 'First'\n"
+                                         "Shortcut 'Ctrl+K, Ctrl+C' for action 'Second'\n")));
+    QCOMPARE(events, QStringList({"steal Ctrl+K from first", "steal Ctrl+K from second", "changed Ctrl+K"}));
+
+    widget.applyStealShortcut();
+    QVERIFY(first->shortcuts().isEmpty());
+    QVERIFY(second->shortcuts().isEmpty());
+    QCOMPARE(free->shortcut(), ks("Ctrl+L"));
+    QCOMPARE(configured(QStringLiteral("Steal Test"), QStringLiteral("first")), QStringLiteral("none"));
+    QCOMPARE(configured(QStringLiteral("Steal Test"), QStringLiteral("second")), QStringLiteral("none"));
+    QCOMPARE(configured(QStringLiteral("Steal Test"), QStringLiteral("free")), QString());
+
+    // The list is used up: a second apply changes nothing.
+    first->setShortcut(ks("Ctrl+K"));
+    widget.applyStealShortcut();
+    QCOMPARE(first->shortcut(), ks("Ctrl+K"));
+}
+
+void tst_OvKeySequenceWidget::nonConfigurableAfterConfigurable()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("fixedtest"));
+    QAction *movable = collection.addAction(QStringLiteral("movable"));
+    movable->setShortcut(ks("Ctrl+M"));
+    QAction *fixed = collection.addAction(QStringLiteral("fixed"));
+    fixed->setText(QStringLiteral("&Fixed <one>"));
+    fixed->setShortcut(ks("Ctrl+M"));
+    collection.setShortcutsConfigurable(fixed, false);
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy steal(&widget, &OvKeySequenceWidget::stealShortcut);
+    record(&widget, ks("Ctrl+M"));
+
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.at(0).type, OvMessageBox::Error);
+    QCOMPARE(boxes.requests.at(0).title, QStringLiteral("Shortcut conflict"));
+    QCOMPARE(boxes.requests.at(0).text,
+             QStringLiteral("<qt>The 'Ctrl+M' key combination is already used by the <b>Fixed &lt;one&gt;</b> "
+                            "action.<br>Please select a different one.</qt>"));
+    QCOMPARE(steal.count(), 0);
+    QVERIFY(widget.keySequence().isEmpty());
+}
+
+void tst_OvKeySequenceWidget::applyStealShortcut()
+{
+    BoxAnswerer boxes;
+    // "listed" is checked through the plain action list only; its collection is not a check collection.
+    OvActionCollection owner(static_cast<QObject *>(nullptr), QStringLiteral("ownertest"));
+    owner.setConfigGroup(QStringLiteral("Owner Test"));
+    QAction *listed = owner.addAction(QStringLiteral("listed"));
+    owner.setDefaultShortcut(listed, ks("Ctrl+P"));
+    QAction loose(nullptr);
+    loose.setObjectName(QStringLiteral("loose"));
+    loose.setShortcut(ks("Ctrl+P"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionList({listed, &loose});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy steal(&widget, &OvKeySequenceWidget::stealShortcut);
+    record(&widget, ks("Ctrl+P"));
+    QCOMPARE(steal.count(), 2);
+
+    widget.applyStealShortcut();
+    QVERIFY(loose.shortcuts().isEmpty());
+    QVERIFY(listed->shortcuts().isEmpty());
+    // The robbed action's own collection stores the change, so its old shortcut does not come back.
+    QCOMPARE(configured(QStringLiteral("Owner Test"), QStringLiteral("listed")), QStringLiteral("none"));
+    QVERIFY(!OvSharedConfig::openConfig()->groupList().contains(QStringLiteral("Shortcuts")));
+}
+
+void tst_OvKeySequenceWidget::acceptedSequenceDropsSteals()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("droptest"));
+    QAction *other = collection.addAction(QStringLiteral("other"));
+    other->setShortcut(ks("Ctrl+D"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    record(&widget, ks("Ctrl+D"));
+    QCOMPARE(widget.keySequence(), ks("Ctrl+D"));
+
+    // The user changes their mind and clears the sequence: the other action keeps Ctrl+D.
+    widget.clearKeySequence();
+    widget.applyStealShortcut();
+    QCOMPARE(other->shortcut(), ks("Ctrl+D"));
+}
+
+void tst_OvKeySequenceWidget::shortcutWidget()
+{
+    OvShortcutWidget widget;
+    QCOMPARE(widget.objectName(), QStringLiteral("OvShortcutWidget"));
+    auto *pri = widget.findChild<OvKeySequenceWidget *>(QStringLiteral("priEditor"));
+    auto *alt = widget.findChild<OvKeySequenceWidget *>(QStringLiteral("altEditor"));
+    QVERIFY(pri && alt);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("priLabel"))->buddy(), pri);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("altLabel"))->buddy(), alt);
+    QCOMPARE(widget.findChild<QLabel *>(QStringLiteral("altLabel"))->text(), QStringLiteral("&Alternate:"));
+    QCOMPARE(widget.shortcut(), QList<QKeySequence>({QKeySequence(), QKeySequence()}));
+
+    widget.setModifierlessAllowed(true);
+    QVERIFY(widget.isModifierlessAllowed());
+    QVERIFY(alt->isModifierlessAllowed());
+    widget.setModifierlessAllowed(false);
+
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowActive(&widget));
+    // The labels' mnemonics lead to the editors' key buttons.
+    QTest::keyClick(&widget, Qt::Key_A, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), alt->focusProxy());
+    QTest::keyClick(&widget, Qt::Key_M, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), pri->focusProxy());
+    QSignalSpy changed(&widget, &OvShortcutWidget::shortcutChanged);
+    // A fresh widget whose alternate editor is recorded reports the alternate in second place.
+    record(alt, ks("Ctrl+Shift+A"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QList<QKeySequence>>(), QList<QKeySequence>({QKeySequence(), ks("Ctrl+Shift+A")}));
+    QCOMPARE(widget.shortcut(), QList<QKeySequence>({QKeySequence(), ks("Ctrl+Shift+A")}));
+
+    record(pri, ks("Ctrl+1"));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(changed.at(1).at(0).value<QList<QKeySequence>>(), QList<QKeySequence>({ks("Ctrl+1"), ks("Ctrl+Shift+A")}));
+
+    // Clearing empties both editors.
+    widget.clearShortcut();
+    QCOMPARE(widget.shortcut(), QList<QKeySequence>({QKeySequence(), QKeySequence()}));
+    QCOMPARE(changed.last().at(0).value<QList<QKeySequence>>(), QList<QKeySequence>({QKeySequence(), QKeySequence()}));
+}
+
+void tst_OvKeySequenceWidget::shortcutWidgetSetShortcut_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("reported");
+    QTest::addColumn<int>("signalCount");
+
+    QTest::newRow("two entries") << "" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2" << 1;
+    QTest::newRow("one entry changes primary only") << "Ctrl+1; Ctrl+2" << "Ctrl+3" << "Ctrl+3; Ctrl+2"
+                                                    << "Ctrl+3; Ctrl+2" << 1;
+    QTest::newRow("empty list changes nothing") << "Ctrl+1; Ctrl+2" << "" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2"
+                                                << 1;
+    QTest::newRow("third entry ignored") << "" << "Ctrl+1; Ctrl+2; Ctrl+3" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2"
+                                         << 1;
+    QTest::newRow("same list") << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2" << "Ctrl+1; Ctrl+2"
+                               << 0;
+}
+
+void tst_OvKeySequenceWidget::shortcutWidgetSetShortcut()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, set);
+    QFETCH(QString, shown);
+    QFETCH(QString, reported);
+    QFETCH(int, signalCount);
+
+    const auto list = listOf;
+    BoxAnswerer boxes;
+    OvShortcutWidget widget;
+    if (!start.isEmpty())
+        widget.setShortcut(list(start));
+    QSignalSpy changed(&widget, &OvShortcutWidget::shortcutChanged);
+    widget.setShortcut(list(set));
+    QCOMPARE(widget.shortcut(), list(shown));
+    QCOMPARE(changed.count(), signalCount);
+    if (signalCount)
+        QCOMPARE(changed.at(0).at(0).value<QList<QKeySequence>>(), list(reported));
+    QVERIFY(boxes.requests.isEmpty());
+}
+
+void tst_OvKeySequenceWidget::shortcutWidgetStealsBothEditors()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("pairtest"));
+    QAction *a = collection.addAction(QStringLiteral("a"));
+    a->setShortcut(ks("Ctrl+5"));
+    QAction *b = collection.addAction(QStringLiteral("b"));
+    b->setShortcut(ks("Ctrl+6"));
+
+    OvShortcutWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    record(widget.findChild<OvKeySequenceWidget *>(QStringLiteral("priEditor")), ks("Ctrl+5"));
+    record(widget.findChild<OvKeySequenceWidget *>(QStringLiteral("altEditor")), ks("Ctrl+6"));
+    QCOMPARE(widget.shortcut(), QList<QKeySequence>({ks("Ctrl+5"), ks("Ctrl+6")}));
+    widget.applyStealShortcut();
+    QVERIFY(a->shortcuts().isEmpty());
+    QVERIFY(b->shortcuts().isEmpty());
+}
+
+TESSEL_TEST_MAIN(tst_OvKeySequenceWidget)
+#include "tst_ovkeysequencewidget.moc"
