@@ -104,7 +104,7 @@ void TestDemoGerman::everyMenuEntryIsTranslated()
         if (m_german.at(i).text == m_english.at(i).text)
             untranslated.append(m_english.at(i).menu + QLatin1String(": ") + m_english.at(i).text);
     }
-    QCOMPARE(untranslated, QStringList());
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
 }
 
 void TestDemoGerman::acceleratorsAreUniqueInEachMenu()
@@ -122,7 +122,7 @@ void TestDemoGerman::acceleratorsAreUniqueInEachMenu()
         else
             inMenu.insert(accelerator, entry.text);
     }
-    QCOMPARE(clashes, QStringList());
+    QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
 }
 
 TESSEL_TEST_MAIN(TestDemoGerman)

@@ -193,5 +193,41 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
         <source>Menu Bar Hidden</source>
         <translation>Menüleiste ausgeblendet</translation>
     </message>
+    <message>
+        <source>Wrap long lines at the window&apos;s edge</source>
+        <translation>Lange Zeilen am Fensterrand umbrechen</translation>
+    </message>
+    <message>
+        <source>When this is on, lines longer than the window is wide continue on the next line on screen. The text itself does not change.</source>
+        <translation>Wenn dies eingeschaltet ist, werden Zeilen, die länger als das Fenster breit sind, auf dem Bildschirm in der nächsten Zeile fortgesetzt. Der Text selbst ändert sich nicht.</translation>
+    </message>
+    <message>
+        <source>(c) 2026 The Tessel developers</source>
+        <translation>© 2026 Die Tessel-Entwickler</translation>
+    </message>
+    <message>
+        <source>Library and demo</source>
+        <translation>Bibliothek und Demo</translation>
+    </message>
+    <message>
+        <source>Testing and ideas</source>
+        <translation>Tests und Ideen</translation>
+    </message>
+    <message>
+        <source>Your names</source>
+        <translation>Tessel-Übersetzungsteam</translation>
+    </message>
+    <message>
+        <source>Your emails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &lt;count&gt; editor windows.</source>
+        <translation>&lt;count&gt; Editorfenster öffnen.</translation>
+    </message>
+    <message>
+        <source>Once the windows are shown, write their names, sizes and toolbars into &lt;file&gt;.</source>
+        <translation>Sobald die Fenster angezeigt werden, ihre Namen, Größen und Werkzeugleisten in &lt;file&gt; schreiben.</translation>
+    </message>
 </context>
 </TS>

@@ -652,7 +652,7 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
     <message>
         <source>Configure &amp;Language…</source>
         <comment>@action</comment>
-        <translation>&amp;Anwendungssprache festlegen …</translation>
+        <translation>Anwendungssprache &amp;festlegen …</translation>
     </message>
     <message>
         <source>Change the language of the application</source>
@@ -897,7 +897,7 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
     <message>
         <source>Choose Game &amp;Type</source>
         <comment>@action</comment>
-        <translation>Spiel&amp;typ wählen</translation>
+        <translation>Spielt&amp;yp wählen</translation>
     </message>
     <message>
         <source>Set the difficulty level</source>
@@ -917,7 +917,7 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
     <message>
         <source>Configure &amp;High Scores…</source>
         <comment>@action</comment>
-        <translation>&amp;Bestenliste einrichten …</translation>
+        <translation>Besten&amp;liste einrichten …</translation>
     </message>
     <message>
         <source>Exit F&amp;ull Screen Mode</source>
@@ -1835,6 +1835,656 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <source>%1 (%2)</source>
         <comment>@info:tooltip %1 is a toolbar button&apos;s tool tip, %2 its shortcut</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Accelerators changed</source>
+        <translation>Geänderte Kurztasten</translation>
+    </message>
+    <message>
+        <source>Old Text</source>
+        <translation>Alter Text</translation>
+    </message>
+    <message>
+        <source>New Text</source>
+        <translation>Neuer Text</translation>
+    </message>
+    <message>
+        <source>Accelerators removed</source>
+        <translation>Entfernte Kurztasten</translation>
+    </message>
+    <message>
+        <source>Accelerators added (just for your info)</source>
+        <translation>Hinzugefügte Kurztasten (nur zur Information)</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>License: %1</source>
+        <translation>Lizenz: %1</translation>
+    </message>
+    <message>
+        <source>Visit component&apos;s homepage</source>
+        <translation>Internetseite der Komponente besuchen</translation>
+    </message>
+    <message>
+        <source>Visit contributor&apos;s homepage</source>
+        <translation>Internetseite des Mitwirkenden besuchen</translation>
+    </message>
+    <message>
+        <source>The &lt;em&gt;%1&lt;/em&gt; windowing system</source>
+        <translation>Das Fenstersystem &lt;em&gt;%1&lt;/em&gt;</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>%1 (built against %2)</source>
+        <translation>%1 (erstellt mit %2)</translation>
+    </message>
+    <message>
+        <source>Orvan Frameworks</source>
+        <translation>Orvan Frameworks</translation>
+    </message>
+    <message>
+        <source>Show author photos</source>
+        <translation>Fotos der Autoren anzeigen</translation>
+    </message>
+    <message>
+        <source>Enabling this will fetch images from an online location</source>
+        <translation>Wenn Sie dies einschalten, werden Bilder aus dem Internet geladen</translation>
+    </message>
+    <message>
+        <source>Orvan - Be Free!</source>
+        <translation>Orvan – Sei frei!</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;b&gt;Orvan&lt;/b&gt; is a world-wide community of software engineers, artists, writers, translators and creators who are committed to &lt;a href=&quot;%1&quot;&gt;Free Software&lt;/a&gt; development. The community makes a desktop environment, the frameworks applications are built on, and many applications for communication, work, education and entertainment.&lt;br /&gt;&lt;br /&gt;Orvan is a cooperative enterprise in which no single entity controls the efforts or products to the exclusion of others. Everyone is welcome to join and contribute, &lt;a href=&quot;%2&quot;&gt;including you&lt;/a&gt;.&lt;br /&gt;&lt;br /&gt;Visit &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; for more information about the Orvan community and its software.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;b&gt;Orvan&lt;/b&gt; ist eine weltweite Gemeinschaft von Software-Entwicklern, Künstlern, Autoren, Übersetzern und anderen Kreativen, die sich der Entwicklung &lt;a href=&quot;%1&quot;&gt;Freier Software&lt;/a&gt; verschrieben haben. Die Gemeinschaft erstellt eine Arbeitsumgebung, die Frameworks, auf denen Anwendungen aufbauen, und viele Anwendungen für Kommunikation, Arbeit, Bildung und Unterhaltung.&lt;br /&gt;&lt;br /&gt;Orvan ist ein gemeinschaftliches Unternehmen, in dem keine einzelne Instanz die Arbeit oder die Produkte unter Ausschluss anderer lenkt. Jeder ist eingeladen, mitzumachen und beizutragen, &lt;a href=&quot;%2&quot;&gt;auch Sie&lt;/a&gt;.&lt;br /&gt;&lt;br /&gt;Besuchen Sie &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;, um mehr über die Orvan-Gemeinschaft und ihre Software zu erfahren.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Software can always be improved, and the Orvan team is ready to do so. However, you - the user - must tell us when something does not work as expected or could be done better.&lt;br /&gt;&lt;br /&gt;Orvan has a bug tracking system. Visit &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; or use the &quot;Report Bug...&quot; dialog from the &quot;Help&quot; menu to report bugs.&lt;br /&gt;&lt;br /&gt;If you have a suggestion for improvement then you are welcome to use the bug tracking system to register your wish. Make sure you use the severity called &quot;Wishlist&quot;.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Software lässt sich immer verbessern, und das Orvan-Team ist dazu bereit. Sie als Benutzer müssen uns aber mitteilen, wenn etwas nicht wie erwartet funktioniert oder besser gemacht werden könnte.&lt;br /&gt;&lt;br /&gt;Orvan hat ein Fehlerverfolgungssystem. Besuchen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; oder verwenden Sie den Dialog „Fehler melden …“ im Menü „Hilfe“, um Fehler zu melden.&lt;br /&gt;&lt;br /&gt;Wenn Sie einen Verbesserungsvorschlag haben, können Sie Ihren Wunsch gern im Fehlerverfolgungssystem eintragen. Wählen Sie dabei den Schweregrad „Wunschliste“.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;You do not have to be a software developer to be a member of the Orvan team. You can join the language teams that translate program interfaces. You can provide graphics, themes, sounds, and improved documentation. You decide!&lt;br /&gt;&lt;br /&gt;Visit &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; for information on some projects in which you can participate.&lt;br /&gt;&lt;br /&gt;If you need more information or documentation, then a visit to &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt; will provide you with what you need.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Sie müssen kein Software-Entwickler sein, um im Orvan-Team mitzuwirken. Sie können sich den Sprachteams anschließen, die Programmoberflächen übersetzen. Sie können Grafiken, Designs, Klänge und bessere Dokumentation beisteuern. Sie entscheiden!&lt;br /&gt;&lt;br /&gt;Besuchen Sie &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;, um Informationen über einige Projekte zu erhalten, an denen Sie sich beteiligen können.&lt;br /&gt;&lt;br /&gt;Wenn Sie weitere Informationen oder Dokumentation benötigen, finden Sie unter &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;, was Sie brauchen.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;Orvan software is and will always be available free of charge, however creating it is not free.&lt;br /&gt;&lt;br /&gt;To support its development the Orvan community has formed a non-profit association, which represents the community in legal and financial matters. See &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; for information on the association.&lt;br /&gt;&lt;br /&gt;The Orvan community benefits from many kinds of contributions, including financial ones. We use the funds to reimburse members and others for expenses they incur when contributing. Further funds are used for legal support and organizing conferences and meetings.&lt;br /&gt;&lt;br /&gt;We would like to encourage you to support our efforts with a financial donation, using one of the ways described at &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;.&lt;br /&gt;&lt;br /&gt;Thank you very much in advance for your support.&lt;/html&gt;</source>
+        <translation>&lt;html&gt;Orvan-Software ist und bleibt kostenlos erhältlich, ihre Entwicklung ist jedoch nicht umsonst.&lt;br /&gt;&lt;br /&gt;Um die Entwicklung zu unterstützen, hat die Orvan-Gemeinschaft einen gemeinnützigen Verein gegründet, der die Gemeinschaft in rechtlichen und finanziellen Angelegenheiten vertritt. Informationen über den Verein finden Sie unter &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;br /&gt;&lt;br /&gt;Die Orvan-Gemeinschaft profitiert von vielen Arten von Beiträgen, auch von finanziellen. Mit den Mitteln erstatten wir Mitgliedern und anderen die Ausgaben, die ihnen durch ihre Mitarbeit entstehen. Weitere Mittel werden für rechtliche Unterstützung und die Organisation von Konferenzen und Treffen verwendet.&lt;br /&gt;&lt;br /&gt;Wir möchten Sie ermutigen, unsere Arbeit mit einer Spende zu unterstützen, auf einem der unter &lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt; beschriebenen Wege.&lt;br /&gt;&lt;br /&gt;Vielen Dank im Voraus für Ihre Unterstützung.&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Your email address. If incorrect, use the Configure Email button to change it</source>
+        <translation>Ihre E-Mail-Adresse. Wenn sie nicht stimmt, ändern Sie sie mit dem Knopf „E-Mail einrichten“</translation>
+    </message>
+    <message>
+        <source>The email address this bug report is sent to.</source>
+        <translation>Die E-Mail-Adresse, an die dieser Fehlerbericht gesendet wird.</translation>
+    </message>
+    <message>
+        <source>The application for which you wish to submit a bug report - if incorrect, please use the Report Bug menu item of the correct application</source>
+        <translation>Die Anwendung, für die Sie einen Fehlerbericht senden möchten – wenn sie nicht stimmt, verwenden Sie bitte den Menüeintrag „Fehler melden“ der richtigen Anwendung</translation>
+    </message>
+    <message>
+        <source>Application: </source>
+        <translation>Anwendung: </translation>
+    </message>
+    <message>
+        <source>The version of this application - please make sure that no newer version is available before sending a bug report</source>
+        <translation>Die Version dieser Anwendung – bitte vergewissern Sie sich, dass es keine neuere Version gibt, bevor Sie einen Fehlerbericht senden</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Version:</translation>
+    </message>
+    <message>
+        <source>no version set (programmer error)</source>
+        <translation>keine Version angegeben (Programmierfehler)</translation>
+    </message>
+    <message>
+        <source>OS:</source>
+        <translation>Betriebssystem:</translation>
+    </message>
+    <message>
+        <source>S&amp;ubject: </source>
+        <translation>&amp;Betreff: </translation>
+    </message>
+    <message>
+        <source>Enter the text (in English if possible) that you wish to submit for the bug report.
+If you press &quot;Send&quot;, a mail message will be sent to the maintainer of this program.
+</source>
+        <translation>Geben Sie den Text ein (wenn möglich auf Englisch), den Sie als Fehlerbericht senden möchten.
+Wenn Sie auf „Senden“ klicken, wird eine E-Mail an den Betreuer dieses Programms gesendet.
+</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;To submit a bug report, click on the button below. This will open a web browser window on &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;.&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;Um einen Fehlerbericht zu senden, klicken Sie auf den Knopf unten. Dadurch öffnet sich ein Browserfenster mit &lt;a href=&quot;%1&quot;&gt;%2&lt;/a&gt;.&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;To submit a bug report, click on the button below. This will open a web browser window on %1 where you will find a form to fill in. The information displayed above will be transferred to that server.&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;Um einen Fehlerbericht zu senden, klicken Sie auf den Knopf unten. Dadurch öffnet sich ein Browserfenster mit %1, wo Sie ein Formular zum Ausfüllen finden. Die oben angezeigten Informationen werden an diesen Server übertragen.&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>You must specify both a subject and a description before the report can be sent.</source>
+        <translation>Sie müssen einen Betreff und eine Beschreibung angeben, bevor der Bericht gesendet werden kann.</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You chose the severity &lt;b&gt;Critical&lt;/b&gt;. Please note that this severity is intended only for bugs that:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;break unrelated software on the system (or the whole system)&lt;/li&gt;&lt;li&gt;cause serious data loss&lt;/li&gt;&lt;li&gt;introduce a security hole on the system where the affected package is installed&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;Does the bug you are reporting cause any of the above damage? If it does not, please select a lower severity. Thank you.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sie haben den Schweregrad &lt;b&gt;Kritisch&lt;/b&gt; gewählt. Bitte beachten Sie, dass dieser Schweregrad nur für Fehler gedacht ist, die:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;andere, unabhängige Software auf dem System (oder das ganze System) beschädigen&lt;/li&gt;&lt;li&gt;schweren Datenverlust verursachen&lt;/li&gt;&lt;li&gt;auf dem System, auf dem das betroffene Paket installiert ist, eine Sicherheitslücke öffnen&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;Verursacht der Fehler, den Sie melden, einen der genannten Schäden? Falls nicht, wählen Sie bitte einen niedrigeren Schweregrad. Vielen Dank.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;You chose the severity &lt;b&gt;Grave&lt;/b&gt;. Please note that this severity is intended only for bugs that:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;make the package in question unusable or mostly so&lt;/li&gt;&lt;li&gt;cause data loss&lt;/li&gt;&lt;li&gt;introduce a security hole allowing access to the accounts of users who use the affected package&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;Does the bug you are reporting cause any of the above damage? If it does not, please select a lower severity. Thank you.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Sie haben den Schweregrad &lt;b&gt;Schwer&lt;/b&gt; gewählt. Bitte beachten Sie, dass dieser Schweregrad nur für Fehler gedacht ist, die:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;das betroffene Paket ganz oder weitgehend unbenutzbar machen&lt;/li&gt;&lt;li&gt;Datenverlust verursachen&lt;/li&gt;&lt;li&gt;eine Sicherheitslücke öffnen, die Zugriff auf die Konten der Benutzer des betroffenen Pakets erlaubt&lt;/li&gt;&lt;/ul&gt;
+&lt;p&gt;Verursacht der Fehler, den Sie melden, einen der genannten Schäden? Falls nicht, wählen Sie bitte einen niedrigeren Schweregrad. Vielen Dank.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to send the bug report.
+Please submit a bug report manually....
+See %1 for instructions.</source>
+        <translation>Der Fehlerbericht kann nicht gesendet werden.
+Bitte senden Sie den Fehlerbericht von Hand …
+Anleitungen finden Sie unter %1.</translation>
+    </message>
+    <message>
+        <source>Bug report sent, thank you for your input.</source>
+        <translation>Der Fehlerbericht wurde gesendet, vielen Dank für Ihre Mithilfe.</translation>
+    </message>
+    <message>
+        <source>Close and discard
+edited message?</source>
+        <translation>Schließen und die bearbeitete
+Nachricht verwerfen?</translation>
+    </message>
+    <message>
+        <source>The mail helper did not finish in time.</source>
+        <translation>Das E-Mail-Hilfsprogramm wurde nicht rechtzeitig fertig.</translation>
+    </message>
+    <message>
+        <source>The mail helper stopped unexpectedly.</source>
+        <translation>Das E-Mail-Hilfsprogramm wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>The handbook of %1 could not be found.</source>
+        <translation>Das Handbuch zu %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Shortcut &apos;%1&apos; for action &apos;%2&apos;
+</source>
+        <translation>Tastenkürzel „%1“ für die Aktion „%2“
+</translation>
+    </message>
+    <message>
+        <source>The &apos;%1&apos; key combination is also used for the standard action &quot;%2&quot; that some applications use.
+Do you really want to use it as a global shortcut as well?</source>
+        <translation>Die Tastenkombination „%1“ wird auch für die Standardaktion „%2“ verwendet, die manche Anwendungen nutzen.
+Möchten Sie sie wirklich zusätzlich als globales Tastenkürzel verwenden?</translation>
+    </message>
+    <message>
+        <source>Main:</source>
+        <translation>Haupt:</translation>
+    </message>
+    <message>
+        <source>Alternate:</source>
+        <translation>Alternativ:</translation>
+    </message>
+    <message>
+        <source>Dr. Ovlash&apos; Accelerator Diagnosis</source>
+        <comment>@title:window</comment>
+        <translation>Dr. Ovlashs Kurztasten-Diagnose</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>@info:tooltip %1 is the tooltip of an action, %2 is its keyboard shorcut</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1&lt;br/&gt;&lt;small&gt;&lt;font color=&quot;%2&quot;&gt;Press &lt;b&gt;Shift&lt;/b&gt; for more.&lt;/font&gt;&lt;/small&gt;</source>
+        <comment>@info:tooltip keep short</comment>
+        <translation>%1&lt;br/&gt;&lt;small&gt;&lt;font color=&quot;%2&quot;&gt;&lt;b&gt;Umschalt&lt;/b&gt; drücken für mehr.&lt;/font&gt;&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;small&gt;&lt;font color=&quot;%1&quot;&gt;Press &lt;b&gt;Shift&lt;/b&gt; for more Info.&lt;/font&gt;&lt;/small&gt;</source>
+        <comment>@info:tooltip</comment>
+        <translation>&lt;small&gt;&lt;font color=&quot;%1&quot;&gt;&lt;b&gt;Umschalt&lt;/b&gt; drücken für mehr Informationen.&lt;/font&gt;&lt;/small&gt;</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Component name in about dialog.</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Visit components&apos;s homepage
+%1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Internetseite der Komponente besuchen
+%1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <comment>@title:window</comment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>@title:tab</comment>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Components</source>
+        <comment>@title:tab</comment>
+        <translation>Komponenten</translation>
+    </message>
+    <message>
+        <source>Thanks To</source>
+        <comment>@title:tab</comment>
+        <translation>Dank an</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <comment>@title:tab</comment>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item Contributor name in about dialog.</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Email contributor</source>
+        <comment>Action to send an email to a contributor</comment>
+        <translation>E-Mail an den Mitwirkenden</translation>
+    </message>
+    <message>
+        <source>Email contributor
+%1</source>
+        <comment>@info:tooltip Action to send an email to a contributor</comment>
+        <translation>E-Mail an den Mitwirkenden
+%1</translation>
+    </message>
+    <message>
+        <source>Visit contributor&apos;s homepage
+%1</source>
+        <comment>@info:tooltip</comment>
+        <translation>Internetseite des Mitwirkenden besuchen
+%1</translation>
+    </message>
+    <message>
+        <source>Visit contributor&apos;s profile on %1
+%2</source>
+        <comment>@info:tooltip</comment>
+        <translation>Profil des Mitwirkenden auf %1 besuchen
+%2</translation>
+    </message>
+    <message>
+        <source>Please use %1 to report bugs.
+</source>
+        <comment>Reference to website</comment>
+        <translation>Bitte verwenden Sie %1, um Fehler zu melden.
+</translation>
+    </message>
+    <message>
+        <source>Please report bugs to %1.
+</source>
+        <comment>Reference to email address</comment>
+        <translation>Bitte melden Sie Fehler an %1.
+</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <comment>Version version-number</comment>
+        <translation>Version %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Author</source>
+        <comment>@title:tab</comment>
+        <extracomment>English plural: Authors</extracomment>
+        <translation>
+            <numerusform>Autor</numerusform>
+            <numerusform>Autoren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>About Orvan</source>
+        <comment>@title:window</comment>
+        <translation>Über Orvan</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <comment>@title:tab About Orvan</comment>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Report Bugs or Wishes</source>
+        <comment>@title:tab</comment>
+        <translation>&amp;Fehler oder Wünsche melden</translation>
+    </message>
+    <message>
+        <source>&amp;Join Orvan</source>
+        <comment>@title:tab</comment>
+        <translation>Bei Orvan &amp;mitmachen</translation>
+    </message>
+    <message>
+        <source>&amp;Support Orvan</source>
+        <comment>@title:tab</comment>
+        <translation>Orvan &amp;unterstützen</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <comment>bug severity</comment>
+        <translation>Kritisch</translation>
+    </message>
+    <message>
+        <source>Grave</source>
+        <comment>bug severity</comment>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>bug severity</comment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Wishlist</source>
+        <comment>bug severity</comment>
+        <translation>Wunschliste</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <comment>bug severity</comment>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Could not find &lt;application&gt;%1&lt;/application&gt; executable (usually it&apos;s part of the &quot;%2&quot; package).</source>
+        <comment>The second arg is &apos;orvan-cli-tools&apos; which is the package that contains ovcmshell5 (the first arg)</comment>
+        <translation>Das Programm &lt;application&gt;%1&lt;/application&gt; wurde nicht gefunden (es gehört meist zum Paket „%2“).</translation>
+    </message>
+    <message>
+        <source>Submit Bug Report</source>
+        <comment>@title:window</comment>
+        <translation>Fehlerbericht senden</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <comment>Email sender address</comment>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>Configure Email...</source>
+        <comment>@action:button</comment>
+        <translation>E-Mail einrichten …</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <comment>Email receiver address</comment>
+        <translation>An:</translation>
+    </message>
+    <message>
+        <source>&amp;Send</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Senden</translation>
+    </message>
+    <message>
+        <source>Send bug report.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Fehlerbericht senden.</translation>
+    </message>
+    <message>
+        <source>Send this bug report to %1.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Diesen Fehlerbericht an %1 senden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>%1 is the operating system name, e.g. &apos;Fedora Linux&apos;, %2 is the CPU architecture, e.g. &apos;x86_64&apos;</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <comment>%1 is the operating system name, e.g. &apos;Fedora Linux&apos;, %2 is the operating system version, e.g. &apos;35&apos;, %3 is the CPU architecture, e.g. &apos;x86_64&apos;</comment>
+        <translation>%1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Se&amp;verity</source>
+        <comment>@title:group</comment>
+        <translation>Schwere&amp;grad</translation>
+    </message>
+    <message>
+        <source>&amp;Launch Bug Report Wizard</source>
+        <comment>@action:button</comment>
+        <translation>Fehlerbericht-&amp;Assistent starten</translation>
+    </message>
+    <message>
+        <source>&amp;Submit Bug Report</source>
+        <comment>@action:button</comment>
+        <translation>Fehlerbericht &amp;senden</translation>
+    </message>
+    <message>
+        <source>Close Message</source>
+        <comment>@title:window</comment>
+        <translation>Nachricht schließen</translation>
+    </message>
+    <message>
+        <source>Handbook</source>
+        <comment>@title:window</comment>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <comment>@action:button Go back in the handbook</comment>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <comment>@action:button Go forward in the handbook</comment>
+        <translation>&amp;Vorwärts</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <comment>@action:button Go to the handbook&apos;s start page</comment>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>License Agreement</source>
+        <comment>@title:window</comment>
+        <translation>Lizenzvereinbarung</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <comment>@info:placeholder</comment>
+        <translation>Suchen …</translation>
+    </message>
+    <message>
+        <source>S&amp;earch:</source>
+        <comment>@label:textbox</comment>
+        <translation>S&amp;uchen:</translation>
+    </message>
+    <message>
+        <source>Click on the button, then enter the shortcut like you would in the program.
+Example for Ctrl+A: hold the Ctrl key and press A.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Klicken Sie auf den Knopf und geben Sie dann das Tastenkürzel ein, wie Sie es im Programm tun würden.
+Beispiel für Strg+A: Halten Sie die Strg-Taste gedrückt und drücken Sie A.</translation>
+    </message>
+    <message>
+        <source>Clear the shortcut</source>
+        <comment>@info:tooltip</comment>
+        <translation>Das Tastenkürzel entfernen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <comment>@action:button Clear the shortcut</comment>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <comment>What the user inputs now will be taken as the new shortcut</comment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>No shortcut defined</comment>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;The &apos;%1&apos; key combination is already used by the &lt;b&gt;%2&lt;/b&gt; action.&lt;br&gt;Please select a different one.&lt;/qt&gt;</source>
+        <comment>@info</comment>
+        <translation>&lt;qt&gt;Die Tastenkombination „%1“ wird bereits von der Aktion &lt;b&gt;%2&lt;/b&gt; verwendet.&lt;br&gt;Bitte wählen Sie eine andere.&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>Shortcut conflict</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel-Konflikt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Shortcut Conflict</source>
+        <comment>%1 is the number of conflicts</comment>
+        <extracomment>English plural: Shortcut Conflicts</extracomment>
+        <translation>
+            <numerusform>Tastenkürzel-Konflikt</numerusform>
+            <numerusform>Tastenkürzel-Konflikte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The &quot;%2&quot; shortcut is ambiguous with the following shortcut.
+Do you want to assign an empty shortcut to this action?
+%3</source>
+        <comment>%1 is the number of ambiguous shortcut clashes (hidden)</comment>
+        <extracomment>English plural: The &quot;%2&quot; shortcut is ambiguous with the following shortcuts.</extracomment>
+        <translation>
+            <numerusform>Das Tastenkürzel „%2“ ist mit dem folgenden Tastenkürzel mehrdeutig.
+Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
+%3</numerusform>
+            <numerusform>Das Tastenkürzel „%2“ ist mit den folgenden Tastenkürzeln mehrdeutig.
+Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
+%3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reassign</source>
+        <comment>@action:button</comment>
+        <translation>Neu zuweisen</translation>
+    </message>
+    <message>
+        <source>Conflict with Standard Application Shortcut</source>
+        <comment>@title:window</comment>
+        <translation>Konflikt mit einem Standard-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Search interactively for shortcut names (e.g. Copy) or combination of keys (e.g. Ctrl+C) by typing them here.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Suchen Sie hier interaktiv nach Namen von Tastenkürzeln (z. B. Kopieren) oder Tastenkombinationen (z. B. Strg+C), indem Sie sie eingeben.</translation>
+    </message>
+    <message>
+        <source>Find by &amp;keys:</source>
+        <comment>@label:chooser</comment>
+        <translation>Nach &amp;Tasten suchen:</translation>
+    </message>
+    <message>
+        <source>Click, then press keys: the list shows the actions whose shortcut is or starts with them.</source>
+        <comment>@info:tooltip</comment>
+        <translation>Klicken Sie und drücken Sie dann Tasten: Die Liste zeigt die Aktionen, deren Tastenkürzel diesen Tasten entspricht oder mit ihnen beginnt.</translation>
+    </message>
+    <message>
+        <source>Here you can see a list of key bindings, i.e. associations between actions (e.g. &apos;Copy&apos;) shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown in the right column.</source>
+        <comment>@info:whatsthis</comment>
+        <translation>Hier sehen Sie eine Liste der Tastenzuordnungen, also der Verknüpfungen zwischen Aktionen (z. B. „Kopieren“) in der linken Spalte und Tasten oder Tastenkombinationen (z. B. Strg+V) in der rechten Spalte.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <comment>@title:column</comment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <comment>@title:column</comment>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <comment>@title:column</comment>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <comment>@title:column</comment>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Alternate</source>
+        <comment>@title:column</comment>
+        <translation>Global alternativ</translation>
+    </message>
+    <message>
+        <source>Mouse Button Gesture</source>
+        <comment>@title:column</comment>
+        <translation>Maustasten-Geste</translation>
+    </message>
+    <message>
+        <source>Mouse Shape Gesture</source>
+        <comment>@title:column</comment>
+        <translation>Mausbewegungs-Geste</translation>
+    </message>
+    <message>
+        <source>Shortcuts for %1</source>
+        <comment>header for an applications shortcut list</comment>
+        <translation>Tastenkürzel für %1</translation>
+    </message>
+    <message>
+        <source>Main:</source>
+        <comment>main shortcut</comment>
+        <translation>Haupt:</translation>
+    </message>
+    <message>
+        <source>Alternate:</source>
+        <comment>alternate shortcut</comment>
+        <translation>Alternativ:</translation>
+    </message>
+    <message>
+        <source>Global:</source>
+        <comment>global shortcut</comment>
+        <translation>Global:</translation>
+    </message>
+    <message>
+        <source>Global alternate:</source>
+        <comment>global alternate shortcut</comment>
+        <translation>Global alternativ:</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <comment>@title:column</comment>
+        <translation>Aktionsname</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <comment>@title:column</comment>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <comment>@title:column</comment>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item:intable Action name in shortcuts configuration</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Default:</source>
+        <comment>@option:radio</comment>
+        <translation>Standard:</translation>
+    </message>
+    <message>
+        <source>Custom:</source>
+        <comment>@option:radio</comment>
+        <translation>Benutzerdefiniert:</translation>
     </message>
 </context>
 </TS>
