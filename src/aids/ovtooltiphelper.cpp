@@ -135,8 +135,10 @@ bool OvToolTipHelperPrivate::handleToolTipEvent(QObject *watched, QHelpEvent *ev
 
     auto *button = qobject_cast<QToolButton *>(widget);
     QAction *buttonAction = button ? button->defaultAction() : nullptr;
+    // A tool tip that names the shortcut already ("Save (Ctrl+S)") does not get it a second time.
     const bool withShortcut = buttonAction && !buttonAction->shortcut().isEmpty()
-        && buttonAction->toolTip() != OvToolTipHelper::whatsThisHintOnly();
+        && buttonAction->toolTip() != OvToolTipHelper::whatsThisHintOnly()
+        && !buttonAction->toolTip().contains(buttonAction->shortcut().toString(QKeySequence::NativeText));
     if (withShortcut) {
         button->setToolTip(ovTrc("tessel5", "@info:tooltip %1 is the tooltip of an action, %2 is its keyboard shorcut",
                                  "%1 (%2)")

@@ -1,6 +1,7 @@
 #include "ovkeysequencewidget.h"
 
 #include "keysequencerecorder.h"
+#include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
 #include "ovlocalizedstring.h"
@@ -56,6 +57,8 @@ void OvKeySequenceWidgetPrivate::init()
 
     keyButton = new QPushButton(q);
     keyButton->setObjectName(QStringLiteral("keyButton"));
+    // The button shows a key sequence, not a label: an accelerator marker would change what it says.
+    OvAcceleratorManager::setNoAccel(keyButton);
     keyButton->setFocusPolicy(Qt::StrongFocus);
     keyButton->setIcon(QIcon::fromTheme(QStringLiteral("configure")));
     keyButton->setToolTip(ovTrc("tessel5", "@info:tooltip",

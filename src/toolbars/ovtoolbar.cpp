@@ -19,7 +19,6 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QToolButton>
-#include <QToolTip>
 
 namespace
 {
@@ -27,25 +26,6 @@ namespace
 bool s_toolBarsLocked = true;
 bool s_toolBarsEditable = false;
 
-// Shows the tool tip of a button together with its action's shortcut, as "Save (Ctrl+S)". Returns
-// false, leaving the tip to the button, when there is no shortcut to add.
-bool showToolTipWithShortcut(QObject *watched, QEvent *event)
-{
-    const auto *button = qobject_cast<QToolButton *>(watched);
-    const QAction *action = button ? button->defaultAction() : nullptr;
-    if (!action || action->shortcut().isEmpty())
-        return false;
-    const QString tip = action->toolTip();
-    const QString keys = action->shortcut().toString(QKeySequence::NativeText);
-    if (tip.isEmpty() || tip.contains(keys))
-        return false;
-    const QString text = ovTrc("tessel5", "@info:tooltip %1 is a toolbar button's tool tip, %2 its shortcut", "%1 (%2)")
-                             .subs(tip)
-                             .subs(keys)
-                             .toString();
-    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), text, const_cast<QToolButton *>(button));
-    return true;
-}
 } // namespace
 
 namespace OrvanPrivate
@@ -501,8 +481,6 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
         QWidget *widget = qobject_cast<QWidget *>(watched);
         if (widget && !isAncestorOf(widget))
             d->watchWidget(widget, false);
-    } else if (event->type() == QEvent::ToolTip && showToolTipWithShortcut(watched, event)) {
-        return true;
     }
 
     // While toolbars are being edited, mouse input on the buttons drives the toolbar's own drag handling.
