@@ -1832,11 +1832,6 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <translation>aus, Auswählen schaltet es ein</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <comment>@info:tooltip %1 is a toolbar button&apos;s tool tip, %2 its shortcut</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Accelerators changed</source>
         <translation>Geänderte Kurztasten</translation>
     </message>
