@@ -41,6 +41,9 @@ QString baseCode(const QString &code)
 // its country's name added, so that the entries can be told apart.
 QString ownName(const QString &code)
 {
+    // "C" and "POSIX" stand for the untranslated texts, which are English.
+    if (code == QLatin1String("C") || code == QLatin1String("POSIX"))
+        return QStringLiteral("English");
     const QLocale locale(code);
     if (locale.language() == QLocale::C)
         return code;
@@ -95,8 +98,10 @@ void OvLanguageButtonPrivate::select(QAction *action)
     currentAction = action;
     if (action) {
         action->setChecked(true);
-        // The button shows the language as plain text; a "&" in a name is no accelerator.
-        button->setText(action->text().replace(QLatin1Char('&'), QLatin1String("&&")));
+        // The button shows the language as plain text; a "&" in a name is no accelerator. The text is
+        // made afresh, since the menu entry's may carry an accelerator an accelerator manager gave it.
+        QString text = textFor(action->property(codeProperty).toString(), action->property(nameProperty).toString());
+        button->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
     } else {
         button->setText(QString());
     }

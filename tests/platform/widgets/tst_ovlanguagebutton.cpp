@@ -79,6 +79,7 @@ void TestOvLanguageButton::displayText_data()
     QTest::newRow("regional variant with a name of its own") << "de_AT" << "" << false << "Österreichisches Deutsch";
     QTest::newRow("regional variant gets its country") << "de_LU" << "" << false << "Deutsch (Luxemburg)";
     QTest::newRow("English without a region") << "en" << "" << true << "English (en)";
+    QTest::newRow("the C locale is the English texts") << "C" << "" << true << "English (C)";
     QTest::newRow("given name") << "x_test" << "Test Language" << true << "Test Language (x_test)";
 }
 
@@ -111,6 +112,10 @@ void TestOvLanguageButton::choosingFromTheListEmitsActivated()
     QCOMPARE(button.current(), QStringLiteral("pl"));
     QVERIFY(menu->actions().at(1)->isChecked());
     QVERIFY(!menu->actions().at(0)->isChecked());
+    // What the button shows does not depend on the entry's text, which others may change.
+    menu->actions().at(0)->setText(QStringLiteral("&Deutsch"));
+    menu->actions().at(0)->trigger();
+    QCOMPARE(button.findChild<QPushButton *>()->text(), QStringLiteral("Deutsch"));
 }
 
 void TestOvLanguageButton::clear()
