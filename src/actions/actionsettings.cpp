@@ -1,4 +1,5 @@
 #include "actionsettings_p.h"
+#include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
@@ -174,13 +175,28 @@ void readCollectionSettings(OvActionCollection *collection, OvConfigGroup *confi
         const QString value = group.readEntry(action->objectName(), QString());
         if (value.isEmpty())
             action->setShortcuts(collection->defaultShortcuts(action));
-        else if (value == QLatin1String(noShortcutValue))
-            // The stored form of "no shortcut at all"; parsed as key text it would become a
-            // sequence of an unknown key.
-            action->setShortcuts(QList<QKeySequence>());
         else
-            action->setShortcuts(QKeySequence::listFromString(value, QKeySequence::PortableText));
+            action->setShortcuts(shortcutsFromText(value));
     }
+}
+
+QList<QKeySequence> shortcutsFromText(const QString &text)
+{
+    QList<QKeySequence> result;
+    // "none" is the stored form of "no shortcut at all"; parsed as key text it would become a
+    // sequence of an unknown key.
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String(noShortcutValue))
+        return result;
+    const QList<QKeySequence> parsed = QKeySequence::listFromString(text, QKeySequence::PortableText);
+    for (const QKeySequence &seq : parsed) {
+        bool known = true;
+        for (int i = 0; i < seq.count(); ++i)
+            known = known && (QtCompat::keyCode(seq[i]) & ~Qt::KeyboardModifierMask) != Qt::Key_unknown;
+        result.append(known ? seq : QKeySequence());
+    }
+    while (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
 }
 
 void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,

@@ -4,6 +4,10 @@
 
 #include "tessel_export.h"
 
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
 class QAction;
 class OvActionCollection;
 class OvConfigGroup;
@@ -25,6 +29,14 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
  */
 TESSEL_TESTS_EXPORT void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
                                                  bool writeDefaults, QAction *oneAction);
+
+/**
+ * A stored shortcut list ("Ctrl+S; Alt+S", the portable text form) as the shortcuts to set: "none" and
+ * the empty text are no shortcut at all, a sequence Qt cannot read (it holds an unknown key) counts as
+ * an empty place, and empty places at the end are dropped, so that an action without shortcuts has an
+ * empty list in every Qt version.
+ */
+TESSEL_TESTS_EXPORT QList<QKeySequence> shortcutsFromText(const QString &text);
 
 } // namespace OrvanPrivate
 

@@ -1,4 +1,5 @@
 #include "ovcheckaccelerators_p.h"
+#include "qtcompat_p.h"
 
 #include "ovacceleratormanager.h"
 #include "ovconfiggroup.h"
@@ -22,7 +23,6 @@
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTextBrowser>
-#include <QTextCodec>
 #include <QVBoxLayout>
 
 namespace OrvanPrivate {
@@ -97,7 +97,7 @@ void OvCheckAcceleratorsInitializer::initiateIfNeeded()
     if (!sequenceText.isEmpty()) {
         const QList<QKeySequence> sequences = QKeySequence::listFromString(sequenceText, QKeySequence::PortableText);
         if (!sequences.isEmpty() && !sequences.first().isEmpty())
-            key = sequences.first()[0];
+            key = OrvanPrivate::QtCompat::keyCode(sequences.first()[0]);
     }
     const bool autoCheck = cg.readEntry("AutoCheckAccelerators", true);
     const bool copyWidgetText = cg.readEntry("CopyWidgetText", false);
@@ -203,7 +203,7 @@ bool OvCheckAccelerators::copyWidgetText(QWidget *receiver, QMouseEvent *event)
         return true;
     }
 
-    const QString domain = QTextCodec::codecForLocale()->toUnicode(OvLocalizedString::applicationDomain().toLocal8Bit());
+    const QString domain = OvLocalizedString::applicationDomain();
     QStringList commandLine = copyCommandLine(m_copyWidgetTextCommand, text, domain);
     const QString program = commandLine.isEmpty() ? QString() : QStandardPaths::findExecutable(commandLine.takeFirst());
     if (program.isEmpty()) {

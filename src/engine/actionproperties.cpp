@@ -1,4 +1,5 @@
 #include "actionproperties_p.h"
+#include "actionsettings_p.h"
 
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
@@ -97,7 +98,7 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
     // the action's default.
     const bool isGlobalShortcut = name == QLatin1String("globalShortcut");
     if (type == QMetaType::QKeySequence || isGlobalShortcut) {
-        const QList<QKeySequence> shortcuts = QKeySequence::listFromString(value, QKeySequence::PortableText);
+        const QList<QKeySequence> shortcuts = shortcutsFromText(value);
         if (!isGlobalShortcut)
             action->setShortcuts(shortcuts);
         if (options & SetDefaultShortcut)

@@ -125,6 +125,20 @@ inline QList<QWidget *> associatedWidgets(const QAction *action)
 #endif
 }
 
+/**
+ * The shortcuts of @p action by place: the primary first, even when it is empty and an alternate is
+ * set. Qt 5 leaves an empty primary out of QAction::shortcuts(); Qt 6 keeps the list as it was set.
+ */
+inline QList<QKeySequence> shortcutsByPlace(const QAction *action)
+{
+    QList<QKeySequence> shortcuts = action->shortcuts();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    if (action->shortcut().isEmpty() && !shortcuts.isEmpty())
+        shortcuts.prepend(QKeySequence());
+#endif
+    return shortcuts;
+}
+
 /// Where a mouse event happened, in screen coordinates.
 inline QPoint globalPos(const QMouseEvent *event)
 {

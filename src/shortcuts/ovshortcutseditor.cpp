@@ -1,4 +1,5 @@
 #include "ovshortcutseditor.h"
+#include "actionsettings_p.h"
 #include "ovshortcutseditor_p.h"
 
 #include "ovactioncategory.h"
@@ -42,23 +43,6 @@ const char globalGroup[] = "Global Shortcuts";
 bool hasLocalTypes(OvShortcutsEditor::ActionTypes types)
 {
     return (types & ~OvShortcutsEditor::ActionTypes(OvShortcutsEditor::GlobalActionType)) != 0;
-}
-
-// The stored text of a shortcut list: "none" is the empty list, and a sequence Qt cannot read
-// (it holds an unknown key) counts as no sequence rather than as a key nobody can press.
-QList<QKeySequence> shortcutsFromText(const QString &text)
-{
-    QList<QKeySequence> result;
-    if (text.trimmed() == QLatin1String("none"))
-        return result;
-    const QList<QKeySequence> parsed = QKeySequence::listFromString(text, QKeySequence::PortableText);
-    for (const QKeySequence &seq : parsed) {
-        bool known = true;
-        for (int i = 0; i < seq.count(); ++i)
-            known = known && (seq[i] & ~Qt::KeyboardModifierMask) != Qt::Key_unknown;
-        result.append(known ? seq : QKeySequence());
-    }
-    return result;
 }
 
 // A sequence the user recorded as a search matches a shortcut that is it or starts with it.

@@ -1,4 +1,5 @@
 #include "ovshortcutseditoritem_p.h"
+#include "qtcompat_p.h"
 
 #include "ovextendableitemdelegate.h"
 #include "ovlocalizedstring.h"
@@ -15,10 +16,7 @@ namespace OrvanPrivate {
 
 QList<QKeySequence> shortcutsByPlace(const QAction *action)
 {
-    QList<QKeySequence> shortcuts = action->shortcuts();
-    if (action->shortcut().isEmpty() && !shortcuts.isEmpty())
-        shortcuts.prepend(QKeySequence());
-    return shortcuts;
+    return QtCompat::shortcutsByPlace(action);
 }
 
 QList<QKeySequence> withoutTrailingEmpty(QList<QKeySequence> shortcuts)

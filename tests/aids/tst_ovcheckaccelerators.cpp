@@ -1,3 +1,4 @@
+#include "qtcompat_p.h"
 #include "tesseltest.h"
 
 #include "ovcheckaccelerators_p.h"
@@ -65,7 +66,7 @@ struct ClashWindow {
 
 bool sendShortcutOverride(OvCheckAccelerators *checker, QWidget *target, const QKeySequence &sequence)
 {
-    const int combined = sequence[0];
+    const int combined = OrvanPrivate::QtCompat::keyCode(sequence[0]);
     QKeyEvent event(QEvent::ShortcutOverride, combined & ~Qt::KeyboardModifierMask,
                     Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
     event.ignore();
@@ -377,7 +378,8 @@ void OvCheckAcceleratorsTest::copyNeedsMiddleButtonAndFlag()
     m_objects << off << on;
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QVERIFY(!middleClick(off, &button, QPoint(2, 2), Qt::NoModifier));
-    QMouseEvent left(QEvent::MouseButtonPress, QPoint(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent left(QEvent::MouseButtonPress, QPoint(2, 2), button.mapToGlobal(QPoint(2, 2)), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QVERIFY(!on->eventFilter(&button, &left));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 }
