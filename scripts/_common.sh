@@ -9,6 +9,8 @@ BUILD_DIR=${TESSEL_BUILD_DIR:-$TOP/build}
 # lets the language start-up routine reset Qt's locale data, qttranslations5-l10n holds Qt's own texts.
 PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools qtbase5-private-dev
           qttranslations5-l10n)
+# Added by scripts/test --sanitize and scripts/fuzz: the compiler and its sanitizer and fuzzer runtimes.
+SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()

@@ -6,6 +6,7 @@
 
 #include <OvActionCollection>
 #include <OvConfigGroup>
+#include <OvIconLoader>
 #include <OvMessageBox>
 #include <OvStandardAction>
 #include <OvSharedConfig>
@@ -51,6 +52,9 @@ DemoWindow::DemoWindow(QWidget *parent)
     setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
     // The menu bar may have been hidden in the last run.
     m_showMenuBar->setChecked(menuBar()->isVisibleTo(this));
+    // After an update of the demo's UI file, say once what was kept of the user's own changes.
+    if (!uiFileVersionReport().isEmpty())
+        statusBar()->showMessage(uiFileVersionReport(), 15000);
 
     connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
     connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
@@ -105,7 +109,7 @@ void DemoWindow::setupActions()
 
     QAction *wrap = actions->addAction(QStringLiteral("view_word_wrap"));
     wrap->setText(demoTr("&Wrap Lines").toString());
-    wrap->setIcon(QIcon::fromTheme(QStringLiteral("format-text-direction-ltr")));
+    wrap->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("format-text-direction-ltr")));
     wrap->setStatusTip(demoTr("Wraps long lines at the window's edge").toString());
     wrap->setToolTip(demoTr("Wrap long lines at the window's edge").toString());
     wrap->setWhatsThis(demoTr("When this is on, lines longer than the window is wide continue on the next "

@@ -3,6 +3,8 @@
 
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
+#include "oviconloader.h"
+#include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -79,6 +81,11 @@ void restoreRememberedDefaults(const QList<QAction *> &actions)
     }
 }
 
+const char lookRememberedProperty[] = "_ov_LookRemembered";
+const char defaultIconProperty[] = "_ov_DefaultIcon";
+const char defaultIconTextProperty[] = "_ov_DefaultIconText";
+const char defaultPriorityProperty[] = "_ov_DefaultPriority";
+
 void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions options)
 {
     QString name = attribute.name();
@@ -88,9 +95,12 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
     if (name.compare(QLatin1String("name"), Qt::CaseInsensitive) == 0)
         return;
     if (name.compare(QLatin1String("icon"), Qt::CaseInsensitive) == 0) {
-        action->setIcon(QIcon::fromTheme(value));
+        rememberActionLook(action);
+        action->setIcon(OvIconLoader::global()->loadIcon(value));
         return;
     }
+    if (name == QLatin1String("iconText") || name == QLatin1String("priority"))
+        rememberActionLook(action);
 
     const QByteArray propertyName = name.toLatin1();
     const int type = action->property(propertyName.constData()).userType();
@@ -277,6 +287,27 @@ void refreshClientProperties(TesselClient *client)
     if (doc.documentElement().isNull())
         doc = currentFileDocument(client);
     applyClientProperties(client, client->actionCollection()->actions(), doc);
+}
+
+void rememberActionLook(QAction *action)
+{
+    if (action->property(lookRememberedProperty).toBool())
+        return;
+    action->setProperty(lookRememberedProperty, true);
+    action->setProperty(defaultIconProperty, action->icon());
+    // An icon text that only follows the action's text is remembered as none, so that it keeps following it.
+    const QString derived = OvLocalizedString::removeAcceleratorMarker(action->text());
+    action->setProperty(defaultIconTextProperty, action->iconText() == derived ? QString() : action->iconText());
+    action->setProperty(defaultPriorityProperty, int(action->priority()));
+}
+
+void restoreActionLook(QAction *action)
+{
+    if (!action->property(lookRememberedProperty).toBool())
+        return;
+    action->setIcon(action->property(defaultIconProperty).value<QIcon>());
+    action->setIconText(action->property(defaultIconTextProperty).toString());
+    action->setPriority(QAction::Priority(action->property(defaultPriorityProperty).toInt()));
 }
 
 } // namespace OrvanPrivate

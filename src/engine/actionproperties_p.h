@@ -65,6 +65,14 @@ TESSEL_TESTS_EXPORT void applyActionProperties(TesselClient *client, const QDomE
  */
 TESSEL_TESTS_EXPORT void refreshClientProperties(TesselClient *client);
 
+/**
+ * Remembers an action's icon, icon text and priority the first time one of them is about to be
+ * changed by stored properties or the toolbar's menu, so that restoreActionLook() can bring them back.
+ */
+TESSEL_TESTS_EXPORT void rememberActionLook(QAction *action);
+/// Gives the action back the look rememberActionLook() kept; nothing when it kept none.
+TESSEL_TESTS_EXPORT void restoreActionLook(QAction *action);
+
 } // namespace OrvanPrivate
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OrvanPrivate::ShortcutOptions)

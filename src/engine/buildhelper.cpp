@@ -87,11 +87,19 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
 
     // The record is made only once there is an item for it: an empty record of a client would keep
     // another client's container alive after its creator has left.
+    // The positions behind the new item move by what the widget really grew: an action it already
+    // shows is not inserted again (Qt would only move it), and a custom element may add nothing.
+    const int before = widget->actions().size();
     if (isAction) {
         QAction *action = state.client->action(element);
         if (!action)
             return;
         const QList<QAction *> current = widget->actions();
+        if (current.contains(action)) {
+            qCDebug(TESSEL_LOG) << "Action" << action->objectName() << "is listed twice in container"
+                                << node->name << "; the second entry is ignored";
+            return;
+        }
         if (position >= 0 && position < current.size())
             widget->insertAction(current.at(position), action);
         else
@@ -107,7 +115,7 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         record = node->recordFor(state.client, group, point);
         record->customItems.append(item);
     }
-    node->shiftPositions(1, point, position);
+    node->shiftPositions(widget->actions().size() - before, point, position);
 }
 
 QWidget *BuildHelper::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction,
@@ -144,10 +152,14 @@ void BuildHelper::processContainer(const QDomElement &element, const QString &ta
         const int position = groupPosition(element, point, group);
         QAction *entryAction = nullptr;
         TesselBuilder *creator = nullptr;
+        const int before = node->widget ? node->widget->actions().size() : 0;
         QWidget *widget = createContainer(node->widget, position, element, entryAction, creator);
         if (!widget)
             return;
-        node->shiftPositions(1, point, position);
+        // A toolbar or status bar inside a menu or toolbar gets no entry there; the positions move
+        // only for an entry that was really added. The root has no widget and counts each container.
+        const int added = node->widget ? node->widget->actions().size() - before : 1;
+        node->shiftPositions(added, point, position);
         createdHere.append(widget);
 
         const bool byFactoryBuilder = creator == state.builder;
@@ -155,6 +167,7 @@ void BuildHelper::processContainer(const QDomElement &element, const QString &ta
                                   point == noMergePoint ? QString() : node->mergePoints.at(point).mergingName, group,
                                   byFactoryBuilder ? state.customTags : state.clientCustomTags,
                                   byFactoryBuilder ? state.containerTags : state.clientContainerTags);
+        child->takesEntry = added > 0;
     } else if (tag == QLatin1String("toolbar")) {
         if (auto *toolBar = qobject_cast<OvToolBar *>(child->widget.data())) {
             if (!state.client->xmlFile().isEmpty())

@@ -204,7 +204,9 @@ bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)
 
     // Only the root has no container; a container deleted behind the factory's back is dropped
     // without asking the builder.
-    if (parent && records.isEmpty() && children.isEmpty() && client == state.client) {
+    // A container whose creator has left stays while other clients use it, and goes with the last
+    // of them, whoever created it.
+    if (parent && records.isEmpty() && children.isEmpty() && (client == state.client || !client)) {
         if (widget && builder)
             builder->removeContainer(widget, parent->widget, element, entryAction);
         client = nullptr;
@@ -228,6 +230,10 @@ void ContainerNode::dropChild(ContainerNode *child)
 
 void ContainerNode::dropChildAt(ContainerNode *child, int position)
 {
+    if (!child->takesEntry) {
+        delete child;
+        return;
+    }
     if (position >= 0) {
         // The container's entry stood at a known position: everything behind it moves back.
         for (MergingIndex &entry : mergePoints) {

@@ -114,6 +114,9 @@ public:
     int endIndex = 0;
     MergingIndexList mergePoints;
     QString mergingName;
+    /// Whether creating the container added an entry to its parent's widget (a toolbar or status bar
+    /// inside a menu adds none), so that dropping it moves the positions back only then.
+    bool takesEntry = true;
 };
 
 } // namespace OrvanPrivate

@@ -6,6 +6,7 @@
 #include "tesselbuilder.h"
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
+#include "uiversions_p.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
@@ -119,6 +120,8 @@ public:
     bool mergeXML(QDomElement &base, QDomElement &additive, OvActionCollection *collection, int depth);
 
     QString componentName = QCoreApplication::applicationName();
+    // What the last lookup of the UI file carried over from an outdated local copy.
+    QString uiVersionReport;
     QDomDocument doc;
     QDomDocument buildDocument;
     OvActionCollection *actionCollection = nullptr;
@@ -367,6 +370,16 @@ void TesselClient::insertChildClient(TesselClient *child)
     Q_D(TesselClient);
     if (!child)
         return;
+    // A client that is this one or holds it among its descendants would make the tree a loop, which
+    // every walk over the clients (building, unplugging, removing) would follow for ever.
+    for (const TesselClient *ancestor = this; ancestor; ancestor = ancestor->d_func()->parent) {
+        if (ancestor == child) {
+            qCWarning(TESSEL_LOG) << "Refusing to insert client" << static_cast<const void *>(child)
+                                  << "as a child of" << static_cast<const void *>(this)
+                                  << ": it is the client itself or one of its parents";
+            return;
+        }
+    }
     if (child->d_func()->parent)
         child->d_func()->parent->removeChildClient(child);
     d->children.append(child);
@@ -442,7 +455,18 @@ void TesselClient::setXMLFile(const QString &file, bool merge, bool applyDocumen
     if (!applyDocument)
         return;
 
-    setXML(OrvanPrivate::readClientUiText(file, d->localXMLFile, componentName()), merge);
+    OrvanPrivate::takeUiVersionReport();
+    const QString text = OrvanPrivate::readClientUiText(file, d->localXMLFile, componentName());
+    const OrvanPrivate::UiVersionReport report = OrvanPrivate::takeUiVersionReport();
+    if (!report.isEmpty())
+        d->uiVersionReport = report.text();
+    setXML(text, merge);
+}
+
+QString TesselClient::uiFileVersionReport() const
+{
+    Q_D(const TesselClient);
+    return d->uiVersionReport;
 }
 
 void TesselClient::setLocalXMLFile(const QString &file)

@@ -141,6 +141,13 @@ public:
      */
     virtual void setXMLFile(const QString &file, bool merge = false, bool applyDocument = true);
 
+    /**
+     * A short report for the user of what the last lookup of the UI file carried over from the user's
+     * outdated local copy into a newer installed file (toolbars, action properties, a backup made);
+     * empty when no lookup had to. It is also logged.
+     */
+    QString uiFileVersionReport() const;
+
     /// Sets the name of the user's local copy of the UI file.
     virtual void setLocalXMLFile(const QString &file);
 

@@ -3,6 +3,7 @@
 #include "qtcompat_p.h"
 
 #include <QDomDocument>
+#include <QRegularExpression>
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
 
@@ -146,24 +147,49 @@ bool lexicallyAcceptable(const QString &text, ParseError &error)
     return true;
 }
 
-QString decodedText(const QString &text)
+// The text of an XML document given as bytes, decoded as the DOM parser would decode it: by its byte
+// order mark, else by the first characters (UTF-16 without a mark), else as UTF-8, and then by the
+// encoding its XML declaration names when Qt knows that encoding. The nesting check and the DOM
+// parser both read this one text; each decoding the bytes on its own let a declared encoding hide
+// the elements from the check.
+QString decodeDocument(const QByteArray &data)
 {
+    QString text = QtCompat::decodeByByteOrderMark(data);
+    QByteArray used = "UTF-8";
+    if (text.isNull() && data.size() >= 2 && data.at(0) == '<' && data.at(1) == '\0')
+        used = "UTF-16LE";
+    else if (text.isNull() && data.size() >= 2 && data.at(0) == '\0' && data.at(1) == '<')
+        used = "UTF-16BE";
+    if (text.isNull())
+        text = used == "UTF-8" ? QString::fromUtf8(data) : QtCompat::decodeAs(data, used);
+
+    // The declaration, if any, comes first: "<?xml version="1.0" encoding="..."?>".
+    const QString start = text.left(256);
+    if (start.startsWith(QLatin1String("<?xml"))) {
+        const int end = start.indexOf(QLatin1String("?>"));
+        static const QRegularExpression encoding(
+            QStringLiteral("\\sencoding\\s*=\\s*[\"']([A-Za-z][A-Za-z0-9._-]*)[\"']"));
+        const QRegularExpressionMatch match = encoding.match(start.left(end < 0 ? start.size() : end));
+        if (match.hasMatch()) {
+            const QByteArray declared = match.captured(1).toLatin1();
+            if (declared.compare(used, Qt::CaseInsensitive) != 0) {
+                const QString redecoded = QtCompat::decodeAs(data, declared);
+                if (!redecoded.isNull())
+                    text = redecoded;
+            }
+        }
+    }
     return text;
 }
 
-QString decodedText(const QByteArray &data)
-{
-    return QtCompat::decodeUtfText(data);
-}
-
-template<typename Text>
-bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QString *errorMessage, int *errorLine,
-           int *errorColumn)
+bool parseText(QDomDocument &doc, const QString &text, bool namespaceProcessing, QString *errorMessage,
+               int *errorLine, int *errorColumn)
 {
     doc = QDomDocument();
 
     // Only documents that the DOM parser could not build without overflowing the stack are refused
     // here; everything else is left to the DOM parser, which is more lenient than the stream reader.
+    // Both read the same characters: a QString is not decoded again, whatever it declares.
     UndeclaredEntityResolver resolver;
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(namespaceProcessing);
@@ -176,7 +202,7 @@ bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QStrin
         reportError(error, errorMessage, errorLine, errorColumn);
         return false;
     case Nesting::Unreadable:
-        if (!lexicallyAcceptable(decodedText(text), error)) {
+        if (!lexicallyAcceptable(text, error)) {
             reportError(error, errorMessage, errorLine, errorColumn);
             return false;
         }
@@ -197,13 +223,13 @@ bool parse(QDomDocument &doc, const Text &text, bool namespaceProcessing, QStrin
 bool parseUiDocument(QDomDocument &doc, const QString &text, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parse(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn);
+    return parseText(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn);
 }
 
 bool parseUiDocument(QDomDocument &doc, const QByteArray &data, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parse(doc, data, namespaceProcessing, errorMessage, errorLine, errorColumn);
+    return parseText(doc, decodeDocument(data), namespaceProcessing, errorMessage, errorLine, errorColumn);
 }
 
 } // namespace OrvanPrivate

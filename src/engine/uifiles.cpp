@@ -3,6 +3,7 @@
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
 #include "tessellogging_p.h"
+#include "uiversions_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,13 +44,36 @@ bool isAbsolute(const QString &filename)
     return !filename.isEmpty() && QFileInfo(filename).isAbsolute();
 }
 
+// Whether a relative name, appended to a directory, names something inside that directory.
+bool staysInside(const QString &relative)
+{
+    const QString clean = QDir::cleanPath(relative);
+    return !QDir::isAbsolutePath(relative) && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
+}
+
 } // namespace
+
+bool isUsableUiFileName(const QString &filename, const QString &componentName)
+{
+    // Component names come from plug-ins and their metadata, relative file names from clients: neither
+    // may lead out of the directories they are looked up or written in.
+    // An absolute name is used as given, whatever the component.
+    const bool usable = isAbsolute(filename)
+        || (staysInside(filename) && (componentName.isEmpty() || staysInside(componentName)));
+    if (!usable) {
+        qCWarning(TESSEL_LOG) << "Refusing UI file" << filename << "of component" << componentName
+                              << ": the name leads out of its directory";
+    }
+    return usable;
+}
 
 QString readUiFile(const QString &filename, const QString &componentName)
 {
     const QString component = effectiveComponent(componentName);
     QString path;
-    if (isAbsolute(filename)) {
+    if (!isUsableUiFileName(filename, componentName)) {
+        return QString();
+    } else if (isAbsolute(filename)) {
         path = filename;
     } else {
         bool deprecated = false;
@@ -78,13 +102,19 @@ QString readUiFile(const QString &filename, const QString &componentName)
 
 QString localUiFilePath(const QString &filename, const QString &componentName)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/tessel5/%1/%2").arg(effectiveComponent(componentName), filename);
+    if (!isUsableUiFileName(filename, componentName))
+        return QString();
+    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                           + QStringLiteral("/tessel5/%1/%2").arg(effectiveComponent(componentName), filename));
 }
 
 bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString &componentName)
 {
     const QString target = QDir::isRelativePath(filename) ? localUiFilePath(filename, componentName) : filename;
+    if (target.isEmpty()) {
+        qCCritical(TESSEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
     if (!filename.isEmpty())
         QDir().mkpath(QFileInfo(target).absolutePath());
 
@@ -108,6 +138,8 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
 
 QStringList uiFileCandidates(const QString &filename, const QString &componentName)
 {
+    if (!isUsableUiFileName(filename, componentName))
+        return {};
     if (isAbsolute(filename))
         return {filename};
 
@@ -215,6 +247,9 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     }
     if (best < 0)
         best = 0;
+    // A user's local copy that lost against a newer installed file hands its changes over to it.
+    if (best > 0 && files.first().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
+        return carryOverLocalChanges(files.first(), texts.first(), files.at(best), texts.at(best), doc);
     doc = texts.at(best);
     return files.at(best);
 }

@@ -14,6 +14,14 @@ namespace OrvanPrivate
 {
 
 /**
+ * Whether @p filename of @p componentName may be read or written: an absolute name (whatever the
+ * component), or a relative one that, like the component name, stays inside the directory it is
+ * looked up in ("../x" does not).
+ * Logs a warning when not.
+ */
+TESSEL_TESTS_EXPORT bool isUsableUiFileName(const QString &filename, const QString &componentName);
+
+/**
  * The text of a UI description file, or a null string when it cannot be found or read.
  * A relative name is looked up under "tessel5/<component>/" in the data directories, then in the
  * application's resources, then at the older locations "<component>/" and the bare name (with a
@@ -24,11 +32,13 @@ TESSEL_TESTS_EXPORT QString readUiFile(const QString &filename, const QString &c
 /**
  * Writes @p doc to @p filename; a relative name goes to the user's local copy below the writable data
  * location. Missing directories are created and the file is replaced atomically, so a failed write
- * keeps the previous copy. Returns false and logs on failure.
+ * keeps the previous copy. Returns false and logs on failure, and for relative or component names that
+ * lead out of the directory.
  */
 TESSEL_TESTS_EXPORT bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString &componentName);
 
-/// The path of the user's local copy of @p filename for @p componentName (the application when empty).
+/// The path of the user's local copy of @p filename for @p componentName (the application when empty);
+/// empty when the names lead out of the directory.
 TESSEL_TESTS_EXPORT QString localUiFilePath(const QString &filename, const QString &componentName);
 
 /**

@@ -5,7 +5,9 @@
 #include "ovactioncollection.h"
 #include "ovcommandbar.h"
 #include "ovconfiggroup.h"
+#include "ovedittoolbar.h"
 #include "ovhelpmenu.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
@@ -145,7 +147,7 @@ TesselWindow::TesselWindow(QWidget *parent, Qt::WindowFlags flags)
         d->runCommandBar();
     });
     collection->addAction(commandBarActionName, commandBarAction);
-    commandBarAction->setIcon(QIcon::fromTheme(QStringLiteral("search")));
+    commandBarAction->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("search")));
     commandBarAction->setText(ovTr("tessel5", "Find Action…").toString());
     collection->setDefaultShortcut(commandBarAction, commandBarShortcut());
 }
@@ -448,10 +450,16 @@ void TesselWindow::applyMainWindowSettings(const OvConfigGroup &config)
 
 void TesselWindow::configureToolbars()
 {
+    Q_D(TesselWindow);
     OvConfigGroup group = toolbarEditorGroup(this);
     saveMainWindowSettings(group);
-    // The toolbar editor is created (deleting itself when closed, its newToolBarConfig signal
-    // connected to saveNewToolbarConfig()) and shown here once it is part of the library.
+    // One editor per window: asking again shows the one that is open.
+    if (!d->toolBarEditor) {
+        d->toolBarEditor = new OvEditToolBar(guiFactory(), this);
+        d->toolBarEditor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d->toolBarEditor.data(), &OvEditToolBar::newToolBarConfig, this, &TesselWindow::saveNewToolbarConfig);
+    }
+    d->toolBarEditor->show();
 }
 
 void TesselWindow::slotStateChanged(const QString &newstate)

@@ -18,10 +18,19 @@
 #include <QStringDecoder>
 #endif
 
+class QListWidgetItem;
+
 namespace OrvanPrivate
 {
 namespace QtCompat
 {
+
+/// The argument type of QListWidget::mimeData(), which Qt 6 takes by reference.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+using ListWidgetItems = const QList<QListWidgetItem *>;
+#else
+using ListWidgetItems = const QList<QListWidgetItem *> &;
+#endif
 
 /// The id of the type registered under @p typeName; QMetaType::UnknownType when none.
 inline int metaTypeId(const QByteArray &typeName)
@@ -30,6 +39,34 @@ inline int metaTypeId(const QByteArray &typeName)
     return QMetaType::type(typeName.constData());
 #else
     return QMetaType::fromName(typeName).id();
+#endif
+}
+
+/**
+ * The type id of this Qt for a type id read from a stream of version Qt_5_15, which keeps Qt 5's
+ * numbers: Qt 6 moved the Gui types (QColor, QKeySequence, ...) to 0x1000 and the user types to 65536.
+ * -1 for a number no type can have.
+ */
+inline int typeIdFromQt5Stream(quint32 id)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    if (id >= 64 && id <= 87)
+        return int(id - 64) + QMetaType::FirstGuiType;
+    if (id == 121)
+        return QMetaType::QSizePolicy;
+    if (id >= 1024)
+        return id - 1024 > quint32(INT_MAX - QMetaType::User) ? -1 : int(id - 1024) + QMetaType::User;
+#endif
+    return id > quint32(INT_MAX) ? -1 : int(id);
+}
+
+/// The name of the type with id @p typeId; null for an unknown id.
+inline const char *metaTypeName(int typeId)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QMetaType::typeName(typeId);
+#else
+    return QMetaType(typeId).name();
 #endif
 }
 
@@ -95,6 +132,47 @@ inline QString decodeUtfText(const QByteArray &data)
     auto encoding = QStringConverter::encodingForData(data);
     QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
     return decoder.decode(data);
+#endif
+}
+
+/**
+ * Decodes @p data by its byte order mark (UTF-8, UTF-16 or UTF-32). Returns a null string when the
+ * data has no byte order mark.
+ */
+inline QString decodeByByteOrderMark(const QByteArray &data)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec *codec = QTextCodec::codecForUtfText(data, nullptr);
+    return codec ? codec->toUnicode(data) : QString();
+#else
+    const auto encoding = QStringConverter::encodingForData(data);
+    if (!encoding)
+        return QString();
+    QStringDecoder decoder(*encoding);
+    return decoder.decode(data);
+#endif
+}
+
+/**
+ * Decodes @p data in the encoding called @p name ("UTF-16LE", "ISO-8859-1", ...). Returns a null
+ * string when this Qt does not know that encoding: Qt 5 knows many, Qt 6 only the Unicode ones and
+ * Latin-1.
+ */
+inline QString decodeAs(const QByteArray &data, const QByteArray &name)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec *codec = QTextCodec::codecForName(name);
+    if (!codec)
+        return QString();
+    QString text = codec->toUnicode(data);
+    return text.isNull() ? QString(QLatin1String("")) : text;
+#else
+    const auto encoding = QStringConverter::encodingForName(name.constData());
+    if (!encoding)
+        return QString();
+    QStringDecoder decoder(*encoding);
+    QString text = decoder.decode(data);
+    return text.isNull() ? QString(QLatin1String("")) : text;
 #endif
 }
 

@@ -28,6 +28,8 @@ bool s_toolBarsEditable = false;
 
 } // namespace
 
+// The context menu and drag editing live in ovtoolbarediting.cpp.
+
 namespace OrvanPrivate
 {
 
@@ -510,26 +512,6 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
     return QToolBar::eventFilter(watched, event);
 }
 
-void OvToolBar::mousePressEvent(QMouseEvent *event)
-{
-    QToolBar::mousePressEvent(event);
-}
-
-void OvToolBar::mouseReleaseEvent(QMouseEvent *event)
-{
-    QToolBar::mouseReleaseEvent(event);
-}
-
-void OvToolBar::mouseMoveEvent(QMouseEvent *event)
-{
-    QToolBar::mouseMoveEvent(event);
-}
-
-void OvToolBar::contextMenuEvent(QContextMenuEvent *event)
-{
-    QToolBar::contextMenuEvent(event);
-}
-
 void OvToolBar::actionEvent(QActionEvent *event)
 {
     Q_D(OvToolBar);
@@ -557,26 +539,6 @@ void OvToolBar::actionEvent(QActionEvent *event)
     }
 
     d->adjustSeparatorVisibility();
-}
-
-void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
-{
-    QToolBar::dragEnterEvent(event);
-}
-
-void OvToolBar::dragMoveEvent(QDragMoveEvent *event)
-{
-    QToolBar::dragMoveEvent(event);
-}
-
-void OvToolBar::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    QToolBar::dragLeaveEvent(event);
-}
-
-void OvToolBar::dropEvent(QDropEvent *event)
-{
-    QToolBar::dropEvent(event);
 }
 
 void OvToolBar::slotAppearanceChanged()

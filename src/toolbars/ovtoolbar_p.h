@@ -6,6 +6,7 @@
 #include "ovtoggleaction.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QList>
 #include <QMenu>
 #include <QPair>
@@ -69,6 +70,23 @@ public:
     void adjustSeparatorVisibility();
     /// Starts or stops watching @p widget and all its descendant widgets.
     void watchWidget(QWidget *widget, bool watch);
+
+    // Context menu and drag editing (ovtoolbarediting.cpp).
+    /// The action of that name among the toolbar's clients, with the client that has it.
+    QAction *findAction(const QString &name, TesselClient **client = nullptr) const;
+    /// The configure-toolbars action of the toolbar's clients or of the managed window; may be null.
+    QAction *configureAction() const;
+    /// The menu to show for a right click at @p globalPos.
+    QMenu *contextMenu(const QPoint &globalPos);
+    void buildContextMenu();
+    void contextMenuAboutToShow();
+    void contextMenuClosed();
+    /// Entries of the icon-size submenu for the theme's sizes, after "Default".
+    void addIconSizeEntries(QActionGroup *group);
+    /// Writes the per-button text choice into the client's UI file.
+    void contextShowTextToggled();
+    /// Writes the order of the toolbar's buttons into the local UI file of the client that owns it.
+    void saveToolBarOrder();
 
     OvToolBar *const q_ptr;
 

@@ -138,6 +138,8 @@ private Q_SLOTS:
     void reloadXMLReplaces();
 
     void childClients();
+    void childLoopsAreRefused_data();
+    void childLoopsAreRefused();
     void destroyingClients();
     void actionLookup();
     void actionCollectionAndComponent();
@@ -715,6 +717,40 @@ void TestTesselClient::childClients()
     parent.removeChildClient(&second);
     QVERIFY(parent.childClients().isEmpty());
     QCOMPARE(second.parentClient(), nullptr);
+}
+
+void TestTesselClient::childLoopsAreRefused_data()
+{
+    QTest::addColumn<int>("insertedInto"); // 0: the client itself, 1: its child, 2: its grandchild
+    QTest::newRow("client as its own child") << 0;
+    QTest::newRow("parent as child of its child") << 1;
+    QTest::newRow("grandparent as child of its grandchild") << 2;
+}
+
+void TestTesselClient::childLoopsAreRefused()
+{
+    QFETCH(int, insertedInto);
+    QMainWindow window;
+    TesselBuilder builder(&window);
+    TesselFactory factory(&builder);
+    TesselClient top;
+    TesselClient child(&top);
+    TesselClient grandChild(&child);
+    addActions(top, {"top_action"});
+    top.setXML(QStringLiteral("<gui name=\"top\"><MenuBar><Menu name=\"file\"><Action name=\"top_action\"/></Menu></MenuBar></gui>"));
+    TesselClient *const levels[] = {&top, &child, &grandChild};
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Refusing to insert client .* one of its parents")));
+    levels[insertedInto]->insertChildClient(&top);
+    QCOMPARE(top.parentClient(), nullptr);
+    QCOMPARE(levels[insertedInto]->childClients().contains(&top), false);
+    QCOMPARE(child.childClients(), QList<TesselClient *>{&grandChild});
+
+    // The tree stays a tree: the factory adds and removes it and comes back.
+    factory.addClient(&top);
+    QCOMPARE(factory.clients(), (QList<TesselClient *>{&top, &child, &grandChild}));
+    factory.removeClient(&top);
+    QVERIFY(factory.clients().isEmpty());
 }
 
 void TestTesselClient::destroyingClients()

@@ -107,6 +107,27 @@ static QList<int> mergeValues(ContainerNode *node)
     return values;
 }
 
+// The merge point positions and end index of every container node, depth first (the root's end index,
+// which has no widget behind it, is set anew for every build and left out).
+static QString positionsOf(const ContainerNode *node)
+{
+    QStringList values;
+    for (const auto &entry : qAsConst(node->mergePoints))
+        values << entry.mergingName + QLatin1Char('=') + QString::number(entry.value);
+    QString result = node->tagName + QLatin1Char(' ') + node->name + QLatin1String(" {") + values.join(QLatin1Char(' '))
+        + QLatin1Char('}');
+    if (node->parent)
+        result += QLatin1String(" end ") + QString::number(node->endIndex);
+    for (const ContainerNode *child : node->children)
+        result += QLatin1String("; ") + positionsOf(child);
+    return result;
+}
+
+static QString positions(Gui &gui)
+{
+    return positionsOf(TesselFactoryPrivate::get(&gui.factory)->rootNode.get());
+}
+
 // The application and plug-ins used by the round trips and the random test. The application defines
 // a default merge point in every container and a group in "edit"; the plug-ins add to those, bring
 // menus, sub-menus and toolbars of their own, and plug-in 3 offers a merge point named after plug-in 5.
@@ -265,7 +286,9 @@ private:
             else
                 ++it;
         }
-        if (c.owner != client)
+        // A container goes with its creator, or, once its creator has left, with the last client
+        // that had something in it.
+        if (!c.owner.isEmpty() && c.owner != client)
             return false;
         c.owner.clear();
         return std::none_of(c.children.begin(), c.children.end(),
@@ -600,11 +623,83 @@ private Q_SLOTS:
         QCOMPARE(names(tools), QStringList({"b1"}));
         QVERIFY(!gui.node("tools")->client);
 
-        // Its creator is gone, so no later removal takes the menu away.
+        // Its creator is gone; the last client that used it takes it away, so that no empty menu
+        // stays behind for good.
         gui.factory.removeClient(&b);
-        QVERIFY(tools);
-        QVERIFY(tools->actions().isEmpty());
-        QCOMPARE(gui.factory.container("tools", nullptr), static_cast<QWidget *>(tools.data()));
+        QVERIFY(!tools);
+        QVERIFY(!gui.factory.container("tools", nullptr));
+        QVERIFY(gui.window.menuBar()->actions().isEmpty());
+
+        // Adding both again builds the menu anew, and removing them in the other order as well.
+        gui.factory.addClient(&a);
+        gui.factory.addClient(&b);
+        tools = gui.menu("tools");
+        QCOMPARE(names(tools), QStringList({"a1", "b1"}));
+        gui.factory.removeClient(&b);
+        gui.factory.removeClient(&a);
+        QVERIFY(!tools);
+        QVERIFY(gui.window.menuBar()->actions().isEmpty());
+    }
+
+    void positionsDoNotDrift_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::newRow("action twice in a menu")
+            << "<MenuBar><Menu name=\"file\"><Action name=\"x\"/><Action name=\"x\"/></Menu></MenuBar>";
+        QTest::newRow("action twice in a toolbar")
+            << "<ToolBar name=\"mainToolBar\"><Action name=\"x\"/><Action name=\"x\"/></ToolBar>";
+        QTest::newRow("status bar in a menu")
+            << "<MenuBar><Menu name=\"file\"><StatusBar/><Action name=\"x\"/></Menu></MenuBar>";
+        QTest::newRow("toolbar in a menu")
+            << "<MenuBar><Menu name=\"file\"><ToolBar name=\"inner\"><Action name=\"y\"/></ToolBar>"
+               "<Action name=\"x\"/></Menu></MenuBar>";
+        QTest::newRow("status bar in the menu bar")
+            << "<MenuBar><StatusBar/><Menu name=\"pmenu\"><Action name=\"x\"/></Menu></MenuBar>";
+        QTest::newRow("status bar in a toolbar")
+            << "<ToolBar name=\"mainToolBar\"><StatusBar/><Action name=\"x\"/></ToolBar>";
+    }
+
+    void positionsDoNotDrift()
+    {
+        // Removing a client takes back exactly the steps its build took, so that adding it again (the
+        // toolbar editor does so at every save) and adding later plug-ins put everything where it was.
+        QFETCH(QString, plugin);
+        const QString laterXml = QStringLiteral(
+            "<gui name=\"later\"><MenuBar><Menu name=\"file\"><Action name=\"later_f\"/></Menu>"
+            "<Menu name=\"later_menu\"><Action name=\"later_m\"/></Menu></MenuBar>"
+            "<ToolBar name=\"mainToolBar\"><Action name=\"later_t\"/></ToolBar></gui>");
+        TestClient app(QString::fromLatin1(appXml));
+        TestClient client(QStringLiteral("<gui name=\"drift\">%1</gui>").arg(plugin));
+        TestClient later(laterXml);
+        Gui gui;
+        gui.factory.addClient(&app);
+        const QStringList start = snapshot(gui.window);
+        const QString startPositions = positions(gui);
+
+        gui.factory.addClient(&client);
+        const QStringList built = snapshot(gui.window);
+        for (int round = 0; round < 3; ++round) {
+            gui.factory.removeClient(&client);
+            QCOMPARE(snapshot(gui.window), start);
+            QCOMPARE(positions(gui), startPositions);
+            gui.factory.addClient(&client);
+            QCOMPARE(snapshot(gui.window), built);
+        }
+        gui.factory.removeClient(&client);
+
+        // A plug-in added afterwards lands at the merge points, before "a_quit", "help" and "a_find".
+        gui.factory.addClient(&later);
+        Gui fresh;
+        TestClient freshApp(QString::fromLatin1(appXml));
+        TestClient freshLater(laterXml);
+        fresh.factory.addClient(&freshApp);
+        fresh.factory.addClient(&freshLater);
+        QCOMPARE(snapshot(gui.window), snapshot(fresh.window));
+        QCOMPARE(names(gui.menu("file")), QStringList({"a_open", "|", "later_f", "a_quit"}));
+        fresh.factory.removeClient(&freshLater);
+        fresh.factory.removeClient(&freshApp);
+        gui.factory.removeClient(&later);
+        gui.factory.removeClient(&app);
     }
 
     void nothingPluggedKeepsNoContainer_data()
@@ -1101,9 +1196,11 @@ private Q_SLOTS:
         gui.factory.addClient(&later);
         QCOMPARE(names(gui.menu("file")),
                  QStringList({"a_open", "|", "[p1_sub: ]", "p2_f1", "[p2_sub: p2_s]", "p2_f2", "a_quit"}));
+        // Its containers belong to nobody now: left empty, they go at the next removal.
         gui.factory.removeClient(&later);
+        QVERIFY(!own);
+        QCOMPARE(names(gui.menu("file")), QStringList({"a_open", "|", "a_quit"}));
         gui.factory.removeClient(&app);
-        QVERIFY(own);
         gui.factory.reset();
         gui.factory.addClient(&app);
         gui.factory.removeClient(&app);

@@ -1,7 +1,9 @@
+#include "qtcompat_p.h"
 #include "tesseltest.h"
 
 #include "ovlocalizedstring.h"
 #include "tesselclient.h"
+#include "tesselfactory.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void saveReplacesOldContent();
     void saveFailureKeepsOldCopy_data();
     void saveFailureKeepsOldCopy();
+    void namesLeavingTheDirectoryAreRefused_data();
+    void namesLeavingTheDirectoryAreRefused();
 
     void findVersionNumber_data();
     void findVersionNumber();
@@ -299,6 +303,59 @@ void TestUiFiles::saveFailureKeepsOldCopy()
         QCOMPARE(readFile(target), oldContent);
 }
 
+void TestUiFiles::namesLeavingTheDirectoryAreRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("component");
+
+    QTest::newRow("file name climbing out") << "../../../outside.rc" << "comp";
+    QTest::newRow("file name climbing out behind a folder") << "sub/../../../../outside.rc" << "comp";
+    QTest::newRow("component climbing out") << "outside.rc" << "../../comp2";
+    QTest::newRow("component that is the parent") << "outside.rc" << "..";
+    QTest::newRow("component climbing out behind a folder") << "outside.rc" << "a/../../../b";
+}
+
+void TestUiFiles::namesLeavingTheDirectoryAreRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, component);
+
+    // Where the names would lead, below the user's data directory or beside it.
+    const QString target = QDir::cleanPath(m_user + QLatin1String("/tessel5/") + component + QLatin1Char('/') + file);
+    QVERIFY(!target.startsWith(m_user + QLatin1String("/tessel5/")));
+    QVERIFY(!QFile::exists(target));
+    const QRegularExpression refused(QStringLiteral("^Refusing UI file .* the name leads out of its directory$"));
+    const QString folder = QFileInfo(target).absolutePath();
+    const bool folderExisted = QFileInfo::exists(folder);
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(QStringLiteral("<gui name=\"outside\"/>")));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("^Could not write to")));
+    QVERIFY(!TesselFactory::saveConfigFile(doc, file, component));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(QFileInfo::exists(folder), folderExisted);
+
+    // A file that does exist out there is not read either.
+    QVERIFY(writeFile(target, "<gui name=\"outside\"/>"));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(TesselFactory::readConfigFile(file, component).isNull());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(uiFileCandidates(file, component).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(localUiFilePath(file, component).isEmpty());
+    QFile::remove(target);
+    if (!folderExisted)
+        QDir().rmdir(folder);
+
+    // Names that stay inside, and absolute names, still work.
+    QVERIFY(saveUiFile(doc, QStringLiteral("sub/../inside.rc"), QStringLiteral("comp")));
+    QVERIFY(QFile::exists(m_user + QLatin1String("/tessel5/comp/inside.rc")));
+    const QString absolute = m_scratch.path() + QLatin1String("/absolute.rc");
+    QVERIFY(saveUiFile(doc, absolute, component));
+    QCOMPARE(readUiFile(absolute, component), doc.toString(1));
+}
+
 void TestUiFiles::findVersionNumber_data()
 {
     QTest::addColumn<QString>("xml");
@@ -476,6 +533,27 @@ void TestUiFiles::parseBytes_data()
     QTest::newRow("UTF-16 with byte order mark, attribute twice") << shallow << QByteArray("UTF-16") << twice << "";
     QTest::newRow("UTF-8, deep behind an attribute twice") << deep << QByteArray("UTF-8") << "" << tooDeep;
     QTest::newRow("UTF-16, deep behind an attribute twice") << deep << QByteArray("UTF-16") << "" << tooDeep;
+
+    // The declared encoding decides how the DOM parser reads the bytes; the nesting check must see the
+    // same characters, or the elements hide from it.
+    auto declared = [](const char *encoding, const QString &body) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n").arg(QLatin1String(encoding)) + body;
+    };
+    QString veryDeep = QStringLiteral("<gui name=\"deep\">");
+    for (int i = 0; i < 200000; ++i)
+        veryDeep += QLatin1String("<Menu>");
+    QTest::newRow("UTF-7 declared, nested 200,000 deep")
+        << declared("UTF-7", veryDeep) << QByteArray("UTF-7 markup") << "" << tooDeep;
+    QTest::newRow("UTF-7 declared, deep behind an attribute twice")
+        << declared("UTF-7", deep) << QByteArray("UTF-7 markup") << "" << tooDeep;
+    QTest::newRow("UTF-7 declared, shallow")
+        << declared("UTF-7", QStringLiteral("<gui name=\"seven\"><Menu name=\"m\"/></gui>")) << QByteArray("UTF-7 markup")
+        << "seven" << "";
+    QTest::newRow("Latin-1 declared")
+        << declared("ISO-8859-1", QString::fromUtf8("<gui name=\"caf\xc3\xa9\"/>")) << QByteArray("ISO-8859-1")
+        << QString::fromUtf8("caf\xc3\xa9") << "";
+    QTest::newRow("UTF-16 big endian without byte order mark, deep")
+        << veryDeep << QByteArray("UTF-16BE") << "" << tooDeep;
 }
 
 void TestUiFiles::parseBytes()
@@ -485,11 +563,39 @@ void TestUiFiles::parseBytes()
     QFETCH(QString, expectedRoot);
     QFETCH(QString, expectedError);
 
-    // UTF-16 with a byte order mark, in this machine's byte order.
-    QByteArray data = text.toUtf8();
-    if (codec == "UTF-16") {
-        const QString marked = QChar(QChar::ByteOrderMark) + text;
-        data = QByteArray(reinterpret_cast<const char *>(marked.utf16()), int(marked.size() * 2));
+    QByteArray data;
+    if (codec == "UTF-7 markup") {
+        // UTF-7 may spell every markup character in base64 ("+ADw-" for "<"), so that no "<" appears
+        // among the bytes behind the declaration.
+        if (OrvanPrivate::QtCompat::decodeAs("a", "UTF-7").isNull())
+            QSKIP("this Qt has no UTF-7 codec");
+        const int body = text.indexOf(QLatin1String("?>")) + 2;
+        data = text.left(body).toLatin1();
+        for (const QChar c : text.mid(body)) {
+            if (c == QLatin1Char('<'))
+                data += "+ADw-";
+            else if (c == QLatin1Char('>'))
+                data += "+AD4-";
+            else if (c == QLatin1Char('"'))
+                data += "+ACI-";
+            else
+                data += char(c.unicode());
+        }
+    } else if (codec == "UTF-16" || codec == "UTF-16BE") {
+        // "UTF-16" with a byte order mark in this machine's order, "UTF-16BE" big endian without one.
+        const QString marked = codec == "UTF-16" ? QChar(QChar::ByteOrderMark) + text : text;
+        for (const QChar c : marked) {
+            const char high = char(c.unicode() >> 8);
+            const char low = char(c.unicode() & 0xff);
+            if (codec == "UTF-16BE" || QSysInfo::ByteOrder == QSysInfo::BigEndian)
+                data.append(high).append(low);
+            else
+                data.append(low).append(high);
+        }
+    } else if (codec == "ISO-8859-1") {
+        data = text.toLatin1();
+    } else {
+        data = text.toUtf8();
     }
     QDomDocument doc;
     QString error;

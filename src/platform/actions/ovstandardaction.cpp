@@ -1,7 +1,9 @@
 #include "ovstandardaction.h"
+#include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
 #include "ovactionmenu.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtoggleaction.h"
 #include "tessellogging_p.h"
@@ -167,7 +169,7 @@ const ActionInfo actionTable[] = {
      Kind::Plain},
     {MoveToTrash, "movetotrash", "&Move to Trash", "trash-empty", OvStandardShortcut::MoveToTrash, 0, nullptr,
      nullptr, Kind::Plain},
-    {OpenCommandBar, "open_ovcommand_bar", "Find Action…", "search", NoSC, Qt::CTRL | Qt::ALT | Qt::Key_I,
+    {OpenCommandBar, "open_ovcommand_bar", "Find Action…", "search", NoSC, OrvanPrivate::QtCompat::keyCode(Qt::CTRL | Qt::ALT | Qt::Key_I),
      "Search the application's actions", nullptr, Kind::Plain},
     {Donate, "help_donate", "&Donate", "help-donate-money", OvStandardShortcut::Donate, 0, nullptr, nullptr,
      Kind::Plain},
@@ -192,7 +194,7 @@ const ActionInfo actionTable[] = {
     {GameEnd, "game_end", "&End Game", "window-close", NoSC, 0, "End the current game", nullptr, Kind::Plain},
     {GamePause, "game_pause", "Pa&use", "media-playback-pause", NoSC, Qt::Key_P, "Pause the game", nullptr,
      Kind::Toggle},
-    {GameHighscores, "game_highscores", "Show &High Scores", "games-highscores", NoSC, Qt::CTRL | Qt::Key_H,
+    {GameHighscores, "game_highscores", "Show &High Scores", "games-highscores", NoSC, OrvanPrivate::QtCompat::keyCode(Qt::CTRL | Qt::Key_H),
      "Show high scores", nullptr, Kind::Plain},
     {GameClearHighscores, "game_clear_highscores", "&Clear High Scores", "clear_highscore", NoSC, 0,
      "Clear high scores", nullptr, Kind::Plain},
@@ -211,9 +213,9 @@ const ActionInfo actionTable[] = {
      Kind::Plain},
     {MoveRedo, "move_redo", "Re&do", "edit-redo", OvStandardShortcut::Redo, 0, "Redo the latest move", nullptr,
      Kind::Plain},
-    {MoveRoll, "move_roll", "&Roll Dice", "roll", NoSC, Qt::CTRL | Qt::Key_R, "Roll the dice", nullptr,
+    {MoveRoll, "move_roll", "&Roll Dice", "roll", NoSC, OrvanPrivate::QtCompat::keyCode(Qt::CTRL | Qt::Key_R), "Roll the dice", nullptr,
      Kind::Plain},
-    {MoveEndTurn, "move_end_turn", "End Turn", "games-endturn", NoSC, Qt::CTRL | Qt::Key_D, nullptr, nullptr,
+    {MoveEndTurn, "move_end_turn", "End Turn", "games-endturn", NoSC, OrvanPrivate::QtCompat::keyCode(Qt::CTRL | Qt::Key_D), nullptr, nullptr,
      Kind::Plain},
     {MoveHint, "move_hint", "&Hint", "games-hint", NoSC, Qt::Key_H, "Give a hint", nullptr, Kind::Plain},
     {MoveDemo, "move_demo", "&Demo", "media-playback-start", NoSC, Qt::Key_D, "Play a demo", nullptr,
@@ -288,7 +290,7 @@ QAction *makeAction(const ActionInfo &row, QObject *parent)
     if (row.id == AboutApp)
         icon = QGuiApplication::windowIcon();
     if (icon.isNull() && row.iconName)
-        icon = QIcon::fromTheme(QLatin1String(row.iconName));
+        icon = OvIconLoader::global()->loadIcon(QLatin1String(row.iconName));
     if (!icon.isNull())
         action->setIcon(icon);
 

@@ -5,13 +5,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace OrvanPrivate {
 
-bool ConfigFile::readFile(const QString &path, ConfigGroupMap *groups)
+QString ConfigFile::temporarySuffix()
+{
+    return QStringLiteral(".saving-");
+}
+
+bool ConfigFile::readFile(const QString &path, ConfigGroupMap *groups, ConfigKeptLines *kept)
 {
     if (path.isEmpty())
         return true;
@@ -22,7 +33,7 @@ bool ConfigFile::readFile(const QString &path, ConfigGroupMap *groups)
         qCWarning(TESSEL_LOG) << "Could not read configuration file" << path << ":" << file.errorString();
         return false;
     }
-    const int badLine = ConfigFormat::read(file.readAll(), groups);
+    const int badLine = ConfigFormat::read(file.readAll(), groups, kept);
     if (badLine)
         qCWarning(TESSEL_LOG) << "Configuration file" << path << "is damaged from line" << badLine
                               << "on; the lines that could not be read were skipped";
@@ -43,30 +54,77 @@ bool ConfigFile::save()
         return true;
     if (path.isEmpty())
         return false;
-    ConfigGroupMap merged;
-    // An existing file we cannot read is not overwritten: that would lose what it holds.
-    if (!readFile(path, &merged)) {
-        qCWarning(TESSEL_LOG) << "Configuration file" << path << "was not written";
-        return false;
-    }
-    for (const ConfigChange &change : qAsConst(pending))
-        apply(&merged, change);
-
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir)) {
         qCWarning(TESSEL_LOG) << "Could not create the directory" << dir << "for configuration file" << path;
         return false;
     }
-    QSaveFile file(path);
-    const QByteArray text = ConfigFormat::write(merged);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        qCWarning(TESSEL_LOG) << "Could not write configuration file" << path << ":" << file.errorString();
-        file.cancelWriting();
+
+    // Another process saving the same file at the same time would otherwise read the old text, and the
+    // last one to write would drop the other's keys. A lock left by a killed process is taken over.
+    QLockFile lock(path + QLatin1String(".lock"));
+    if (!lock.tryLock(lockTimeout)) {
+        const char *reason = lock.error() == QLockFile::LockFailedError ? "it stays locked by another process"
+                                                                         : "its lock file cannot be created";
+        qCWarning(TESSEL_LOG) << "Could not write configuration file" << path << ":" << reason;
         return false;
     }
+
+    ConfigGroupMap merged;
+    ConfigKeptLines kept;
+    // An existing file we cannot read is not overwritten: that would lose what it holds.
+    if (!readFile(path, &merged, &kept)) {
+        qCWarning(TESSEL_LOG) << "Configuration file" << path << "was not written";
+        return false;
+    }
+    for (const ConfigChange &change : qAsConst(pending))
+        apply(&merged, change, &kept);
+
+    removeLeftovers();
+    if (!writeLocked(ConfigFormat::write(merged, kept)))
+        return false;
     groups = merged;
     pending.clear();
     return true;
+}
+
+// Writes the text to a temporary file beside the file, flushes it to the disk and renames it over the
+// file, so that the file holds either its old or its new text whatever happens meanwhile.
+bool ConfigFile::writeLocked(const QByteArray &text)
+{
+    const QFileInfo info(path);
+    QTemporaryFile file(info.absoluteFilePath() + temporarySuffix() + QLatin1String("XXXXXX"));
+    auto fail = [this](const QString &reason) {
+        qCWarning(TESSEL_LOG) << "Could not write configuration file" << path << ":" << reason;
+        return false;
+    };
+    if (!file.open())
+        return fail(file.errorString());
+    if (info.exists())
+        file.setPermissions(info.permissions());
+    if (file.write(text) != text.size() || !file.flush())
+        return fail(file.errorString());
+    if (::fsync(file.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    file.setAutoRemove(false);
+    return true;
+}
+
+// Temporary files of saves that were killed before they could rename them. Called with the lock held,
+// so no other save is writing one at the moment.
+void ConfigFile::removeLeftovers() const
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + temporarySuffix();
+    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(prefix)
+                                     + QLatin1String("[A-Za-z0-9]{6}$"));
+    const QStringList names = info.absoluteDir().entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (pattern.match(name).hasMatch())
+            QFile::remove(info.absoluteDir().filePath(name));
+    }
 }
 
 void ConfigFile::record(const ConfigChange &change)
@@ -83,7 +141,7 @@ void ConfigFile::record(const ConfigChange &change)
     pending.append(change);
 }
 
-void ConfigFile::apply(ConfigGroupMap *groups, const ConfigChange &change)
+void ConfigFile::apply(ConfigGroupMap *groups, const ConfigChange &change, ConfigKeptLines *kept)
 {
     switch (change.kind) {
     case ConfigChange::SetKey:
@@ -105,6 +163,16 @@ void ConfigFile::apply(ConfigGroupMap *groups, const ConfigChange &change)
                 it = groups->erase(it);
             else
                 ++it;
+        }
+        // Unreadable lines inside a deleted group go with it.
+        if (kept) {
+            for (auto it = kept->inGroup.begin(); it != kept->inGroup.end();) {
+                const ConfigGroupPath &p = it.key();
+                if (p.size() >= change.group.size() && p.mid(0, change.group.size()) == change.group)
+                    it = kept->inGroup.erase(it);
+                else
+                    ++it;
+            }
         }
         break;
     }

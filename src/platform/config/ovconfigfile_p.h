@@ -20,8 +20,9 @@ struct ConfigChange {
 /**
  * One configuration file: its content in memory and the changes that have not reached the disk.
  *
- * Saving reads the file again, replays the pending changes onto it and writes the result atomically,
- * so changes made meanwhile by someone else are kept.
+ * Saving locks the file against other writers, reads it again, replays the pending changes onto it
+ * and writes the result atomically, so changes made meanwhile by someone else are kept. Lines of the
+ * file that could not be read are written back as they were.
  */
 class ConfigFile
 {
@@ -39,10 +40,17 @@ public:
     void record(const ConfigChange &change);
 
     /// Parses a file; false when it exists but cannot be read. Problems are logged.
-    static bool readFile(const QString &path, ConfigGroupMap *groups);
+    static bool readFile(const QString &path, ConfigGroupMap *groups, ConfigKeptLines *kept = nullptr);
+
+    /// How long a save waits for another process that is writing the same file.
+    static constexpr int lockTimeout = 10000;
+    /// The suffix of the temporary file a save writes before it replaces the file with it.
+    static QString temporarySuffix();
 
 private:
-    static void apply(ConfigGroupMap *groups, const ConfigChange &change);
+    static void apply(ConfigGroupMap *groups, const ConfigChange &change, ConfigKeptLines *kept = nullptr);
+    bool writeLocked(const QByteArray &text);
+    void removeLeftovers() const;
 };
 
 } // namespace OrvanPrivate

@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QDateTime>
 #include <QLocale>
 #include <QPoint>
 #include <QPointF>
@@ -12,6 +13,7 @@
 #include <QSize>
 #include <QSizeF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace OrvanPrivate {
@@ -232,6 +234,296 @@ const TypeMarker simpleMarkers[] = {
     {"rectf", QMetaType::QRectF},
 };
 
+
+// Types stored in the streamed form, and read back from it. Anything else named in a file is refused:
+// some of Qt's stream readers trust their counts, and some need objects that a program without a GUI
+// application does not have.
+bool isStreamedType(int type)
+{
+    switch (type) {
+    case QMetaType::QColor:
+    case QMetaType::QDateTime:
+    case QMetaType::QDate:
+    case QMetaType::QTime:
+    case QMetaType::QUrl:
+    case QMetaType::QUuid:
+    case QMetaType::QChar:
+    case QMetaType::QKeySequence:
+    case QMetaType::QVariantList:
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+    case QMetaType::QByteArrayList:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Types that may appear inside a streamed list or map: the streamed ones and those with a text form.
+bool isNestedType(int type)
+{
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+    case QMetaType::QStringList:
+    case QMetaType::QSize:
+    case QMetaType::QSizeF:
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+    case QMetaType::QRect:
+    case QMetaType::QRectF:
+        return true;
+    default:
+        return isStreamedType(type);
+    }
+}
+
+// Walks a QDataStream (version 5.15, big endian, doubles for floats) the way QMetaType::load would
+// read it, without allocating for any count: every count must fit into the bytes that are left.
+class StreamCheck
+{
+public:
+    explicit StreamCheck(const QByteArray &data)
+        : m_data(data)
+    {
+    }
+
+    bool value(int type, int depth)
+    {
+        switch (type) {
+        case QMetaType::UnknownType:
+            return true;
+        case QMetaType::Bool:
+        case QMetaType::Char:
+        case QMetaType::SChar:
+        case QMetaType::UChar:
+            return skip(1);
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::QChar:
+            return skip(2);
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::QTime:
+            return skip(4);
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::QDate:
+            return skip(8);
+        case QMetaType::QSize:
+        case QMetaType::QPoint:
+            return skip(8);
+        case QMetaType::QRect:
+        case QMetaType::QSizeF:
+        case QMetaType::QPointF:
+            return skip(16);
+        case QMetaType::QUuid:
+            return skip(16);
+        case QMetaType::QRectF:
+            return skip(32);
+        case QMetaType::QColor:
+            return skip(11);
+        case QMetaType::QString:
+            return string();
+        case QMetaType::QByteArray:
+        case QMetaType::QUrl:
+            return bytes();
+        case QMetaType::QKeySequence: {
+            quint32 count = 0;
+            return number(&count) && skip(4 * qMin<quint32>(count, 4));
+        }
+        case QMetaType::QDateTime: {
+            quint8 timeSpec = 0;
+            if (!skip(12) || !byte(&timeSpec))
+                return false;
+            // Local time, UTC, or an offset; a named time zone would make the reader look it up.
+            if (timeSpec == Qt::OffsetFromUTC)
+                return skip(4);
+            return timeSpec == Qt::LocalTime || timeSpec == Qt::UTC;
+        }
+        case QMetaType::QStringList:
+        case QMetaType::QByteArrayList:
+        case QMetaType::QVariantList:
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            return container(type, depth);
+        default:
+            return false;
+        }
+    }
+
+    bool atEnd() const { return m_pos == m_data.size(); }
+
+private:
+    static constexpr int maxDepth = 16;
+
+    int left() const { return m_data.size() - m_pos; }
+
+    bool skip(int n)
+    {
+        if (n < 0 || n > left())
+            return false;
+        m_pos += n;
+        return true;
+    }
+
+    bool byte(quint8 *out)
+    {
+        if (left() < 1)
+            return false;
+        *out = quint8(m_data.at(m_pos++));
+        return true;
+    }
+
+    bool number(quint32 *out)
+    {
+        if (left() < 4)
+            return false;
+        quint32 v = 0;
+        for (int i = 0; i < 4; ++i)
+            v = (v << 8) | quint8(m_data.at(m_pos++));
+        *out = v;
+        return true;
+    }
+
+    bool string()
+    {
+        quint32 length = 0;
+        if (!number(&length))
+            return false;
+        if (length == 0xffffffffu)
+            return true;
+        return length % 2 == 0 && length <= quint32(left()) && skip(int(length));
+    }
+
+    bool bytes()
+    {
+        quint32 length = 0;
+        if (!number(&length))
+            return false;
+        if (length == 0xffffffffu)
+            return true;
+        return length <= quint32(left()) && skip(int(length));
+    }
+
+    bool variant(int depth)
+    {
+        quint32 type = 0;
+        quint8 isNull = 0;
+        if (!number(&type) || !byte(&isNull))
+            return false;
+        const int id = QtCompat::typeIdFromQt5Stream(type);
+        return id >= 0 && id < QMetaType::User && isNestedType(id) && value(id, depth + 1);
+    }
+
+    bool container(int type, int depth)
+    {
+        if (depth > maxDepth)
+            return false;
+        quint32 count = 0;
+        if (!number(&count))
+            return false;
+        // The smallest item: an empty string or byte array takes 4 bytes, a variant 5, a map entry 9.
+        const quint32 smallest = type == QMetaType::QVariantList ? 5
+            : (type == QMetaType::QVariantMap || type == QMetaType::QVariantHash) ? 9 : 4;
+        if (count > quint32(left()) / smallest)
+            return false;
+        for (quint32 i = 0; i < count; ++i) {
+            bool ok = false;
+            switch (type) {
+            case QMetaType::QStringList:
+                ok = string();
+                break;
+            case QMetaType::QByteArrayList:
+                ok = bytes();
+                break;
+            case QMetaType::QVariantList:
+                ok = variant(depth);
+                break;
+            default:
+                ok = string() && variant(depth);
+                break;
+            }
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+
+    const QByteArray &m_data;
+    int m_pos = 0;
+};
+
+// The type named by a streamed value's payload "<type name>:<base64>", or UnknownType when the name
+// is not one of the streamed types; @p data receives the decoded bytes.
+int streamedPayload(const QString &payload, QByteArray *data)
+{
+    const int sep = payload.lastIndexOf(QLatin1Char(':'));
+    if (sep < 0)
+        return QMetaType::UnknownType;
+    const QByteArray typeName = ConfigFormat::unescape(payload.left(sep)).toLatin1();
+    const int type = QtCompat::metaTypeId(typeName);
+    if (!isStreamedType(type))
+        return QMetaType::UnknownType;
+    const auto decoded = QByteArray::fromBase64Encoding(payload.mid(sep + 1).trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return QMetaType::UnknownType;
+    *data = *decoded;
+    return type;
+}
+
+QVariant decodeStreamed(const QString &payload, QString *error)
+{
+    QByteArray data;
+    const int type = streamedPayload(payload, &data);
+    if (type == QMetaType::UnknownType) {
+        if (error)
+            *error = QStringLiteral("not a type that configuration files hold, or not base64");
+        return QVariant();
+    }
+    if (!ConfigFormat::isSafeStream(type, data)) {
+        if (error)
+            *error = QStringLiteral("the data does not hold one value of type %1")
+                         .arg(QString::fromLatin1(QtCompat::metaTypeName(type)));
+        return QVariant();
+    }
+    QVariant v = QtCompat::defaultVariant(type);
+    QDataStream stream(data);
+    stream.setVersion(QDataStream::Qt_5_15);
+    if (!QtCompat::loadValue(stream, type, v.data()) || stream.status() != QDataStream::Ok) {
+        if (error)
+            *error = QStringLiteral("the data could not be read");
+        return QVariant();
+    }
+    return v;
+}
+
+QString markerOf(const QString &raw)
+{
+    const int colon = raw.indexOf(QLatin1Char(':'));
+    return colon > 0 ? raw.left(colon) : QString();
+}
+
 } // namespace
 
 QString ConfigFormat::escape(const QString &text, bool isName, bool isListItem)
@@ -376,12 +668,28 @@ QString ConfigFormat::encodeValue(const QVariant &value, bool *ok)
     }
     if (type == intListTypeId())
         return QLatin1String("intlist:") + toText(value);
+    // A value read from a file and not understood goes back as it was found.
+    if (type == qMetaTypeId<ConfigRawValue>())
+        return value.value<ConfigRawValue>().text;
 
-    // Anything else Qt knows how to stream keeps its exact content as base64 of the stream.
+    // The other types this store knows keep their exact content as base64 of the stream.
+    if (!isStreamedType(type)) {
+        if (ok)
+            *ok = false;
+        return QString();
+    }
     QByteArray buffer;
     QDataStream stream(&buffer, QIODevice::WriteOnly);
     stream.setVersion(QDataStream::Qt_5_15);
-    if (!QtCompat::saveValue(stream, type, value.constData()) || stream.status() != QDataStream::Ok) {
+    // A named time zone would make the reader look the name up; the same moment with its offset
+    // from UTC at that time reads back without that.
+    QVariant streamedValue = value;
+    if (type == QMetaType::QDateTime) {
+        const QDateTime dateTime = value.toDateTime();
+        if (dateTime.timeSpec() == Qt::TimeZone)
+            streamedValue = dateTime.toOffsetFromUtc(dateTime.offsetFromUtc());
+    }
+    if (!QtCompat::saveValue(stream, type, streamedValue.constData()) || stream.status() != QDataStream::Ok) {
         if (ok)
             *ok = false;
         return QString();
@@ -434,24 +742,61 @@ QVariant ConfigFormat::decodeValue(const QString &raw, bool *ok)
         }
     }
     if (marker == QLatin1String("variant")) {
-        const int sep = payload.lastIndexOf(QLatin1Char(':'));
-        if (sep < 0)
-            return fail();
-        const QByteArray typeName = unescape(payload.left(sep)).toLatin1();
-        const int type = QtCompat::metaTypeId(typeName);
-        const auto data = QByteArray::fromBase64Encoding(payload.mid(sep + 1).trimmed().toLatin1(),
-                                                         QByteArray::AbortOnBase64DecodingErrors);
-        if (type == QMetaType::UnknownType || !data)
-            return fail();
-        QVariant v = QtCompat::defaultVariant(type);
-        QDataStream stream(*data);
-        stream.setVersion(QDataStream::Qt_5_15);
-        if (!QtCompat::loadValue(stream, type, v.data()) || stream.status() != QDataStream::Ok)
-            return fail();
-        return v;
+        const QVariant v = decodeStreamed(payload, nullptr);
+        return v.isValid() ? v : fail();
     }
     // No known marker: text, as in a hand-written file.
     return unescape(raw);
+}
+
+QVariant ConfigFormat::storedValue(const QString &raw, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    if (markerOf(raw) == QLatin1String("variant")) {
+        // Only the type name and the base64 are checked now; the stream is decoded when read.
+        QByteArray data;
+        if (streamedPayload(raw.mid(raw.indexOf(QLatin1Char(':')) + 1), &data) == QMetaType::UnknownType && ok)
+            *ok = false;
+        return QVariant::fromValue(ConfigRawValue{raw});
+    }
+    bool decoded = true;
+    const QVariant value = decodeValue(raw, &decoded);
+    if (decoded)
+        return value;
+    if (ok)
+        *ok = false;
+    return QVariant::fromValue(ConfigRawValue{raw});
+}
+
+QVariant ConfigFormat::resolve(const QVariant &stored, bool *ok, QString *error)
+{
+    if (ok)
+        *ok = true;
+    if (stored.userType() != qMetaTypeId<ConfigRawValue>())
+        return stored;
+    const QString raw = stored.value<ConfigRawValue>().text;
+    if (markerOf(raw) == QLatin1String("variant")) {
+        const QVariant v = decodeStreamed(raw.mid(raw.indexOf(QLatin1Char(':')) + 1), error);
+        if (!v.isValid() && ok)
+            *ok = false;
+        return v;
+    }
+    // Text that does not fit its marker reads as its payload's text.
+    return decodeValue(raw);
+}
+
+bool ConfigFormat::isStreamableType(int type)
+{
+    return isStreamedType(type);
+}
+
+bool ConfigFormat::isSafeStream(int type, const QByteArray &data)
+{
+    if (!isStreamedType(type))
+        return false;
+    StreamCheck check(data);
+    return check.value(type, 0) && check.atEnd();
 }
 
 QString ConfigFormat::toText(const QVariant &value)
@@ -512,8 +857,9 @@ QString ConfigFormat::toText(const QVariant &value)
     return value.toString();
 }
 
-QVariant ConfigFormat::convert(const QVariant &stored, int targetType)
+QVariant ConfigFormat::convert(const QVariant &storedValue, int targetType)
 {
+    const QVariant stored = resolve(storedValue);
     if (stored.userType() == targetType || targetType == QMetaType::UnknownType)
         return stored;
     if (!stored.isValid())
@@ -532,35 +878,54 @@ QVariant ConfigFormat::convert(const QVariant &stored, int targetType)
     return parsed;
 }
 
-QByteArray ConfigFormat::write(const ConfigGroupMap &groups)
+QByteArray ConfigFormat::write(const ConfigGroupMap &groups, const ConfigKeptLines &kept)
 {
     QString out;
     bool first = true;
-    for (auto g = groups.cbegin(); g != groups.cend(); ++g) {
-        if (g.value().isEmpty() || g.key().isEmpty())
+    QList<ConfigGroupPath> paths = groups.keys() + kept.inGroup.keys() + kept.afterGroup.keys();
+    std::sort(paths.begin(), paths.end());
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    for (const ConfigGroupPath &path : qAsConst(paths)) {
+        if (path.isEmpty())
             continue;
-        // The group with the empty name is the only one that can come first without a header.
-        const bool header = !(first && g.key() == ConfigGroupPath{QString()});
-        if (!first)
-            out += QLatin1Char('\n');
-        first = false;
-        if (header) {
-            for (const QString &part : g.key())
-                out += QLatin1Char('[') + escape(part, true) + QLatin1Char(']');
-            out += QLatin1Char('\n');
+        const ConfigEntryMap entries = groups.value(path);
+        const QStringList inGroup = kept.inGroup.value(path);
+        if (!entries.isEmpty() || !inGroup.isEmpty()) {
+            // The group with the empty name is the only one that can come first without a header.
+            const bool header = !(first && path == ConfigGroupPath{QString()});
+            if (!first)
+                out += QLatin1Char('\n');
+            first = false;
+            if (header) {
+                for (const QString &part : path)
+                    out += QLatin1Char('[') + escape(part, true) + QLatin1Char(']');
+                out += QLatin1Char('\n');
+            }
+            for (auto e = entries.cbegin(); e != entries.cend(); ++e) {
+                bool ok = false;
+                const QString value = encodeValue(e.value(), &ok);
+                if (!ok)
+                    continue;
+                out += escape(e.key(), true) + QLatin1Char('=') + value + QLatin1Char('\n');
+            }
+            for (const QString &line : inGroup)
+                out += line + QLatin1Char('\n');
         }
-        for (auto e = g.value().cbegin(); e != g.value().cend(); ++e) {
-            bool ok = false;
-            const QString value = encodeValue(e.value(), &ok);
-            if (!ok)
-                continue;
-            out += escape(e.key(), true) + QLatin1Char('=') + value + QLatin1Char('\n');
+        // A damaged group line and the lines below it, which it keeps from being read, stay as they
+        // were: the user may still repair them.
+        const QStringList after = kept.afterGroup.value(path);
+        if (!after.isEmpty()) {
+            if (!first)
+                out += QLatin1Char('\n');
+            first = false;
+            for (const QString &line : after)
+                out += line + QLatin1Char('\n');
         }
     }
     return out.toUtf8();
 }
 
-int ConfigFormat::read(const QByteArray &text, ConfigGroupMap *groups)
+int ConfigFormat::read(const QByteArray &text, ConfigGroupMap *groups, ConfigKeptLines *kept)
 {
     int firstBad = 0;
     // The pointer-and-size form, because the QByteArray overload stops at the first NUL byte.
@@ -578,8 +943,17 @@ int ConfigFormat::read(const QByteArray &text, ConfigGroupMap *groups)
                 firstBad = lineNumber;
         };
         const QString line = trimBlanks(QString(lineRef).remove(QLatin1Char('\r')));
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+        auto keep = [&]() {
+            if (kept)
+                (currentValid ? kept->inGroup : kept->afterGroup)[current].append(line);
+        };
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';'))) {
+            // Comments are not kept, except below a damaged group line, where they are part of what
+            // the user may still repair.
+            if (!currentValid && !line.isEmpty())
+                keep();
             continue;
+        }
         if (line.startsWith(QLatin1Char('['))) {
             ConfigGroupPath path;
             int pos = 0;
@@ -593,22 +967,31 @@ int ConfigFormat::read(const QByteArray &text, ConfigGroupMap *groups)
             if (pos != line.size())
                 bad();
             // A broken header still names its group when at least one name was complete; otherwise
-            // the entries below it are skipped rather than put into another group.
-            currentValid = !path.isEmpty();
-            if (currentValid)
+            // the entries below it are skipped rather than put into another group, and kept as they
+            // are for the next write.
+            const bool valid = !path.isEmpty();
+            if (valid) {
+                currentValid = true;
                 current = path;
+            } else {
+                currentValid = false;
+                keep();
+            }
             continue;
         }
         const int eq = findUnescaped(line, QLatin1Char('='), 0);
         if (eq < 0) {
             bad();
+            keep();
             continue;
         }
-        if (!currentValid)
+        if (!currentValid) {
+            keep();
             continue;
+        }
         const QString key = unescape(trimBlanks(line.left(eq)));
         bool ok = true;
-        const QVariant value = decodeValue(trimBlanks(line.mid(eq + 1)), &ok);
+        const QVariant value = storedValue(trimBlanks(line.mid(eq + 1)), &ok);
         if (!ok)
             bad();
         (*groups)[current].insert(key, value);

@@ -45,12 +45,21 @@ public:
     QVariant read(const QString &key, const QVariant &defaultValue) const
     {
         const OvConfigPrivate *s = store();
-        const QVariant *stored = s ? s->find(path, key) : nullptr;
-        if (!stored)
+        const QVariant *found = s ? s->find(path, key) : nullptr;
+        if (!found)
             return defaultValue;
+        // Streamed values are decoded only now, so a damaged one in a group nobody reads costs nothing.
+        bool ok = true;
+        QString error;
+        const QVariant stored = ConfigFormat::resolve(*found, &ok, &error);
+        if (!ok) {
+            qCWarning(TESSEL_LOG) << "Ignoring the value of key" << key << "in configuration group" << path << ":"
+                                  << error;
+            return defaultValue;
+        }
         if (!defaultValue.isValid())
-            return *stored;
-        const QVariant converted = ConfigFormat::convert(*stored, defaultValue.userType());
+            return stored;
+        const QVariant converted = ConfigFormat::convert(stored, defaultValue.userType());
         return converted.isValid() ? converted : defaultValue;
     }
 

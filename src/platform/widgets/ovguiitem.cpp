@@ -1,5 +1,6 @@
 #include "ovguiitem.h"
 
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 
 #include <QPushButton>
@@ -54,7 +55,7 @@ QIcon OvGuiItem::icon() const
     if (!d->icon.isNull())
         return d->icon;
     if (!d->iconName.isEmpty())
-        return QIcon::fromTheme(d->iconName);
+        return OvIconLoader::global()->loadIcon(d->iconName);
     return QIcon();
 }
 

@@ -4,7 +4,13 @@
 #include "ovicontheme.h"
 #include "ovsharedconfig.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStyle>
 #include <QPointer>
 
 class OvIconLoaderPrivate
@@ -24,6 +30,43 @@ const char *const sizeKeys[OvIconLoader::LastGroup] = {"DesktopSize", "ToolbarSi
 bool isRealGroup(OvIconLoader::Group group)
 {
     return group >= OvIconLoader::FirstGroup && group < OvIconLoader::LastGroup;
+}
+
+// Standard icon names that the style's own pixmaps stand in for when the theme lacks them.
+const QHash<QString, QStyle::StandardPixmap> &standardPixmaps()
+{
+    static const QHash<QString, QStyle::StandardPixmap> map{
+        {QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("dialog-cancel"), QStyle::SP_DialogCancelButton},
+        {QStringLiteral("dialog-close"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("dialog-error"), QStyle::SP_MessageBoxCritical},
+        {QStringLiteral("dialog-information"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("dialog-ok"), QStyle::SP_DialogOkButton},
+        {QStringLiteral("dialog-ok-apply"), QStyle::SP_DialogApplyButton},
+        {QStringLiteral("dialog-question"), QStyle::SP_MessageBoxQuestion},
+        {QStringLiteral("dialog-warning"), QStyle::SP_MessageBoxWarning},
+        {QStringLiteral("document-new"), QStyle::SP_FileIcon},
+        {QStringLiteral("document-open"), QStyle::SP_DialogOpenButton},
+        {QStringLiteral("document-save"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("document-save-as"), QStyle::SP_DialogSaveButton},
+        {QStringLiteral("document-revert"), QStyle::SP_BrowserReload},
+        {QStringLiteral("document-close"), QStyle::SP_DialogCloseButton},
+        {QStringLiteral("edit-clear"), QStyle::SP_LineEditClearButton},
+        {QStringLiteral("edit-delete"), QStyle::SP_TrashIcon},
+        {QStringLiteral("folder"), QStyle::SP_DirIcon},
+        {QStringLiteral("folder-open"), QStyle::SP_DirOpenIcon},
+        {QStringLiteral("go-down"), QStyle::SP_ArrowDown},
+        {QStringLiteral("go-home"), QStyle::SP_DirHomeIcon},
+        {QStringLiteral("go-next"), QStyle::SP_ArrowRight},
+        {QStringLiteral("go-previous"), QStyle::SP_ArrowLeft},
+        {QStringLiteral("go-up"), QStyle::SP_ArrowUp},
+        {QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton},
+        {QStringLiteral("process-stop"), QStyle::SP_BrowserStop},
+        {QStringLiteral("view-refresh"), QStyle::SP_BrowserReload},
+        {QStringLiteral("window-close"), QStyle::SP_TitleBarCloseButton},
+    };
+    return map;
 }
 
 } // namespace
@@ -100,7 +143,40 @@ OvIconTheme *OvIconLoader::theme() const
 QIcon OvIconLoader::loadIcon(const QString &name, Group group) const
 {
     Q_UNUSED(group)
-    return name.isEmpty() ? QIcon() : QIcon::fromTheme(name);
+    if (name.isEmpty())
+        return QIcon();
+    if (QDir::isAbsolutePath(name) && QFileInfo(name).isFile())
+        return QIcon(name);
+    return QIcon::fromTheme(name, fallbackIcon(name));
+}
+
+QIcon OvIconLoader::fallbackIcon(const QString &name)
+{
+    if (name.isEmpty())
+        return QIcon();
+    const QString shipped = QStringLiteral(":/tessel5/icons/") + name + QStringLiteral(".png");
+    if (QFile::exists(shipped))
+        return QIcon(shipped);
+    const auto pixmap = standardPixmaps().constFind(name);
+    if (pixmap == standardPixmaps().constEnd())
+        return QIcon();
+    // The style is only there in a widget application.
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return QIcon();
+    return QApplication::style()->standardIcon(pixmap.value());
+}
+
+QStringList OvIconLoader::fallbackIconNames()
+{
+    QStringList names = standardPixmaps().keys();
+    const QStringList shipped = QDir(QStringLiteral(":/tessel5/icons")).entryList({QStringLiteral("*.png")}, QDir::Files);
+    for (const QString &file : shipped) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (!names.contains(name))
+            names.append(name);
+    }
+    names.sort();
+    return names;
 }
 
 void OvIconLoader::reconfigure()

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -63,8 +64,20 @@ public:
     /// The current icon theme; never null.
     OvIconTheme *theme() const;
 
-    /// The theme icon of that name (empty when the theme has none), meant to be shown at the group's size.
+    /**
+     * The icon of that name, meant to be shown at the group's size: the theme's icon, else the
+     * library's fallback icon (fallbackIcon()), else a null icon. An absolute path of an existing
+     * image file gives that image.
+     */
     QIcon loadIcon(const QString &name, Group group = Small) const;
+
+    /**
+     * The icon the library shows for a standard icon name when the icon theme has none: one of the
+     * library's own icons or one of the style's standard pixmaps; a null icon for other names.
+     */
+    static QIcon fallbackIcon(const QString &name);
+    /// The names fallbackIcon() knows, sorted.
+    static QStringList fallbackIconNames();
 
     /// Re-reads the icon settings and the theme, then emits iconLoaderSettingsChanged().
     void reconfigure();

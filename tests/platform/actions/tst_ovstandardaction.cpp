@@ -274,9 +274,11 @@ void TestOvStandardAction::unknownIdGivesNull()
     OvActionCollection collection(nullptr, QStringLiteral("tst"));
     QTest::ignoreMessage(QtWarningMsg, "Unknown standard action 0");
     QCOMPARE(OvStandardAction::create(OvStandardAction::ActionNone, nullptr, nullptr, &collection), nullptr);
-    QTest::ignoreMessage(QtWarningMsg, "Unknown standard action 4711");
-    QCOMPARE(OvStandardAction::_ov_createInternal(static_cast<OvStandardAction::StandardAction>(4711), nullptr),
-             nullptr);
+    // The count is the one value past the known ids that the enumeration can hold; a cast of a number
+    // outside its range would itself be undefined.
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Unknown standard action %1").arg(int(OvStandardAction::StandardActionCount))));
+    QCOMPARE(OvStandardAction::_ov_createInternal(OvStandardAction::StandardActionCount, nullptr), nullptr);
     QVERIFY(collection.isEmpty());
 }
 

@@ -9,7 +9,11 @@
 #include <OvWindowConfig>
 
 #include <QColor>
+#include <QDataStream>
 #include <QDateTime>
+#include <QKeySequence>
+#include <QPolygon>
+#include <QUrl>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QRandomGenerator>
@@ -17,12 +21,14 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QWindow>
 
 #include <cmath>
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -127,6 +133,13 @@ private Q_SLOTS:
     void fuzzedFilesReadAndRewriteStably();
     void failingWriteKeepsOldFile_data();
     void failingWriteKeepsOldFile();
+    void hostileStreamedValues_data();
+    void hostileStreamedValues();
+    void typesWithoutSafeStreamAreNotWritten();
+    void unreadableLinesSurviveWrites_data();
+    void unreadableLinesSurviveWrites();
+    void leftoverTemporaryFilesAreRemoved();
+    void twoProcessesWritingOneFileKeepAllKeys();
 
     void authorized();
     void windowConfig();
@@ -205,6 +218,16 @@ void TestOvConfig::roundTrip_data()
         << plain << "When" << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 7), Qt::UTC));
     QTest::newRow("variant map through the stream form")
         << plain << "Map" << QVariant(QVariantMap{{"a", 1}, {"b", QStringLiteral("x\ny")}});
+    QTest::newRow("nested variant list through the stream form")
+        << plain << "Nested"
+        << QVariant(QVariantList{QVariant(), 2.5f, QByteArray("b"), QStringList{"s", QString()}, QRectF(1, 2, 3, 4),
+                                 QVariantMap{{"m", QVariantList{QSize(1, 2), QDateTime(QDate(2000, 1, 1), QTime(1, 2), Qt::OffsetFromUTC, 3600)}}},
+                                 QUrl(QStringLiteral("https://example.org/a?b")), QColor(Qt::blue), QChar(0x263a)});
+    QTest::newRow("date-time in a named time zone, kept as the same moment")
+        << plain << "Zoned" << QVariant(QDateTime(QDate(2024, 7, 1), QTime(12, 0), QTimeZone(QByteArrayLiteral("Europe/Berlin"))));
+    QTest::newRow("key sequence through the stream form")
+        << plain << "Keys" << QVariant(QKeySequence(Qt::CTRL | Qt::Key_K, Qt::CTRL | Qt::Key_D));
+    QTest::newRow("url through the stream form") << plain << "Url" << QVariant(QUrl(QStringLiteral("file:///tmp/x y")));
 
     const QVariant v(QStringLiteral("v"));
     QTest::newRow("toolbar group") << QStringList{"Toolbar mainToolBar"} << "IconSize" << QVariant(22);
@@ -733,6 +756,208 @@ void TestOvConfig::failingWriteKeepsOldFile()
     QVERIFY(config.sync());
     QVERIFY(fileText(path).contains("Old=int:1"));
     QCOMPARE(OvConfig(path).group("G").readEntry("New", QString()).size(), 200000);
+}
+
+namespace {
+
+// The base64 of a QDataStream holding what @p fill writes.
+template<typename Fill>
+QByteArray streamed(Fill fill)
+{
+    QByteArray data;
+    QDataStream stream(&data, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    fill(stream);
+    return data.toBase64();
+}
+
+} // namespace
+
+void TestOvConfig::hostileStreamedValues_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    // Whether the type name alone is refused, which is seen (and logged) when the file is read.
+    QTest::addColumn<bool>("refusedType");
+
+    const quint32 huge = 0x7fffffff;
+    // A count of about 2^31 made Qt allocate for it and abort, whatever followed.
+    QTest::newRow("text list with a count of 2^31") << QByteArray("variant:QStringList:f////w==") << true;
+    QTest::newRow("polygon with a huge count")
+        << "variant:QPolygon:" + streamed([&](QDataStream &s) { s << huge << qint32(1) << qint32(2); }) << true;
+    QTest::newRow("cursor with a bitmap") << "variant:QCursor:" + streamed([](QDataStream &s) { s << qint16(24); }) << true;
+    QTest::newRow("variant list with a huge count")
+        << "variant:QVariantList:" + streamed([&](QDataStream &s) { s << huge << quint32(QMetaType::Int) << qint8(0); }) << false;
+    QTest::newRow("variant map with a huge count")
+        << "variant:QVariantMap:" + streamed([&](QDataStream &s) { s << huge; }) << false;
+    QTest::newRow("byte array list with a huge count")
+        << "variant:QByteArrayList:" + streamed([&](QDataStream &s) { s << huge << quint32(0); }) << false;
+    QTest::newRow("polygon hidden in a variant list")
+        << "variant:QVariantList:"
+            + streamed([&](QDataStream &s) { s << quint32(1) << quint32(QMetaType::QPolygon) << qint8(0) << huge; }) << false;
+    QTest::newRow("text list hidden in a variant map")
+        << "variant:QVariantMap:"
+            + streamed([&](QDataStream &s) { s << quint32(1) << QString("k") << quint32(QMetaType::QStringList) << qint8(0) << huge; }) << false;
+    QTest::newRow("text longer than the data")
+        << "variant:QVariantList:"
+            + streamed([&](QDataStream &s) { s << quint32(1) << quint32(QMetaType::QString) << qint8(0) << quint32(4000); }) << false;
+    QTest::newRow("user type inside a list")
+        << "variant:QVariantList:"
+            + streamed([&](QDataStream &s) { s << quint32(1) << quint32(QMetaType::User) << qint8(0) << QByteArray("QList<int>"); }) << false;
+    QTest::newRow("lists nested a thousand deep") << "variant:QVariantList:" + streamed([](QDataStream &s) {
+        for (int i = 0; i < 1000; ++i)
+            s << quint32(1) << quint32(QMetaType::QVariantList) << qint8(0);
+        s << quint32(0);
+    }) << false;
+    QTest::newRow("date-time in a named time zone")
+        << "variant:QDateTime:" + streamed([](QDataStream &s) { s << qint64(2451545) << quint32(0) << qint8(Qt::TimeZone) << QString("../../etc/passwd"); }) << false;
+    QTest::newRow("bytes left over behind the value")
+        << "variant:QColor:" + streamed([](QDataStream &s) { s << QColor(Qt::red) << quint32(7); }) << false;
+    QTest::newRow("value cut short") << "variant:QColor:" + streamed([](QDataStream &s) { s << qint8(1) << quint16(1); }) << false;
+}
+
+void TestOvConfig::hostileStreamedValues()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, refusedType);
+    const QByteArray text = "[Other]\nk=int:1\n\n[G]\nBad=" + value + "\nAfter=int:2\n";
+    writeFile(userFile("hostilerc"), text);
+    {
+        TesselTest::LogRecorder log;
+        if (refusedType)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is damaged from line 5 on")));
+        OvConfig config(QStringLiteral("hostilerc"));
+        // Opening the file and reading another group does not touch the value at all.
+        QCOMPARE(config.group("Other").readEntry("k", 0), 1);
+        QCOMPARE(config.group("G").readEntry("After", 0), 2);
+        QCOMPARE(log.count(QtWarningMsg), refusedType ? 1 : 0);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring the value of key \"Bad\"")));
+        QCOMPARE(config.group("G").readEntry("Bad", QVariant(9)), QVariant(9));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring the value of key \"Bad\"")));
+        QCOMPARE(config.group("G").readEntry("Bad", QVariant()), QVariant());
+        QCOMPARE(config.group("G").entryMap().value("After"), QStringLiteral("2"));
+
+        // Writing the file again keeps the value as it was found.
+        config.group("Other").writeEntry("k", 5);
+        QVERIFY(config.sync());
+    }
+    QVERIFY(fileText(userFile("hostilerc")).contains("\nBad=" + value + "\n"));
+}
+
+void TestOvConfig::typesWithoutSafeStreamAreNotWritten()
+{
+    OvConfig config(QStringLiteral("refusedrc"));
+    OvConfigGroup group = config.group("G");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Cannot store a value of type QPolygon")));
+    group.writeEntry("polygon", QVariant(QPolygon(QVector<QPoint>{QPoint(1, 2)})));
+    QVERIFY(!group.hasKey("polygon"));
+    QVERIFY(!config.isDirty());
+}
+
+void TestOvConfig::unreadableLinesSurviveWrites_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArrayList>("kept");
+
+    QTest::newRow("lines below a broken group header")
+        << QByteArray("[G]\nGood=int:1\n[Broken\nLost=int:2\n# the user's note\nAlso=str:x\n[H]\nx=int:3\n")
+        << QByteArrayList{"[Broken\nLost=int:2\n# the user's note\nAlso=str:x\n", "[H]\nx=int:3\n", "Good=int:1\n"};
+    QTest::newRow("broken header before any group")
+        << QByteArray("[Broken\nLost=int:2\n[G]\nGood=int:1\n") << QByteArrayList{"[Broken\nLost=int:2\n", "[G]\nGood=int:1\n"};
+    QTest::newRow("line without equals sign")
+        << QByteArray("[G]\nGood=int:1\nno equals here\n") << QByteArrayList{"no equals here\n", "Good=int:1\n"};
+    QTest::newRow("value that does not fit its type")
+        << QByteArray("[G]\nBad=int:abc\nGood=int:1\n") << QByteArrayList{"Bad=int:abc\n", "Good=int:1\n"};
+    QTest::newRow("unknown streamed type")
+        << QByteArray("[G]\nBad=variant:NoSuchType:AAAA\n") << QByteArrayList{"Bad=variant:NoSuchType:AAAA\n"};
+}
+
+void TestOvConfig::unreadableLinesSurviveWrites()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArrayList, kept);
+    QLoggingCategory::setFilterRules(QStringLiteral("ofw.tessel.warning=false"));
+    const auto restoreLogging = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+
+    const QString path = userFile("keptrc");
+    writeFile(path, text);
+    for (int round = 1; round <= 2; ++round) {
+        OvConfig config(QStringLiteral("keptrc"));
+        config.group("Unrelated").writeEntry("round", round);
+        QVERIFY(config.sync());
+        const QByteArray written = fileText(path);
+        for (const QByteArray &part : qAsConst(kept))
+            QVERIFY2(written.contains(part), written.constData());
+        QVERIFY(written.contains("round=int:" + QByteArray::number(round)));
+    }
+    // What was readable still reads the same; what was skipped is still skipped.
+    OvConfig config(QStringLiteral("keptrc"));
+    if (text.contains("Good="))
+        QCOMPARE(config.group("G").readEntry("Good", 0), 1);
+    QCOMPARE(config.group("G").readEntry("Lost", 0), 0);
+    QCOMPARE(config.group("Broken").readEntry("Lost", 0), 0);
+
+    // Deleting the group takes its unreadable lines along, but not a damaged block behind it.
+    config.deleteGroup(QStringLiteral("G"));
+    QVERIFY(config.sync());
+    const QByteArray written = fileText(path);
+    QVERIFY(!written.contains("Good=int:1"));
+    QVERIFY(!written.contains("no equals here"));
+    if (text.contains("[Broken"))
+        QVERIFY(written.contains("[Broken\nLost=int:2\n"));
+}
+
+void TestOvConfig::leftoverTemporaryFilesAreRemoved()
+{
+    const QString path = userFile("leftoverrc");
+    writeFile(path, "[G]\nOld=int:1\n");
+    // What a save killed before its rename leaves: a complete file under the temporary name.
+    writeFile(path + QLatin1String(".saving-Ab12Cd"), "[G]\nOld=int:1\nNew=int:2\n");
+    writeFile(path + QLatin1String(".saving-x"), "not ours");
+    writeFile(path + QLatin1String(".backup"), "the user's");
+    writeFile(userFile("otherrc.saving-Ab12Cd"), "another file's");
+
+    OvConfig config(QStringLiteral("leftoverrc"));
+    config.group("G").writeEntry("Newer", 3);
+    QVERIFY(config.sync());
+    QVERIFY(!QFile::exists(path + QLatin1String(".saving-Ab12Cd")));
+    QVERIFY(QFile::exists(path + QLatin1String(".saving-x")));
+    QVERIFY(QFile::exists(path + QLatin1String(".backup")));
+    QVERIFY(QFile::exists(userFile("otherrc.saving-Ab12Cd")));
+    // Nothing else of the save is left behind either: no lock, no temporary file.
+    const QStringList left = QDir(userConfigDir()).entryList({"leftoverrc*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(left, (QStringList{"leftoverrc", "leftoverrc.backup", "leftoverrc.saving-x"}));
+    QCOMPARE(OvConfig(path).group("G").keyList(), (QStringList{"Newer", "Old"}));
+}
+
+void TestOvConfig::twoProcessesWritingOneFileKeepAllKeys()
+{
+    const QString path = userFile("tworc");
+    const int perWriter = 150;
+    QList<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            // Each writer opens the file afresh for every key, as separate programs do.
+            int failures = 0;
+            for (int i = 0; i < perWriter; ++i) {
+                OvConfig config(path);
+                config.group("G").writeEntry(QStringLiteral("w%1-%2").arg(writer).arg(i), i);
+                if (!config.sync())
+                    ++failures;
+            }
+            _exit(failures ? 1 : 0);
+        }
+        children << pid;
+    }
+    for (pid_t pid : qAsConst(children)) {
+        int status = 0;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+    }
+    QCOMPARE(OvConfig(path).group("G").keyList().size(), 2 * perWriter);
 }
 
 void TestOvConfig::authorized()

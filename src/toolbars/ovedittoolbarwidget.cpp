@@ -1,0 +1,808 @@
+#include "ovedittoolbarwidget_p.h"
+
+#include "icontexteditdialog_p.h"
+#include "ovactioncollection.h"
+#include "ovicondialog.h"
+#include "oviconloader.h"
+#include "ovlistwidgetsearchline.h"
+#include "ovlocalizedstring.h"
+#include "ovseparator.h"
+#include "tesselfactory.h"
+#include "toolbaritem_p.h"
+#include "toolbarlistwidget_p.h"
+#include "uidocument_p.h"
+#include "uifiles_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace OrvanPrivate
+{
+
+namespace
+{
+
+const QString tagAction = QStringLiteral("Action");
+const QString tagSeparator = QStringLiteral("Separator");
+const QString tagSpacer = QStringLiteral("Spacer");
+const QString tagMerge = QStringLiteral("Merge");
+const QString tagActionList = QStringLiteral("ActionList");
+const QString attrName = QStringLiteral("name");
+const QString attrNoMerge = QStringLiteral("noMerge");
+
+bool isTag(const QDomElement &element, const char *tag)
+{
+    return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
+}
+
+QString actionEntryText(const QString &text)
+{
+    return ovTrc("tessel5", "@item:intable Action name in toolbar editor", "%1")
+        .subs(OvLocalizedString::removeAcceleratorMarker(text))
+        .toString();
+}
+
+QString separatorText()
+{
+    return ovTr("tessel5", "--- separator ---").toString();
+}
+
+QString spacerText()
+{
+    return ovTr("tessel5", "--- expanding spacer ---").toString();
+}
+
+} // namespace
+
+void ToolBarDocument::setDocument(const QDomDocument &doc)
+{
+    document = doc.cloneNode(true).toDocument();
+    toolBars = editableToolBars(document.documentElement());
+}
+
+QList<QDomElement> editableToolBars(const QDomElement &start)
+{
+    QList<QDomElement> result;
+    for (QDomElement e = start; !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "ToolBar")) {
+            if (e.attribute(QStringLiteral("noEdit")) != QLatin1String("true"))
+                result.append(e);
+        } else if (!isTag(e, "MenuBar")) {
+            result += editableToolBars(e.firstChildElement());
+        }
+    }
+    return result;
+}
+
+OvEditToolBarWidget::OvEditToolBarWidget(OvActionCollection *collection, QWidget *parent)
+    : QWidget(parent)
+    , m_collection(collection)
+{
+    m_componentName = componentName();
+    setupLayout();
+}
+
+OvEditToolBarWidget::OvEditToolBarWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    m_componentName = componentName();
+    setupLayout();
+}
+
+OvEditToolBarWidget::~OvEditToolBarWidget() = default;
+
+OvActionCollection *OvEditToolBarWidget::actionCollection() const
+{
+    return m_collection ? m_collection : TesselClient::actionCollection();
+}
+
+void OvEditToolBarWidget::setupLayout()
+{
+    const int smallSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    m_emptyIcon = QPixmap(smallSize, smallSize);
+    m_emptyIcon.fill(Qt::transparent);
+
+    m_comboLabel = new QLabel(ovTr("tessel5", "&Toolbar:").toString(), this);
+    m_toolBarCombo = new QComboBox(this);
+    m_toolBarCombo->setObjectName(QStringLiteral("toolBarCombo"));
+    m_comboLabel->setBuddy(m_toolBarCombo);
+    m_comboSeparator = new OvSeparator(this);
+    connect(m_toolBarCombo, QOverload<int>::of(&QComboBox::activated), this, &OvEditToolBarWidget::selectToolBar);
+
+    auto *availableLabel = new QLabel(ovTr("tessel5", "A&vailable actions:").toString(), this);
+    m_availableList = new ToolBarListWidget(this);
+    m_availableList->setObjectName(QStringLiteral("availableList"));
+    m_availableList->setActiveList(false);
+    m_availableList->setDragEnabled(true);
+    m_availableList->setMinimumSize(180, 200);
+    m_availableList->setDropIndicatorShown(false);
+    availableLabel->setBuddy(m_availableList);
+    m_availableFilter = new OvListWidgetSearchLine(this, m_availableList);
+    m_availableFilter->setObjectName(QStringLiteral("availableFilter"));
+    m_availableFilter->setPlaceholderText(ovTr("tessel5", "Filter").toString());
+    connect(m_availableList, &QListWidget::itemSelectionChanged, this, &OvEditToolBarWidget::updateAvailableControls);
+    connect(m_availableList, &QListWidget::itemDoubleClicked, this, [this]() { insertActive(); });
+    connect(m_availableList, &ToolBarListWidget::dropped, this, &OvEditToolBarWidget::dropped);
+
+    auto *currentLabel = new QLabel(ovTr("tessel5", "Curr&ent actions:").toString(), this);
+    m_currentList = new ToolBarListWidget(this);
+    m_currentList->setObjectName(QStringLiteral("currentList"));
+    m_currentList->setActiveList(true);
+    m_currentList->setDragEnabled(true);
+    m_currentList->setMinimumWidth(m_availableList->minimumWidth());
+    m_currentList->setMinimumHeight(100);
+    // Icons of every size show at one size, so that the rows line up.
+    m_availableList->setIconSize(m_emptyIcon.size());
+    m_currentList->setIconSize(m_emptyIcon.size());
+    currentLabel->setBuddy(m_currentList);
+    m_currentFilter = new OvListWidgetSearchLine(this, m_currentList);
+    m_currentFilter->setObjectName(QStringLiteral("currentFilter"));
+    m_currentFilter->setPlaceholderText(ovTr("tessel5", "Filter").toString());
+    connect(m_currentList, &QListWidget::itemSelectionChanged, this, &OvEditToolBarWidget::updateCurrentControls);
+    connect(m_currentList, &QListWidget::itemDoubleClicked, this, [this]() { removeActive(); });
+    connect(m_currentList, &ToolBarListWidget::dropped, this, &OvEditToolBarWidget::dropped);
+
+    const bool rtl = QApplication::layoutDirection() == Qt::RightToLeft;
+    const auto makeButton = [this](const char *objectName, const QString &iconName, const QString &toolTip) {
+        auto *button = new QToolButton(this);
+        button->setObjectName(QLatin1String(objectName));
+        button->setIcon(OvIconLoader::global()->loadIcon(iconName, OvIconLoader::Small));
+        button->setToolTip(toolTip);
+        button->setEnabled(false);
+        return button;
+    };
+    m_upAction = makeButton("upButton", QStringLiteral("go-up"), ovTrc("tessel5", "@info:tooltip", "Move up").toString());
+    m_upAction->setAutoRepeat(true);
+    m_removeAction = makeButton("removeButton", rtl ? QStringLiteral("go-next") : QStringLiteral("go-previous"),
+                                ovTrc("tessel5", "@info:tooltip", "Remove from the toolbar").toString());
+    m_insertAction = makeButton("insertButton", rtl ? QStringLiteral("go-previous") : QStringLiteral("go-next"),
+                                ovTrc("tessel5", "@info:tooltip", "Add to the toolbar").toString());
+    m_downAction = makeButton("downButton", QStringLiteral("go-down"), ovTrc("tessel5", "@info:tooltip", "Move down").toString());
+    m_downAction->setAutoRepeat(true);
+    connect(m_upAction, &QToolButton::clicked, this, &OvEditToolBarWidget::upActive);
+    connect(m_removeAction, &QToolButton::clicked, this, &OvEditToolBarWidget::removeActive);
+    connect(m_insertAction, &QToolButton::clicked, this, &OvEditToolBarWidget::insertActive);
+    connect(m_downAction, &QToolButton::clicked, this, &OvEditToolBarWidget::downActive);
+
+    m_changeIcon = new QPushButton(ovTrc("tessel5", "@action:button", "Change &Icon...").toString(), this);
+    m_changeIcon->setObjectName(QStringLiteral("changeIconButton"));
+    m_changeIcon->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("preferences-desktop-icons"), OvIconLoader::Small));
+    m_changeIcon->setEnabled(false);
+    connect(m_changeIcon, &QPushButton::clicked, this, &OvEditToolBarWidget::changeIcon);
+    m_changeIconText = new QPushButton(ovTrc("tessel5", "@action:button", "Change Te&xt...").toString(), this);
+    m_changeIconText->setObjectName(QStringLiteral("changeTextButton"));
+    m_changeIconText->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("edit-rename"), OvIconLoader::Small));
+    m_changeIconText->setEnabled(false);
+    connect(m_changeIconText, &QPushButton::clicked, this, &OvEditToolBarWidget::changeIconText);
+
+    m_helpArea = new QLabel(this);
+    m_helpArea->setObjectName(QStringLiteral("helpLabel"));
+    m_helpArea->setWordWrap(true);
+
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(0, 0, 0, 0);
+    auto *nameLayout = new QHBoxLayout;
+    nameLayout->addWidget(m_comboLabel);
+    nameLayout->addWidget(m_toolBarCombo, 1);
+    top->addLayout(nameLayout);
+    top->addWidget(m_comboSeparator);
+
+    auto *listsLayout = new QHBoxLayout;
+    auto *availableLayout = new QVBoxLayout;
+    availableLayout->addWidget(availableLabel);
+    availableLayout->addWidget(m_availableFilter);
+    availableLayout->addWidget(m_availableList);
+    listsLayout->addLayout(availableLayout);
+
+    auto *buttonLayout = new QGridLayout;
+    buttonLayout->setSpacing(0);
+    buttonLayout->setRowStretch(0, 10);
+    buttonLayout->addWidget(m_upAction, 1, 1);
+    buttonLayout->addWidget(m_removeAction, 2, 0);
+    buttonLayout->addWidget(m_insertAction, 2, 2);
+    buttonLayout->addWidget(m_downAction, 3, 1);
+    buttonLayout->setRowStretch(4, 10);
+    listsLayout->addLayout(buttonLayout);
+
+    auto *currentLayout = new QVBoxLayout;
+    currentLayout->addWidget(currentLabel);
+    currentLayout->addWidget(m_currentFilter);
+    currentLayout->addWidget(m_currentList);
+    auto *changeLayout = new QHBoxLayout;
+    changeLayout->addWidget(m_changeIcon);
+    changeLayout->addStretch();
+    changeLayout->addWidget(m_changeIconText);
+    currentLayout->addLayout(changeLayout);
+    listsLayout->addLayout(currentLayout);
+
+    top->addLayout(listsLayout, 10);
+    top->addWidget(m_helpArea);
+    top->addWidget(new OvSeparator(this));
+
+    setTabOrder(m_toolBarCombo, m_availableFilter);
+    setTabOrder(m_availableFilter, m_availableList);
+    setTabOrder(m_availableList, m_insertAction);
+    setTabOrder(m_insertAction, m_removeAction);
+    setTabOrder(m_removeAction, m_upAction);
+    setTabOrder(m_upAction, m_downAction);
+    setTabOrder(m_downAction, m_currentFilter);
+    setTabOrder(m_currentFilter, m_currentList);
+    setTabOrder(m_currentList, m_changeIcon);
+    setTabOrder(m_changeIcon, m_changeIconText);
+}
+
+void OvEditToolBarWidget::load(const QString &file, bool global, const QString &defaultToolBar)
+{
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+
+    if (global)
+        loadStandardsXmlFile();
+    const QString resolved = file.isEmpty() ? m_componentName + QStringLiteral("ui.rc") : file;
+    const QString text = QDir::isRelativePath(resolved) ? TesselFactory::readConfigFile(resolved, m_componentName)
+                                                        : TesselFactory::readConfigFile(resolved, QString());
+    setXML(text, global);
+
+    ToolBarDocument resourceDocument;
+    resourceDocument.kind = ToolBarDocument::ResourceFile;
+    resourceDocument.file = resolved;
+    resourceDocument.collection = actionCollection();
+    QDomDocument parsed;
+    parseUiDocument(parsed, text);
+    resourceDocument.setDocument(parsed);
+    m_documents.append(resourceDocument);
+
+    ToolBarDocument merged;
+    merged.kind = ToolBarDocument::MergedView;
+    merged.collection = actionCollection();
+    merged.setDocument(domDocument());
+    m_documents.append(merged);
+
+    fillToolBarCombo(defaultToolBar);
+    adjustSize();
+    setMinimumSize(sizeHint());
+}
+
+void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToolBar)
+{
+    if (m_loadedOnce)
+        return;
+    m_loadedOnce = true;
+    m_factory = factory;
+
+    if (factory) {
+        bool first = true;
+        const QList<TesselClient *> clients = factory->clients();
+        for (TesselClient *client : clients) {
+            if (client->xmlFile().isEmpty())
+                continue;
+            ToolBarDocument document;
+            document.kind = first ? ToolBarDocument::MainClient : ToolBarDocument::OtherClient;
+            document.file = client->localXMLFile();
+            document.collection = client->actionCollection();
+            document.client = client;
+            document.setDocument(client->domDocument());
+            m_documents.append(document);
+            first = false;
+        }
+    }
+
+    fillToolBarCombo(defaultToolBar);
+    adjustSize();
+    setMinimumSize(sizeHint());
+
+    OvActionCollection *collection = actionCollection();
+    collection->addAssociatedWidget(this);
+    const QList<QAction *> actions = collection->actions();
+    for (QAction *action : actions)
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void OvEditToolBarWidget::save()
+{
+    bool resynced = false;
+    for (ToolBarDocument &document : m_documents) {
+        if (!document.modified || document.kind == ToolBarDocument::MergedView)
+            continue;
+        // Toolbars rearranged by dragging their buttons while the editor was open changed the
+        // client's own document; the copy takes those that the editor itself left alone.
+        if (document.client) {
+            const QList<QDomElement> live = editableToolBars(document.client->domDocument().documentElement());
+            for (const QDomElement &liveToolBar : live) {
+                const QString name = liveToolBar.attribute(attrName);
+                if (document.changedToolBars.contains(name))
+                    continue;
+                for (const QDomElement &own : qAsConst(document.toolBars)) {
+                    if (own.attribute(attrName) == name && own.tagName() == liveToolBar.tagName()) {
+                        own.parentNode().replaceChild(document.document.importNode(liveToolBar, true), own);
+                        resynced = true;
+                        break;
+                    }
+                }
+            }
+            document.toolBars = editableToolBars(document.document.documentElement());
+        }
+        // The user's copy replaces the application's menus rather than merging with them.
+        const QDomNodeList menus = document.document.elementsByTagName(QStringLiteral("Menu"));
+        for (int i = 0; i < menus.count(); ++i)
+            menus.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
+        TesselFactory::saveConfigFile(document.document, document.file, QString());
+        document.modified = false;
+    }
+    if (resynced)
+        reselectToolBar();
+    if (m_factory)
+        rebuildTesselGUI();
+}
+
+void OvEditToolBarWidget::rebuildTesselGUI()
+{
+    if (!m_factory)
+        return;
+    const QList<TesselClient *> clients = m_factory->clients();
+    if (clients.isEmpty())
+        return;
+
+    QStringList files;
+    for (TesselClient *client : clients)
+        files.append(client->xmlFile());
+
+    for (int i = clients.size() - 1; i >= 0; --i)
+        m_factory->removeClient(clients.at(i));
+
+    bool first = true;
+    for (int i = 0; i < clients.size(); ++i) {
+        if (files.at(i).isEmpty())
+            continue;
+        TesselClient *client = clients.at(i);
+        client->setTesselBuildDocument(QDomDocument());
+        if (first)
+            client->loadStandardsXmlFile();
+        client->setXMLFile(files.at(i), first, true);
+        first = false;
+    }
+
+    for (TesselClient *client : clients)
+        m_factory->addClient(client);
+}
+
+QString OvEditToolBarWidget::toolBarDisplayText(const ToolBarDocument &document, const QDomElement &toolBar) const
+{
+    QString text = OrvanPrivate::toolBarDisplayText(toolBar);
+    if (document.kind == ToolBarDocument::MainClient || document.kind == ToolBarDocument::OtherClient)
+        text += QStringLiteral(" <") + document.document.documentElement().attribute(attrName) + QLatin1Char('>');
+    return text;
+}
+
+void OvEditToolBarWidget::fillToolBarCombo(const QString &defaultToolBar)
+{
+    m_toolBarCombo->clear();
+    int defaultIndex = -1;
+    int count = 0;
+    for (const ToolBarDocument &document : qAsConst(m_documents)) {
+        if (document.kind == ToolBarDocument::MergedView)
+            continue;
+        for (const QDomElement &toolBar : document.toolBars) {
+            m_toolBarCombo->addItem(toolBarDisplayText(document, toolBar));
+            if (defaultIndex == -1 && toolBar.attribute(attrName) == defaultToolBar)
+                defaultIndex = count;
+            ++count;
+        }
+    }
+    const bool several = count > 1;
+    m_comboLabel->setVisible(several);
+    m_toolBarCombo->setVisible(several);
+    m_comboSeparator->setVisible(several);
+
+    const int index = defaultIndex == -1 ? 0 : defaultIndex;
+    m_toolBarCombo->setCurrentIndex(index);
+    selectToolBar(index);
+}
+
+void OvEditToolBarWidget::selectToolBar(int index)
+{
+    int count = 0;
+    for (int d = 0; d < m_documents.size(); ++d) {
+        const ToolBarDocument &document = m_documents.at(d);
+        if (document.kind == ToolBarDocument::MergedView)
+            continue;
+        for (const QDomElement &toolBar : document.toolBars) {
+            if (count == index) {
+                m_currentDocument = d;
+                m_currentToolBar = toolBar;
+                loadToolBarItems(toolBar);
+                return;
+            }
+            ++count;
+        }
+    }
+    // No toolbar at all: both lists stay empty.
+    m_currentList->clear();
+    m_availableList->clear();
+}
+
+void OvEditToolBarWidget::reselectToolBar()
+{
+    selectToolBar(m_toolBarCombo->currentIndex());
+}
+
+ToolBarDocument *OvEditToolBarWidget::currentDocument()
+{
+    return m_currentDocument >= 0 && m_currentDocument < m_documents.size() ? &m_documents[m_currentDocument] : nullptr;
+}
+
+void OvEditToolBarWidget::loadToolBarItems(const QDomElement &toolBar)
+{
+    m_availableList->clear();
+    m_currentList->clear();
+    m_insertAction->setEnabled(false);
+    m_removeAction->setEnabled(false);
+    m_upAction->setEnabled(false);
+    m_downAction->setEnabled(false);
+    m_changeIcon->setEnabled(false);
+    m_changeIconText->setEnabled(false);
+    m_helpArea->clear();
+
+    const ToolBarDocument *document = currentDocument();
+    OvActionCollection *collection = document ? document->collection : nullptr;
+    const QList<QAction *> actions = collection ? collection->actions() : QList<QAction *>();
+
+    int separatorCount = 0;
+    int spacerCount = 0;
+    QSet<QString> shown;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "Separator")) {
+            auto *item = new ToolBarItem(m_currentList, tagSeparator,
+                                         QStringLiteral("separator_%1").arg(separatorCount++));
+            item->setSeparator(true);
+            item->setText(separatorText());
+            e.setAttribute(attrName, item->internalName());
+            continue;
+        }
+        if (isTag(e, "Spacer")) {
+            auto *item = new ToolBarItem(m_currentList, tagSpacer, QStringLiteral("spacer_%1").arg(spacerCount++));
+            item->setSpacer(true);
+            item->setText(spacerText());
+            e.setAttribute(attrName, item->internalName());
+            continue;
+        }
+        if (isTag(e, "Merge")) {
+            const QString name = e.attribute(attrName);
+            auto *item = new ToolBarItem(
+                m_currentList, tagMerge, name,
+                ovTr("tessel5", "This element will be replaced with all the elements of an embedded component.").toString());
+            item->setText(name.isEmpty() ? ovTr("tessel5", "<Merge>").toString()
+                                         : ovTr("tessel5", "<Merge %1>").subs(name).toString());
+            continue;
+        }
+        if (isTag(e, "ActionList")) {
+            const QString name = e.attribute(attrName);
+            auto *item = new ToolBarItem(m_currentList, tagActionList, name,
+                                         ovTr("tessel5", "This is a dynamic list of actions. You can move it, but if you "
+                                                         "remove it you will not be able to re-add it.")
+                                             .toString());
+            item->setText(ovTr("tessel5", "ActionList: %1").subs(name).toString());
+            continue;
+        }
+        const QString name = e.attribute(attrName);
+        for (QAction *action : actions) {
+            if (action->objectName() != name)
+                continue;
+            auto *item = new ToolBarItem(m_currentList, e.tagName(), action->objectName(), action->toolTip());
+            item->setText(actionEntryText(action->iconText()));
+            item->setIcon(action->icon().isNull() ? QIcon(m_emptyIcon) : action->icon());
+            item->setTextAlongsideIconHidden(action->priority() < QAction::NormalPriority);
+            shown.insert(name);
+            break;
+        }
+    }
+
+    for (QAction *action : actions) {
+        if (shown.contains(action->objectName()))
+            continue;
+        auto *item = new ToolBarItem(m_availableList, tagAction, action->objectName(), action->toolTip());
+        item->setText(actionEntryText(action->text()));
+        item->setIcon(action->icon().isNull() ? QIcon(m_emptyIcon) : action->icon());
+    }
+    // Plain comparison of the texts, as QListWidgetItem's own ordering does.
+    m_availableList->sortItems(Qt::AscendingOrder);
+
+    auto *separator = new ToolBarItem(nullptr, tagSeparator, QStringLiteral("separator_%1").arg(separatorCount));
+    separator->setSeparator(true);
+    separator->setText(separatorText());
+    m_availableList->insertItem(0, separator);
+    auto *spacer = new ToolBarItem(nullptr, tagSpacer, QStringLiteral("spacer_%1").arg(spacerCount));
+    spacer->setSpacer(true);
+    spacer->setText(spacerText());
+    m_availableList->insertItem(1, spacer);
+}
+
+QDomElement OvEditToolBarWidget::findElementForItem(const ToolBarItem *item) const
+{
+    for (QDomElement e = m_currentToolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(attrName) == item->internalName() && e.tagName() == item->internalTag())
+            return e;
+    }
+    return QDomElement();
+}
+
+void OvEditToolBarWidget::insertItem(ToolBarItem *item, ToolBarItem *after, bool prepend)
+{
+    QDomDocument doc = m_currentToolBar.ownerDocument();
+    QDomElement element = doc.createElement(item->isSeparator() ? tagSeparator : item->isSpacer() ? tagSpacer : tagAction);
+    element.setAttribute(attrName, item->internalName());
+
+    const QDomElement afterElement = after ? findElementForItem(after) : QDomElement();
+    if (after && !afterElement.isNull())
+        m_currentToolBar.insertAfter(element, afterElement);
+    else if (after || !prepend)
+        m_currentToolBar.appendChild(element);
+    else
+        m_currentToolBar.insertBefore(element, m_currentToolBar.firstChild());
+
+    m_currentToolBar.setAttribute(attrNoMerge, QStringLiteral("1"));
+    recordChange(m_currentToolBar);
+}
+
+void OvEditToolBarWidget::removeItem(ToolBarItem *item)
+{
+    Q_EMIT enableOk(true);
+    QDomElement element = findElementForItem(item);
+    if (element.isNull())
+        return;
+    m_currentToolBar.removeChild(element);
+    m_currentToolBar.setAttribute(attrNoMerge, QStringLiteral("1"));
+    recordChange(m_currentToolBar);
+}
+
+void OvEditToolBarWidget::moveItem(ToolBarItem *item, ToolBarItem *after)
+{
+    QDomElement element = findElementForItem(item);
+    if (element.isNull())
+        return;
+
+    const int row = m_currentList->row(item);
+    if (row >= 0)
+        m_currentList->takeItem(row);
+    const int afterRow = after ? m_currentList->row(after) : -1;
+    m_currentList->insertItem(afterRow + 1, item);
+    m_currentList->setCurrentItem(item);
+
+    const QDomElement afterElement = after ? findElementForItem(after) : QDomElement();
+    // Moving an element behind itself changes nothing; the DOM would lose it otherwise.
+    if (afterElement != element) {
+        if (afterElement.isNull())
+            m_currentToolBar.insertBefore(element, m_currentToolBar.firstChild());
+        else
+            m_currentToolBar.insertAfter(element, afterElement);
+    }
+    m_currentToolBar.setAttribute(attrNoMerge, QStringLiteral("1"));
+    recordChange(m_currentToolBar);
+}
+
+void OvEditToolBarWidget::recordChange(const QDomElement &toolBar)
+{
+    const ToolBarDocument *current = currentDocument();
+    const QString currentFile = current ? current->file : QString();
+    for (ToolBarDocument &document : m_documents) {
+        switch (document.kind) {
+        case ToolBarDocument::MergedView:
+            continue;
+        case ToolBarDocument::MainClient:
+        case ToolBarDocument::OtherClient:
+            if (document.file == currentFile) {
+                document.modified = true;
+                if (!document.changedToolBars.contains(toolBar.attribute(attrName)))
+                    document.changedToolBars.append(toolBar.attribute(attrName));
+                return;
+            }
+            continue;
+        default:
+            break;
+        }
+        // A resource file takes the changed toolbar in place of its own copy, or as a new one.
+        document.modified = true;
+        for (const QDomElement &own : qAsConst(document.toolBars)) {
+            if (own == toolBar)
+                return;
+            if (own.tagName() == toolBar.tagName() && own.attribute(attrName) == toolBar.attribute(attrName)) {
+                QDomElement root = document.document.documentElement();
+                const QDomNode copy = document.document.importNode(toolBar, true);
+                root.replaceChild(copy, own);
+                document.toolBars = editableToolBars(root);
+                return;
+            }
+        }
+        QDomElement root = document.document.documentElement();
+        root.appendChild(document.document.importNode(toolBar, true));
+        document.toolBars = editableToolBars(root);
+    }
+}
+
+void OvEditToolBarWidget::insertActive()
+{
+    auto *item = static_cast<ToolBarItem *>(m_availableList->currentItem());
+    if (!item)
+        return;
+    const QString name = item->internalName();
+    insertItem(item, static_cast<ToolBarItem *>(m_currentList->currentItem()));
+    Q_EMIT enableOk(true);
+    reselectToolBar();
+    for (int i = 0; i < m_currentList->count(); ++i) {
+        auto *entry = static_cast<ToolBarItem *>(m_currentList->item(i));
+        if (entry->internalName() == name) {
+            m_currentList->setCurrentItem(entry);
+            break;
+        }
+    }
+}
+
+void OvEditToolBarWidget::removeActive()
+{
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    if (!item)
+        return;
+    removeItem(item);
+    reselectToolBar();
+}
+
+void OvEditToolBarWidget::upActive()
+{
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    if (!item)
+        return;
+    const int row = m_currentList->row(item);
+    if (row < 1)
+        return;
+    Q_EMIT enableOk(true);
+    moveItem(item, row >= 2 ? static_cast<ToolBarItem *>(m_currentList->item(row - 2)) : nullptr);
+}
+
+void OvEditToolBarWidget::downActive()
+{
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    if (!item)
+        return;
+    const int row = m_currentList->row(item);
+    if (row + 1 >= m_currentList->count())
+        return;
+    Q_EMIT enableOk(true);
+    moveItem(item, static_cast<ToolBarItem *>(m_currentList->item(row + 1)));
+}
+
+void OvEditToolBarWidget::dropped(ToolBarListWidget *list, int index, ToolBarItem *item, bool sourceIsActiveList)
+{
+    // The dropped copy was appended to the list; take it out so that rows mean what the user saw.
+    list->takeItem(list->row(item));
+    if (list == m_currentList) {
+        ToolBarItem *after = index > 0 ? static_cast<ToolBarItem *>(m_currentList->item(index - 1)) : nullptr;
+        if (sourceIsActiveList)
+            moveItem(item, after);
+        else
+            insertItem(item, after, true);
+    } else if (list == m_availableList) {
+        removeItem(item);
+    }
+    const int row = m_currentList->row(item);
+    if (row >= 0)
+        m_currentList->takeItem(row);
+    delete item;
+    Q_EMIT enableOk(true);
+    reselectToolBar();
+}
+
+void OvEditToolBarWidget::changeIcon()
+{
+    const QString icon = OvIconDialog::getIcon(OvIconLoader::Toolbar, OvIconDialog::Action, false, 0, false, this,
+                                               ovTr("tessel5", "Change Icon").toString());
+    if (!icon.isEmpty())
+        setIcon(icon);
+}
+
+void OvEditToolBarWidget::changeIconText()
+{
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    if (!item)
+        return;
+    const QString oldText = item->text();
+    const bool oldHidden = item->isTextAlongsideIconHidden();
+
+    IconTextEditDialog dialog(this);
+    dialog.setIconText(oldText);
+    dialog.setTextAlongsideIconHidden(oldHidden);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const QString text = dialog.iconText();
+    const bool hidden = dialog.textAlongsideIconHidden();
+    if (!accepted || (text == oldText && hidden == oldHidden))
+        return;
+    setIconText(text, hidden);
+}
+
+void OvEditToolBarWidget::setIcon(const QString &iconName)
+{
+    if (iconName.isEmpty())
+        return;
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    ToolBarDocument *document = currentDocument();
+    if (!item || !document)
+        return;
+    item->setIcon(OvIconLoader::global()->loadIcon(iconName, OvIconLoader::Toolbar));
+    document->modified = true;
+    QDomElement properties = TesselFactory::actionPropertiesElement(document->document);
+    QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
+    action.setAttribute(QStringLiteral("icon"), iconName);
+    Q_EMIT enableOk(true);
+}
+
+void OvEditToolBarWidget::setIconText(const QString &text, bool hidden)
+{
+    auto *item = static_cast<ToolBarItem *>(m_currentList->currentItem());
+    ToolBarDocument *document = currentDocument();
+    if (!item || !document)
+        return;
+    const bool textChanged = item->text() != text;
+    const bool hiddenChanged = item->isTextAlongsideIconHidden() != hidden;
+    item->setText(text);
+    item->setTextAlongsideIconHidden(hidden);
+    document->modified = true;
+    QDomElement properties = TesselFactory::actionPropertiesElement(document->document);
+    QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
+    if (textChanged)
+        action.setAttribute(QStringLiteral("iconText"), text);
+    if (hiddenChanged)
+        action.setAttribute(QStringLiteral("priority"), hidden ? QAction::LowPriority : QAction::NormalPriority);
+    Q_EMIT enableOk(true);
+}
+
+void OvEditToolBarWidget::updateHelpLabel(const ToolBarItem *item)
+{
+    if (item)
+        m_helpArea->setText(ovTrc("tessel5", "@label Action tooltip in toolbar editor, below the action list", "%1")
+                                .subs(item->statusText())
+                                .toString());
+    else
+        m_helpArea->clear();
+}
+
+void OvEditToolBarWidget::updateAvailableControls()
+{
+    const QList<QListWidgetItem *> selected = m_availableList->selectedItems();
+    m_insertAction->setEnabled(!selected.isEmpty());
+    updateHelpLabel(selected.isEmpty() ? nullptr : static_cast<ToolBarItem *>(selected.first()));
+}
+
+void OvEditToolBarWidget::updateCurrentControls()
+{
+    const QList<QListWidgetItem *> selected = m_currentList->selectedItems();
+    if (selected.isEmpty()) {
+        m_removeAction->setEnabled(false);
+        m_changeIcon->setEnabled(false);
+        m_changeIconText->setEnabled(false);
+        m_upAction->setEnabled(false);
+        m_downAction->setEnabled(false);
+        updateHelpLabel(nullptr);
+        return;
+    }
+    auto *item = static_cast<ToolBarItem *>(selected.first());
+    const int row = m_currentList->row(item);
+    const bool isAction = item->internalTag() == tagAction;
+    m_removeAction->setEnabled(true);
+    m_changeIcon->setEnabled(isAction);
+    m_changeIconText->setEnabled(isAction);
+    m_upAction->setEnabled(row > 0);
+    m_downAction->setEnabled(row < m_currentList->count() - 1);
+    updateHelpLabel(item);
+}
+
+} // namespace OrvanPrivate

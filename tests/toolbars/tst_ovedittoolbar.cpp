@@ -1,0 +1,814 @@
+#include "tesseltest.h"
+
+#include <OvActionCollection>
+#include <OvEditToolBar>
+#include <OvIconLoader>
+#include <OvMessageBox>
+#include <OvSeparator>
+#include <OvToolBar>
+#include <TesselClient>
+#include <TesselFactory>
+#include <TesselWindow>
+
+#include "icontexteditdialog_p.h"
+#include "ovedittoolbarwidget_p.h"
+#include "toolbaritem_p.h"
+#include "toolbarlistwidget_p.h"
+#include "uidocument_p.h"
+
+#include <QComboBox>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+using namespace OrvanPrivate;
+
+namespace
+{
+
+class TestWindow : public TesselWindow
+{
+public:
+    TestWindow()
+    {
+        const char *const names[][2] = {{"app_open", "&Open Thing"}, {"app_save", "&Save Thing"},
+                                        {"app_tool", "&Tool"},       {"app_zoom", "&Zoom"}};
+        for (const auto &entry : names) {
+            QAction *action = actionCollection()->addAction(QLatin1String(entry[0]));
+            action->setText(QLatin1String(entry[1]));
+            action->setToolTip(QLatin1String(entry[1]).mid(1) + QStringLiteral(" tip"));
+        }
+    }
+};
+
+class PluginClient : public TesselClient
+{
+public:
+    PluginClient()
+    {
+        setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
+        actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
+        setXMLFile(QStringLiteral("pluginui.rc"));
+    }
+};
+
+// Names of a toolbar's actions as built in the window, "-" for separators.
+QStringList toolBarContents(TesselWindow *window, const QString &name)
+{
+    QStringList result;
+    auto *toolBar = qobject_cast<OvToolBar *>(window->guiFactory()->container(name, nullptr));
+    if (!toolBar)
+        return {QStringLiteral("<no toolbar>")};
+    const QList<QAction *> actions = toolBar->actions();
+    for (const QAction *action : actions)
+        result.append(action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    return result;
+}
+
+QStringList listNames(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result.append(static_cast<const ToolBarItem *>(list->item(i))->internalName());
+    return result;
+}
+
+QStringList listTexts(const QListWidget *list)
+{
+    QStringList result;
+    for (int i = 0; i < list->count(); ++i)
+        result.append(list->item(i)->text());
+    return result;
+}
+
+int rowOf(const QListWidget *list, const QString &name)
+{
+    return listNames(list).indexOf(name);
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The "Action" children of the named toolbar in the document text, "Separator"s as "-".
+QStringList fileToolBar(const QString &text, const QString &name)
+{
+    QDomDocument doc;
+    parseUiDocument(doc, text);
+    QStringList result;
+    for (QDomElement tb = doc.documentElement().firstChildElement(QStringLiteral("ToolBar")); !tb.isNull();
+         tb = tb.nextSiblingElement(QStringLiteral("ToolBar"))) {
+        if (tb.attribute(QStringLiteral("name")) != name)
+            continue;
+        for (QDomElement e = tb.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1String("Separator"))
+                result.append(QStringLiteral("-"));
+            else if (e.tagName() == QLatin1String("Action"))
+                result.append(e.attribute(QStringLiteral("name")));
+        }
+    }
+    return result;
+}
+
+// Answers the next modal dialog after letting @p prepare fill it in.
+template<typename Prepare>
+void answerModal(int result, Prepare prepare)
+{
+    auto *timer = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, result, prepare]() {
+        *waited += 20;
+        if (auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            prepare(modal);
+            modal->done(result);
+            timer->deleteLater();
+        } else if (*waited > 5000) {
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+} // namespace
+
+class TestOvEditToolBar : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void editableToolBars_data();
+    void editableToolBars();
+    void listsToolBarsOfAllClients();
+    void itemLists();
+    void defaultToolBar_data();
+    void defaultToolBar();
+    void commandsChangeDocument();
+    void saveWritesLocalFileAndRebuilds();
+    void iconAndTextWriteProperties();
+    void toolBarDragWhileOpenSurvivesSave();
+    void dropBetweenLists_data();
+    void dropBetweenLists();
+    void malformedDropIsRefused();
+    void textDialogNeedsText();
+    void arrowsFollowLayoutDirection_data();
+    void arrowsFollowLayoutDirection();
+    void resourceFileMode();
+
+    void dialogAddRemoveReorder();
+    void dialogCancelChangesNothing();
+    void dialogApplyThenOk();
+    void dialogDefaults_data();
+    void dialogDefaults();
+    void singleToolBarHidesChooser();
+    void configureToolbarsOpensOneEditor();
+    void applyKeepsWindowSettings();
+
+private:
+    void makeWindow();
+
+    std::unique_ptr<TestWindow> m_window;
+    std::unique_ptr<PluginClient> m_plugin;
+    QString m_localApp;
+    QString m_localPlugin;
+};
+
+void TestOvEditToolBar::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tst_ovedittoolbar"));
+}
+
+void TestOvEditToolBar::init()
+{
+    TesselTest::cleanTestLocations();
+    TesselTest::clearSharedConfigs();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    m_localApp = data + QStringLiteral("/tessel5/tst_ovedittoolbar/tst_ovedittoolbarui.rc");
+    m_localPlugin = data + QStringLiteral("/tessel5/plugin/pluginui.rc");
+    makeWindow();
+}
+
+void TestOvEditToolBar::makeWindow()
+{
+    if (m_window && m_plugin)
+        m_window->guiFactory()->removeClient(m_plugin.get());
+    m_plugin.reset();
+    m_window.reset(new TestWindow);
+    m_window->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
+    m_plugin.reset(new PluginClient);
+    m_window->guiFactory()->addClient(m_plugin.get());
+}
+
+void TestOvEditToolBar::cleanup()
+{
+    if (m_window && m_plugin)
+        m_window->guiFactory()->removeClient(m_plugin.get());
+    m_plugin.reset();
+    m_window.reset();
+    OvToolBar::setToolBarsEditable(false);
+    TesselTest::cleanTestLocations();
+}
+
+void TestOvEditToolBar::editableToolBars_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("noEdit true is left out") << "<gui><ToolBar name=\"a\" noEdit=\"true\"/><ToolBar name=\"b\"/></gui>"
+                                             << QStringList{"b"};
+    QTest::newRow("noEdit in capitals is offered") << "<gui><ToolBar name=\"a\" noEdit=\"TRUE\"/></gui>"
+                                                   << QStringList{"a"};
+    QTest::newRow("inside MenuBar never") << "<gui><MenuBar><ToolBar name=\"m\"/></MenuBar><ToolBar name=\"b\"/></gui>"
+                                          << QStringList{"b"};
+    QTest::newRow("nested in other elements")
+        << "<gui><Group><ToolBar name=\"n\"/></Group><ToolBar name=\"b\"><ToolBar name=\"inner\"/></ToolBar></gui>"
+        << QStringList{"n", "b"};
+}
+
+void TestOvEditToolBar::editableToolBars()
+{
+    QFETCH(QString, xml);
+    QFETCH(QStringList, expected);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(xml));
+    QStringList names;
+    const QList<QDomElement> toolBars = OrvanPrivate::editableToolBars(doc.documentElement());
+    for (const QDomElement &e : toolBars)
+        names.append(e.attribute(QStringLiteral("name")));
+    QCOMPARE(names, expected);
+}
+
+void TestOvEditToolBar::listsToolBarsOfAllClients()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QString());
+    QCOMPARE(widget.documents().size(), 2);
+    QCOMPARE(widget.documents().at(0).kind, int(ToolBarDocument::MainClient));
+    QCOMPARE(widget.documents().at(0).file, m_localApp);
+    QCOMPARE(widget.documents().at(1).kind, int(ToolBarDocument::OtherClient));
+    QCOMPARE(widget.documents().at(1).file, m_localPlugin);
+
+    QStringList entries;
+    for (int i = 0; i < widget.toolBarCombo()->count(); ++i)
+        entries.append(widget.toolBarCombo()->itemText(i));
+    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>", "Plugin Bar <plugin>"}));
+    QVERIFY(!widget.toolBarCombo()->isHidden());
+
+    widget.selectToolBar(2);
+    QCOMPARE(listNames(widget.currentList()), QStringList{"plugin_run"});
+}
+
+void TestOvEditToolBar::itemLists()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QCOMPARE(listNames(widget.currentList()), QStringList({"app_open", "separator_0", "app_save"}));
+    QCOMPARE(listTexts(widget.currentList()), QStringList({"Open Thing", "--- separator ---", "Save Thing"}));
+    // The separator element got its generated name.
+    QDomElement separator = widget.currentToolBarElement().firstChildElement(QStringLiteral("Separator"));
+    QCOMPARE(separator.attribute(QStringLiteral("name")), QStringLiteral("separator_0"));
+
+    // Separator and spacer entries first, then the remaining actions by text; the standard actions
+    // of the window are there too, so only the order of ours is checked.
+    const QStringList available = listNames(widget.availableList());
+    QCOMPARE(available.mid(0, 2), QStringList({"separator_1", "spacer_0"}));
+    QVERIFY(available.contains(QStringLiteral("app_tool")));
+    QVERIFY(!available.contains(QStringLiteral("app_open")));
+    const QStringList texts = listTexts(widget.availableList()).mid(2);
+    QStringList sorted = texts;
+    std::sort(sorted.begin(), sorted.end());
+    QCOMPARE(texts, sorted);
+    QVERIFY(rowOf(widget.availableList(), QStringLiteral("app_tool")) < rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+}
+
+void TestOvEditToolBar::defaultToolBar_data()
+{
+    QTest::addColumn<QString>("global");
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<int>("expectedIndex");
+
+    QTest::newRow("context menu's toolbar") << "extraToolBar" << "" << 1;
+    QTest::newRow("given name wins") << "extraToolBar" << "pluginToolBar" << 2;
+    QTest::newRow("unknown name selects the first") << "" << "noSuchToolBar" << 0;
+}
+
+void TestOvEditToolBar::defaultToolBar()
+{
+    QFETCH(QString, global);
+    QFETCH(QString, given);
+    QFETCH(int, expectedIndex);
+
+    OvEditToolBar::setGlobalDefaultToolBar(global.isEmpty() ? nullptr : global.toLatin1().constData());
+    auto *dialog = new OvEditToolBar(m_window->guiFactory(), m_window.get());
+    dialog->setDefaultToolBar(given);
+    dialog->show();
+    auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("toolBarCombo"));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), expectedIndex);
+    QVERIFY(OvToolBar::toolBarsEditable());
+    dialog->hide();
+    QVERIFY(!OvToolBar::toolBarsEditable());
+    delete dialog;
+
+    // Destroying a dialog forgets the context menu's toolbar.
+    OvEditToolBar other(m_window->guiFactory());
+    other.show();
+    QCOMPARE(other.findChild<QComboBox *>(QStringLiteral("toolBarCombo"))->currentIndex(), 0);
+}
+
+void TestOvEditToolBar::commandsChangeDocument()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QSignalSpy enableOk(&widget, &OvEditToolBarWidget::enableOk);
+    ToolBarListWidget *current = widget.currentList();
+    ToolBarListWidget *available = widget.availableList();
+
+    // Insert app_tool after app_open.
+    current->setCurrentRow(0);
+    available->setCurrentRow(rowOf(available, QStringLiteral("app_tool")));
+    widget.insertActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "app_tool", "separator_0", "app_save"}));
+    QCOMPARE(static_cast<ToolBarItem *>(current->currentItem())->internalName(), QStringLiteral("app_tool"));
+    QVERIFY(!enableOk.isEmpty());
+    QVERIFY(widget.documents().at(0).modified);
+    QCOMPARE(widget.currentToolBarElement().attribute(QStringLiteral("noMerge")), QStringLiteral("1"));
+
+    // Move it down twice, then up once.
+    widget.downActive();
+    widget.downActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "separator_0", "app_save", "app_tool"}));
+    widget.downActive(); // already last
+    widget.upActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "separator_0", "app_tool", "app_save"}));
+    current->setCurrentRow(0);
+    widget.upActive(); // already first
+    QCOMPARE(listNames(current).first(), QStringLiteral("app_open"));
+
+    // A second separator at the end; names are counted again.
+    current->setCurrentRow(current->count() - 1);
+    available->setCurrentRow(0);
+    widget.insertActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "separator_0", "app_tool", "app_save", "separator_1"}));
+
+    // Remove the first separator.
+    current->setCurrentRow(1);
+    widget.removeActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "app_tool", "app_save", "separator_0"}));
+    QVERIFY(rowOf(available, QStringLiteral("app_tool")) < 0);
+
+    // Commands without a current item do nothing.
+    current->setCurrentItem(nullptr);
+    available->setCurrentItem(nullptr);
+    widget.insertActive();
+    widget.removeActive();
+    widget.upActive();
+    QCOMPARE(listNames(current), QStringList({"app_open", "app_tool", "app_save", "separator_0"}));
+    // The other client's document was not touched.
+    QVERIFY(!widget.documents().at(1).modified);
+}
+
+void TestOvEditToolBar::saveWritesLocalFileAndRebuilds()
+{
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_save"}));
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(2);
+        widget.availableList()->setCurrentRow(rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+        widget.insertActive();
+        widget.currentList()->setCurrentRow(0);
+        widget.removeActive();
+        widget.save();
+    }
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), QStringList({"-", "app_save", "app_zoom"}));
+    QVERIFY(!QFile::exists(m_localPlugin));
+    // The window and the plug-in were rebuilt from the files at once.
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save", "app_zoom"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run"}));
+    QCOMPARE(m_window->guiFactory()->clients().size(), 3); // window, its toolbar menu, the plug-in
+
+    // A new window after a restart shows the same.
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save", "app_zoom"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), QStringList({"app_tool"}));
+}
+
+void TestOvEditToolBar::iconAndTextWriteProperties()
+{
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        widget.setIcon(QStringLiteral("document-open"));
+        widget.setIconText(QStringLiteral("Open"), false);
+        QCOMPARE(widget.currentList()->item(0)->text(), QStringLiteral("Open"));
+        widget.currentList()->setCurrentRow(2);
+        // Only the hidden flag: "priority" is written and "iconText" left alone.
+        widget.setIconText(widget.currentList()->item(2)->text(), true);
+        widget.save();
+    }
+    QDomDocument doc;
+    QVERIFY(parseUiDocument(doc, readText(m_localApp)));
+    QDomElement properties = TesselFactory::actionPropertiesElement(doc);
+    const QDomElement open = TesselFactory::findActionByName(properties, QStringLiteral("app_open"), false);
+    QCOMPARE(open.attribute(QStringLiteral("icon")), QStringLiteral("document-open"));
+    QCOMPARE(open.attribute(QStringLiteral("iconText")), QStringLiteral("Open"));
+    QVERIFY(!open.hasAttribute(QStringLiteral("priority")));
+    const QDomElement save = TesselFactory::findActionByName(properties, QStringLiteral("app_save"), false);
+    QCOMPARE(save.attribute(QStringLiteral("priority")), QStringLiteral("0"));
+    QVERIFY(!save.hasAttribute(QStringLiteral("iconText")));
+
+    // The rebuilt window's actions carry the new properties.
+    QAction *openAction = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    QCOMPARE(openAction->iconText(), QStringLiteral("Open"));
+    QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_save"))->priority(), QAction::LowPriority);
+}
+
+void TestOvEditToolBar::toolBarDragWhileOpenSurvivesSave()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("extraToolBar"));
+
+    // While the editor is open, a button of the main toolbar is dragged to its front.
+    OvToolBar::setToolBarsEditable(true);
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QMimeData data;
+    QByteArray payload;
+    {
+        QDataStream stream(&payload, QIODevice::WriteOnly);
+        stream << QStringList{QStringLiteral("app_save")};
+    }
+    data.setData(QStringLiteral("application/x-orvan-action-list"), payload);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect first = bar->widgetForAction(bar->actions().first())->geometry();
+    const QPoint pos(first.left() + first.width() / 4, first.center().y());
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drop);
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
+
+    // Then the editor changes another toolbar of the same file and saves.
+    widget.availableList()->setCurrentRow(rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+    widget.insertActive();
+    widget.save();
+    const QString text = readText(m_localApp);
+    QCOMPARE(fileToolBar(text, QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
+    QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_zoom"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
+}
+
+void TestOvEditToolBar::dropBetweenLists_data()
+{
+    QTest::addColumn<bool>("fromCurrent");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("toCurrent");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("available onto row 0") << false << "app_tool" << true << 0
+                                          << QStringList({"app_tool", "app_open", "separator_0", "app_save"});
+    QTest::newRow("available onto the end") << false << "app_zoom" << true << 3
+                                            << QStringList({"app_open", "separator_0", "app_save", "app_zoom"});
+    QTest::newRow("within current, down") << true << "app_open" << true << 3
+                                          << QStringList({"separator_0", "app_save", "app_open"});
+    QTest::newRow("within current, onto itself") << true << "app_open" << true << 1
+                                                 << QStringList({"app_open", "separator_0", "app_save"});
+    QTest::newRow("current onto available") << true << "app_save" << false << 0
+                                            << QStringList({"app_open", "separator_0"});
+}
+
+void TestOvEditToolBar::dropBetweenLists()
+{
+    QFETCH(bool, fromCurrent);
+    QFETCH(QString, name);
+    QFETCH(bool, toCurrent);
+    QFETCH(int, row);
+    QFETCH(QStringList, expected);
+
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QSignalSpy enableOk(&widget, &OvEditToolBarWidget::enableOk);
+    ToolBarListWidget *source = fromCurrent ? widget.currentList() : widget.availableList();
+    ToolBarListWidget *target = toCurrent ? widget.currentList() : widget.availableList();
+
+    // The drag data the source list makes, dropped through the target's model as a real drop is.
+    const QModelIndex index = source->model()->index(rowOf(source, name), 0);
+    std::unique_ptr<QMimeData> data(source->model()->mimeData({index}));
+    QVERIFY(data);
+    QCOMPARE(data->data(QStringLiteral("application/x-orvan-source-treewidget")),
+             fromCurrent ? QByteArray("active") : QByteArray("inactive"));
+    QVERIFY(target->model()->dropMimeData(data.get(), Qt::MoveAction, row, 0, QModelIndex()));
+
+    QCOMPARE(listNames(widget.currentList()), expected);
+    QVERIFY(!enableOk.isEmpty());
+    QCOMPARE(fileToolBar(widget.documents().at(0).document.toString(), QStringLiteral("mainToolBar")).size(),
+             expected.size());
+}
+
+void TestOvEditToolBar::malformedDropIsRefused()
+{
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QSignalSpy enableOk(&widget, &OvEditToolBarWidget::enableOk);
+    const int before = widget.currentList()->count();
+
+    // A string length far beyond the data, as another program might send.
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-orvan-action-list"), QByteArray("\x7f\xff\xff\xf0" "abc", 7));
+    QVERIFY(!widget.currentList()->model()->dropMimeData(&data, Qt::MoveAction, 0, 0, QModelIndex()));
+    QMimeData other;
+    other.setText(QStringLiteral("app_open"));
+    QVERIFY(!widget.currentList()->model()->dropMimeData(&other, Qt::MoveAction, 0, 0, QModelIndex()));
+    QCOMPARE(widget.currentList()->count(), before);
+    QVERIFY(enableOk.isEmpty());
+}
+
+void TestOvEditToolBar::textDialogNeedsText()
+{
+    IconTextEditDialog dialog;
+    QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("iconTextEdit"));
+    dialog.setIconText(QStringLiteral("Open"));
+    QVERIFY(ok->isEnabled());
+    edit->setText(QStringLiteral("   "));
+    QVERIFY(!ok->isEnabled());
+    edit->setText(QStringLiteral("  Go  "));
+    QVERIFY(ok->isEnabled());
+    QCOMPARE(dialog.iconText(), QStringLiteral("Go"));
+}
+
+void TestOvEditToolBar::arrowsFollowLayoutDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QString>("insertIcon");
+    QTest::addColumn<QString>("removeIcon");
+    QTest::newRow("left to right") << Qt::LeftToRight << "go-next" << "go-previous";
+    QTest::newRow("right to left") << Qt::RightToLeft << "go-previous" << "go-next";
+}
+
+void TestOvEditToolBar::arrowsFollowLayoutDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QString, insertIcon);
+    QFETCH(QString, removeIcon);
+    QApplication::setLayoutDirection(direction);
+    OvEditToolBarWidget widget;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const auto image = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage next = image(OvIconLoader::global()->loadIcon(insertIcon));
+    const QImage previous = image(OvIconLoader::global()->loadIcon(removeIcon));
+    QVERIFY(next != previous);
+    QCOMPARE(image(widget.findChild<QToolButton *>(QStringLiteral("insertButton"))->icon()), next);
+    QCOMPARE(image(widget.findChild<QToolButton *>(QStringLiteral("removeButton"))->icon()), previous);
+}
+
+void TestOvEditToolBar::resourceFileMode()
+{
+    OvActionCollection collection(static_cast<QObject *>(nullptr));
+    collection.addAction(QStringLiteral("app_open"))->setText(QStringLiteral("Open"));
+    collection.addAction(QStringLiteral("app_tool"))->setText(QStringLiteral("Tool"));
+    {
+        OvEditToolBarWidget widget(&collection);
+        widget.load(QStringLiteral("tst_ovedittoolbarui.rc"), false, QStringLiteral("extraToolBar"));
+        QCOMPARE(widget.documents().size(), 2);
+        QCOMPARE(widget.documents().at(0).kind, int(ToolBarDocument::ResourceFile));
+        QCOMPARE(widget.documents().at(1).kind, int(ToolBarDocument::MergedView));
+        QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Extra"));
+        widget.availableList()->setCurrentRow(rowOf(widget.availableList(), QStringLiteral("app_open")));
+        widget.insertActive();
+        widget.save();
+    }
+    const QString text = readText(m_localApp);
+    QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_open"}));
+    QDomDocument doc;
+    QVERIFY(parseUiDocument(doc, text));
+    QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
+                 .attribute(QStringLiteral("noMerge")),
+             QStringLiteral("1"));
+}
+
+void TestOvEditToolBar::dialogAddRemoveReorder()
+{
+    QPointer<OvEditToolBar> dialog = new OvEditToolBar(m_window->guiFactory(), m_window.get());
+    OvEditToolBar::setGlobalDefaultToolBar("mainToolBar");
+    dialog->setDefaultToolBar(QString());
+    QSignalSpy changed(dialog.data(), &OvEditToolBar::newToolBarConfig);
+    QSignalSpy changedOld(dialog.data(), &OvEditToolBar::newToolbarConfig);
+    dialog->show();
+
+    auto *available = dialog->findChild<QListWidget *>(QStringLiteral("availableList"));
+    auto *current = dialog->findChild<QListWidget *>(QStringLiteral("currentList"));
+    auto *insert = dialog->findChild<QToolButton *>(QStringLiteral("insertButton"));
+    auto *remove = dialog->findChild<QToolButton *>(QStringLiteral("removeButton"));
+    auto *up = dialog->findChild<QToolButton *>(QStringLiteral("upButton"));
+    auto *down = dialog->findChild<QToolButton *>(QStringLiteral("downButton"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>();
+    QVERIFY(available && current && insert && remove && up && down && buttons);
+    QVERIFY(!insert->isEnabled() && !remove->isEnabled() && !up->isEnabled() && !down->isEnabled());
+    QVERIFY(!buttons->button(QDialogButtonBox::Apply)->isEnabled());
+
+    // Add app_tool after the last entry.
+    current->setCurrentRow(2);
+    available->setCurrentRow(rowOf(available, QStringLiteral("app_tool")));
+    QVERIFY(insert->isEnabled());
+    auto *help = dialog->findChild<QLabel *>(QStringLiteral("helpLabel"));
+    QCOMPARE(help->text(), QStringLiteral("Tool tip"));
+    QTest::mouseClick(insert, Qt::LeftButton);
+    QCOMPARE(listNames(current), QStringList({"app_open", "separator_0", "app_save", "app_tool"}));
+    QVERIFY(buttons->button(QDialogButtonBox::Apply)->isEnabled());
+
+    // Move it to the top, then remove the first entry of the original toolbar.
+    QVERIFY(up->isEnabled());
+    QVERIFY(!down->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(up, Qt::LeftButton);
+    QCOMPARE(listNames(current), QStringList({"app_tool", "app_open", "separator_0", "app_save"}));
+    QVERIFY(!up->isEnabled());
+    current->setCurrentRow(1);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QCOMPARE(listNames(current), QStringList({"app_tool", "separator_0", "app_save"}));
+
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changedOld.count(), 1);
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_tool", "-", "app_save"}));
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), QStringList({"app_tool", "-", "app_save"}));
+    delete dialog;
+}
+
+void TestOvEditToolBar::dialogCancelChangesNothing()
+{
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    QSignalSpy changed(&dialog, &OvEditToolBar::newToolBarConfig);
+    dialog.show();
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QCOMPARE(current->count(), 2);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(changed.isEmpty());
+    QVERIFY(!QFile::exists(m_localApp));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_save"}));
+
+    // OK with nothing changed closes as rejected and saves nothing.
+    OvEditToolBar unchanged(m_window->guiFactory(), m_window.get());
+    unchanged.show();
+    QTest::mouseClick(unchanged.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(unchanged.result(), int(QDialog::Rejected));
+    QVERIFY(!QFile::exists(m_localApp));
+}
+
+void TestOvEditToolBar::dialogApplyThenOk()
+{
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    QSignalSpy changed(&dialog, &OvEditToolBar::newToolBarConfig);
+    dialog.show();
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    current->setCurrentRow(0);
+    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("downButton")), Qt::LeftButton);
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Apply), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!buttons->button(QDialogButtonBox::Apply)->isEnabled());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_open", "app_save"}));
+    const QDateTime written = QFileInfo(m_localApp).lastModified();
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(QFileInfo(m_localApp).lastModified(), written);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestOvEditToolBar::dialogDefaults_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestOvEditToolBar::dialogDefaults()
+{
+    QFETCH(bool, confirm);
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><ToolBar "
+                                                 "name=\"pluginToolBar\"><text>Plugin Bar</text></ToolBar></gui>"));
+    QAction *save = m_window->actionCollection()->action(QStringLiteral("app_save"));
+    const qint64 iconKey = save->icon().cacheKey();
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(2);
+        widget.setIcon(QStringLiteral("edit-copy"));
+        widget.setIconText(QStringLiteral("Keep"), true);
+        widget.currentList()->setCurrentRow(0);
+        widget.removeActive();
+        widget.save();
+    }
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QCOMPARE(save->iconText(), QStringLiteral("Keep"));
+    QCOMPARE(save->priority(), QAction::LowPriority);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList());
+
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    QSignalSpy changed(&dialog, &OvEditToolBar::newToolBarConfig);
+    dialog.show();
+    TesselTest::MessageBoxAnswerer answerer;
+    OvMessageBox::setAutoAnswer([confirm](const OvMessageBox::Request &request) {
+        return int(request.type == OvMessageBox::WarningContinueCancel && confirm ? OvMessageBox::Continue
+                                                                                 : OvMessageBox::Cancel);
+    });
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::RestoreDefaults), Qt::LeftButton);
+
+    QCOMPARE(QFile::exists(m_localApp), !confirm);
+    QCOMPARE(QFile::exists(m_localPlugin), !confirm);
+    QCOMPARE(changed.count(), confirm ? 1 : 0);
+    const QStringList mainBar = confirm ? QStringList({"app_open", "-", "app_save"}) : QStringList({"-", "app_save"});
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), mainBar);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")),
+             confirm ? QStringList({"plugin_run"}) : QStringList());
+    // The new editor shows the defaults, and the action its own look again.
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    QCOMPARE(current->count(), confirm ? 3 : 2);
+    QCOMPARE(save->iconText(), confirm ? QStringLiteral("Save Thing") : QStringLiteral("Keep"));
+    QCOMPARE(save->priority(), confirm ? QAction::NormalPriority : QAction::LowPriority);
+    QCOMPARE(save->icon().cacheKey() == iconKey, confirm);
+}
+
+void TestOvEditToolBar::singleToolBarHidesChooser()
+{
+    OvActionCollection collection(static_cast<QObject *>(nullptr));
+    QVERIFY(TesselTest::writeFile(m_localApp, "<gui name=\"x\"><ToolBar name=\"only\"/><ToolBar name=\"no\" "
+                                              "noEdit=\"true\"/></gui>"));
+    OvEditToolBar dialog(&collection);
+    dialog.setResourceFile(m_localApp, false);
+    dialog.show();
+    QVERIFY(dialog.findChild<QComboBox *>(QStringLiteral("toolBarCombo"))->isHidden());
+    QVERIFY(dialog.findChild<OvSeparator *>()->isHidden());
+}
+
+void TestOvEditToolBar::configureToolbarsOpensOneEditor()
+{
+    m_window->configureToolbars();
+    auto editors = m_window->findChildren<OvEditToolBar *>();
+    QCOMPARE(editors.size(), 1);
+    QVERIFY(editors.first()->isVisible());
+    QVERIFY(editors.first()->testAttribute(Qt::WA_DeleteOnClose));
+    m_window->configureToolbars();
+    QCOMPARE(m_window->findChildren<OvEditToolBar *>().size(), 1);
+    QPointer<OvEditToolBar> editor = editors.first();
+    QVERIFY(OvToolBar::toolBarsEditable());
+    editor->close();
+    QTRY_VERIFY(!editor);
+    QVERIFY(!OvToolBar::toolBarsEditable());
+
+    // A window closed with its editor open leaves no toolbar editable behind.
+    m_window->configureToolbars();
+    QVERIFY(OvToolBar::toolBarsEditable());
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_window.reset();
+    QVERIFY(!OvToolBar::toolBarsEditable());
+}
+
+void TestOvEditToolBar::applyKeepsWindowSettings()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->addToolBar(Qt::LeftToolBarArea, bar);
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_window->configureToolbars();
+    auto *editor = m_window->findChild<OvEditToolBar *>();
+    QVERIFY(editor);
+    auto *current = editor->findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    auto *rebuilt = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(rebuilt);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QCOMPARE(m_window->toolBarArea(rebuilt), Qt::LeftToolBarArea);
+    QCOMPARE(rebuilt->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    editor->close();
+}
+
+TESSEL_TEST_MAIN(TestOvEditToolBar)
+#include "tst_ovedittoolbar.moc"
