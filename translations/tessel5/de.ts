@@ -2481,5 +2481,269 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <comment>@option:radio</comment>
         <translation>Benutzerdefiniert:</translation>
     </message>
+    <message>
+        <source>New menus and toolbars installed; your old copy had no changes to keep and was moved to %1.</source>
+        <translation>Neue Menüs und Werkzeugleisten installiert; Ihre alte Kopie enthielt keine zu übernehmenden Änderungen und wurde nach %1 verschoben.</translation>
+    </message>
+    <message>
+        <source>toolbars (%1)</source>
+        <translation>Werkzeugleisten (%1)</translation>
+    </message>
+    <message>
+        <source>New menus and toolbars installed; kept your %1.</source>
+        <translation>Neue Menüs und Werkzeugleisten installiert; übernommen wurden Ihre %1.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Your old copy %1 could not be moved aside.</source>
+        <translation>Ihre alte Kopie %1 konnte nicht beiseitegelegt werden.</translation>
+    </message>
+    <message>
+        <source>The updated copy could not be saved to %1.</source>
+        <translation>Die aktualisierte Kopie konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Icons (*.png *.xpm *.svg *.svgz *.ico *.bmp *.jpg *.jpeg)</source>
+        <translation>Symbole (*.png *.xpm *.svg *.svgz *.ico *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Icon te&amp;xt:</source>
+        <translation>Symbol&amp;text:</translation>
+    </message>
+    <message>
+        <source>Do you really want to reset all toolbars of this application to their default? The changes will be applied immediately.</source>
+        <translation>Möchten Sie wirklich alle Werkzeugleisten dieser Anwendung auf ihren Standard zurücksetzen? Die Änderungen werden sofort übernommen.</translation>
+    </message>
+    <message>
+        <source>Reset Toolbars</source>
+        <translation>Werkzeugleisten zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>--- separator ---</source>
+        <translation>--- Trennlinie ---</translation>
+    </message>
+    <message>
+        <source>--- expanding spacer ---</source>
+        <translation>--- dehnbarer Abstand ---</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar:</source>
+        <translation>&amp;Werkzeugleiste:</translation>
+    </message>
+    <message>
+        <source>A&amp;vailable actions:</source>
+        <translation>&amp;Verfügbare Aktionen:</translation>
+    </message>
+    <message>
+        <source>Curr&amp;ent actions:</source>
+        <translation>A&amp;ktuelle Aktionen:</translation>
+    </message>
+    <message>
+        <source>This element will be replaced with all the elements of an embedded component.</source>
+        <translation>Dieses Element wird durch alle Elemente einer eingebetteten Komponente ersetzt.</translation>
+    </message>
+    <message>
+        <source>&lt;Merge&gt;</source>
+        <translation>&lt;Zusammenführen&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;Merge %1&gt;</source>
+        <translation>&lt;Zusammenführen %1&gt;</translation>
+    </message>
+    <message>
+        <source>This is a dynamic list of actions. You can move it, but if you remove it you will not be able to re-add it.</source>
+        <translation>Dies ist eine dynamische Liste von Aktionen. Sie können sie verschieben, aber wenn Sie sie entfernen, können Sie sie nicht wieder hinzufügen.</translation>
+    </message>
+    <message>
+        <source>ActionList: %1</source>
+        <translation>Aktionsliste: %1</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Symbol ändern</translation>
+    </message>
+    <message>
+        <source>Text Position</source>
+        <translation>Textposition</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Symbolgröße</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Position der Werkzeugleisten sperren</translation>
+    </message>
+    <message numerus="yes">
+        <source>the shortcuts and settings of %1 action</source>
+        <comment>@info</comment>
+        <extracomment>English plural: the shortcuts and settings of %1 actions</extracomment>
+        <translation>
+            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktion</numerusform>
+            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktionen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Select Icon</source>
+        <comment>@title:window</comment>
+        <translation>Symbol auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Durchsuchen …</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <comment>@title:window</comment>
+        <translation>Symboldatei auswählen</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <comment>@title:window</comment>
+        <translation>Text ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Hide text when toolbar shows text alongside icons</source>
+        <comment>@option:check</comment>
+        <translation>Text &amp;ausblenden, wenn die Werkzeugleiste Text neben den Symbolen zeigt</translation>
+    </message>
+    <message>
+        <source>Configure Toolbars</source>
+        <comment>@title:window</comment>
+        <translation>Werkzeugleisten einrichten</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@item:intable Action name in toolbar editor</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nach oben verschieben</translation>
+    </message>
+    <message>
+        <source>Remove from the toolbar</source>
+        <comment>@info:tooltip</comment>
+        <translation>Aus der Werkzeugleiste entfernen</translation>
+    </message>
+    <message>
+        <source>Add to the toolbar</source>
+        <comment>@info:tooltip</comment>
+        <translation>Zur Werkzeugleiste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <comment>@info:tooltip</comment>
+        <translation>Nach unten verschieben</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon...</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Symbol ändern …</translation>
+    </message>
+    <message>
+        <source>Change Te&amp;xt...</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Text ändern …</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>@label Action tooltip in toolbar editor, below the action list</comment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Toolbar Settings</source>
+        <comment>@title:menu</comment>
+        <translation>Einstellungen der Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <comment>@title:menu</comment>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <comment>Toolbar orientation</comment>
+        <translation>Ausrichtung</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>@item:inmenu Icon size</comment>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small (%1x%2)</source>
+        <translation>Klein (%1×%2)</translation>
+    </message>
+    <message>
+        <source>Medium (%1x%2)</source>
+        <translation>Mittel (%1×%2)</translation>
+    </message>
+    <message>
+        <source>Large (%1x%2)</source>
+        <translation>Groß (%1×%2)</translation>
+    </message>
+    <message>
+        <source>Huge (%1x%2)</source>
+        <translation>Riesig (%1×%2)</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <comment>toolbar position string</comment>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>toolbar position string</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>toolbar position string</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <comment>toolbar position string</comment>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <comment>@item:inmenu</comment>
+        <translation>Nur Symbole</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <comment>@item:inmenu</comment>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Text Alongside Icons</source>
+        <comment>@item:inmenu</comment>
+        <translation>Text neben Symbolen</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <comment>@item:inmenu</comment>
+        <translation>Text unter Symbolen</translation>
+    </message>
 </context>
 </TS>
