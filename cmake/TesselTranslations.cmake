@@ -13,7 +13,7 @@ find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease
 find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease)
 if(NOT TESSEL_LRELEASE)
     message(FATAL_ERROR "lrelease was not found; it builds the translation catalogues "
-                        "(Debian package qttools5-dev-tools, or qt6-tools-dev-tools for Qt 6).")
+                        "(Debian package qttools5-dev-tools, or qt6-l10n-tools for Qt 6).")
 endif()
 
 # tessel_add_translations(<target> DOMAIN <domain> DIRECTORY <dir with <language>.ts files>)
