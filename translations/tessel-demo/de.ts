@@ -229,5 +229,9 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
         <source>Once the windows are shown, write their names, sizes and toolbars into &lt;file&gt;.</source>
         <translation>Sobald die Fenster angezeigt werden, ihre Namen, Größen und Werkzeugleisten in &lt;file&gt; schreiben.</translation>
     </message>
+    <message>
+        <source>With --screenshot: render &lt;what&gt; (window, shortcuts or toolbars) instead of the window.</source>
+        <translation>Mit --screenshot: &lt;what&gt; (window, shortcuts oder toolbars) anstelle des Fensters zeichnen.</translation>
+    </message>
 </context>
 </TS>

@@ -2745,5 +2745,197 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <comment>@item:inmenu</comment>
         <translation>Text unter Symbolen</translation>
     </message>
+    <message>
+        <source>Name for new scheme:</source>
+        <translation>Name für das neue Schema:</translation>
+    </message>
+    <message>
+        <source>New Scheme</source>
+        <translation>Neues Schema</translation>
+    </message>
+    <message>
+        <source>A scheme with this name already exists.</source>
+        <translation>Ein Schema mit diesem Namen gibt es bereits.</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the scheme %1?
+Note that this will not remove any system wide shortcut schemes.</source>
+        <translation>Möchten Sie das Schema %1 wirklich löschen?
+Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
+    </message>
+    <message>
+        <source>Shortcuts (*.shortcuts)</source>
+        <translation>Tastenkürzel (*.shortcuts)</translation>
+    </message>
+    <message>
+        <source>Shortcut scheme successfully saved.</source>
+        <translation>Das Tastenkürzel-Schema wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>Error saving the shortcut scheme.</source>
+        <translation>Fehler beim Speichern des Tastenkürzel-Schemas.</translation>
+    </message>
+    <message>
+        <source>Manage &amp;Schemes</source>
+        <translation>&amp;Schemata verwalten</translation>
+    </message>
+    <message>
+        <source>The current shortcut scheme is modified. Save before switching to the new one?</source>
+        <translation>Das aktuelle Tastenkürzel-Schema wurde geändert. Vor dem Wechsel zum neuen Schema speichern?</translation>
+    </message>
+    <message>
+        <source>Every pair of actions whose shortcuts clash: the same key sequence, a key sequence that is the start of another one, or a standard application shortcut. Select a row to find its action in the list of shortcuts.</source>
+        <translation>Jedes Paar von Aktionen, deren Tastenkürzel sich überschneiden: dieselbe Tastenfolge, eine Tastenfolge, mit der eine andere beginnt, oder ein Standard-Tastenkürzel. Wählen Sie eine Zeile, um ihre Aktion in der Liste der Tastenkürzel zu finden.</translation>
+    </message>
+    <message>
+        <source>No shortcut conflicts.</source>
+        <translation>Keine Tastenkürzel-Konflikte.</translation>
+    </message>
+    <message>
+        <source>A scheme name must not be empty, &quot;.&quot; or &quot;..&quot;, and must not contain any of the characters / \ &lt; &gt; : &quot; | ? * or control characters.</source>
+        <translation>Ein Schemaname darf nicht leer, „.“ oder „..“ sein und keines der Zeichen / \ &lt; &gt; : &quot; | ? * oder Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Zur Werkzeugleiste hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Aus der Werkzeugleiste entfernen</translation>
+    </message>
+    <message>
+        <source>Shortcut Schemes</source>
+        <comment>@title:group</comment>
+        <translation>Tastenkürzel-Schemata</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent scheme:</source>
+        <comment>@label:listbox</comment>
+        <translation>Aktuelles S&amp;chema:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Neu …</translation>
+    </message>
+    <message>
+        <source>De&amp;lete</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;More Actions</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>Save shortcuts to scheme</source>
+        <comment>@action:inmenu</comment>
+        <translation>Tastenkürzel im Schema speichern</translation>
+    </message>
+    <message>
+        <source>Export Scheme...</source>
+        <comment>@action:inmenu</comment>
+        <translation>Schema exportieren …</translation>
+    </message>
+    <message>
+        <source>Import Scheme...</source>
+        <comment>@action:inmenu</comment>
+        <translation>Schema importieren …</translation>
+    </message>
+    <message>
+        <source>Name for New Scheme</source>
+        <comment>@title:window</comment>
+        <translation>Name für das neue Schema</translation>
+    </message>
+    <message>
+        <source>Export Shortcuts</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel exportieren</translation>
+    </message>
+    <message>
+        <source>Import Shortcuts</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel importieren</translation>
+    </message>
+    <message>
+        <source>Configure Keyboard Shortcuts</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel festlegen</translation>
+    </message>
+    <message>
+        <source>Con&amp;flicts</source>
+        <comment>@action:button</comment>
+        <translation>&amp;Konflikte</translation>
+    </message>
+    <message>
+        <source>Show or hide the list of shortcuts that clash with each other</source>
+        <comment>@info:tooltip</comment>
+        <translation>Die Liste der Tastenkürzel, die sich überschneiden, ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Same shortcut</source>
+        <comment>@item:intable kind of shortcut conflict</comment>
+        <translation>Gleiches Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Start of the other shortcut</source>
+        <comment>@item:intable kind of shortcut conflict</comment>
+        <translation>Anfang des anderen Tastenkürzels</translation>
+    </message>
+    <message>
+        <source>Standard shortcut</source>
+        <comment>@item:intable kind of shortcut conflict</comment>
+        <translation>Standard-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Conflicts</source>
+        <comment>@title:group</comment>
+        <translation>Konflikte</translation>
+    </message>
+    <message>
+        <source>Conflict</source>
+        <comment>@title:column</comment>
+        <translation>Konflikt</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <comment>@title:column</comment>
+        <translation>Komponente</translation>
+    </message>
+    <message>
+        <source>Other Action</source>
+        <comment>@title:column</comment>
+        <translation>Andere Aktion</translation>
+    </message>
+    <message>
+        <source>Other Component</source>
+        <comment>@title:column</comment>
+        <translation>Andere Komponente</translation>
+    </message>
+    <message>
+        <source>Other Shortcut</source>
+        <comment>@title:column</comment>
+        <translation>Anderes Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Standard shortcuts</source>
+        <comment>@item:intable</comment>
+        <translation>Standard-Tastenkürzel</translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%1 shortcut conflict:</source>
+        <comment>%1 is the number of shortcut conflicts</comment>
+        <extracomment>English plural: &amp;%1 shortcut conflicts:</extracomment>
+        <translation>
+            <numerusform>&amp;%1 Tastenkürzel-Konflikt:</numerusform>
+            <numerusform>&amp;%1 Tastenkürzel-Konflikte:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Configure Shortcut...</source>
+        <comment>@action:inmenu</comment>
+        <translation>Tastenkürzel festlegen …</translation>
+    </message>
 </context>
 </TS>
