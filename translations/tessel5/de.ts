@@ -1832,24 +1832,12 @@ Zeigt die Statusleiste an, die Leiste am unteren Fensterrand für Statusinformat
         <translation>aus, Auswählen schaltet es ein</translation>
     </message>
     <message>
-        <source>Accelerators changed</source>
-        <translation>Geänderte Kurztasten</translation>
-    </message>
-    <message>
         <source>Old Text</source>
         <translation>Alter Text</translation>
     </message>
     <message>
         <source>New Text</source>
         <translation>Neuer Text</translation>
-    </message>
-    <message>
-        <source>Accelerators removed</source>
-        <translation>Entfernte Kurztasten</translation>
-    </message>
-    <message>
-        <source>Accelerators added (just for your info)</source>
-        <translation>Hinzugefügte Kurztasten (nur zur Information)</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -2328,11 +2316,6 @@ Beispiel für Strg+A: Halten Sie die Strg-Taste gedrückt und drücken Sie A.</t
         <translation>Keines</translation>
     </message>
     <message>
-        <source>&lt;qt&gt;The &apos;%1&apos; key combination is already used by the &lt;b&gt;%2&lt;/b&gt; action.&lt;br&gt;Please select a different one.&lt;/qt&gt;</source>
-        <comment>@info</comment>
-        <translation>&lt;qt&gt;Die Tastenkombination „%1“ wird bereits von der Aktion &lt;b&gt;%2&lt;/b&gt; verwendet.&lt;br&gt;Bitte wählen Sie eine andere.&lt;/qt&gt;</translation>
-    </message>
-    <message>
         <source>Shortcut conflict</source>
         <comment>@title:window</comment>
         <translation>Tastenkürzel-Konflikt</translation>
@@ -2372,11 +2355,6 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <translation>Konflikt mit einem Standard-Tastenkürzel</translation>
     </message>
     <message>
-        <source>Search interactively for shortcut names (e.g. Copy) or combination of keys (e.g. Ctrl+C) by typing them here.</source>
-        <comment>@info:whatsthis</comment>
-        <translation>Suchen Sie hier interaktiv nach Namen von Tastenkürzeln (z. B. Kopieren) oder Tastenkombinationen (z. B. Strg+C), indem Sie sie eingeben.</translation>
-    </message>
-    <message>
         <source>Find by &amp;keys:</source>
         <comment>@label:chooser</comment>
         <translation>Nach &amp;Tasten suchen:</translation>
@@ -2385,11 +2363,6 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <source>Click, then press keys: the list shows the actions whose shortcut is or starts with them.</source>
         <comment>@info:tooltip</comment>
         <translation>Klicken Sie und drücken Sie dann Tasten: Die Liste zeigt die Aktionen, deren Tastenkürzel diesen Tasten entspricht oder mit ihnen beginnt.</translation>
-    </message>
-    <message>
-        <source>Here you can see a list of key bindings, i.e. associations between actions (e.g. &apos;Copy&apos;) shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown in the right column.</source>
-        <comment>@info:whatsthis</comment>
-        <translation>Hier sehen Sie eine Liste der Tastenzuordnungen, also der Verknüpfungen zwischen Aktionen (z. B. „Kopieren“) in der linken Spalte und Tasten oder Tastenkombinationen (z. B. Strg+V) in der rechten Spalte.</translation>
     </message>
     <message>
         <source>Action</source>
@@ -2402,69 +2375,9 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <translation>Tastenkürzel</translation>
     </message>
     <message>
-        <source>Alternate</source>
-        <comment>@title:column</comment>
-        <translation>Alternativ</translation>
-    </message>
-    <message>
-        <source>Global</source>
-        <comment>@title:column</comment>
-        <translation>Global</translation>
-    </message>
-    <message>
-        <source>Global Alternate</source>
-        <comment>@title:column</comment>
-        <translation>Global alternativ</translation>
-    </message>
-    <message>
-        <source>Mouse Button Gesture</source>
-        <comment>@title:column</comment>
-        <translation>Maustasten-Geste</translation>
-    </message>
-    <message>
-        <source>Mouse Shape Gesture</source>
-        <comment>@title:column</comment>
-        <translation>Mausbewegungs-Geste</translation>
-    </message>
-    <message>
         <source>Shortcuts for %1</source>
         <comment>header for an applications shortcut list</comment>
         <translation>Tastenkürzel für %1</translation>
-    </message>
-    <message>
-        <source>Main:</source>
-        <comment>main shortcut</comment>
-        <translation>Haupt:</translation>
-    </message>
-    <message>
-        <source>Alternate:</source>
-        <comment>alternate shortcut</comment>
-        <translation>Alternativ:</translation>
-    </message>
-    <message>
-        <source>Global:</source>
-        <comment>global shortcut</comment>
-        <translation>Global:</translation>
-    </message>
-    <message>
-        <source>Global alternate:</source>
-        <comment>global alternate shortcut</comment>
-        <translation>Global alternativ:</translation>
-    </message>
-    <message>
-        <source>Action Name</source>
-        <comment>@title:column</comment>
-        <translation>Aktionsname</translation>
-    </message>
-    <message>
-        <source>Shortcuts</source>
-        <comment>@title:column</comment>
-        <translation>Tastenkürzel</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <comment>@title:column</comment>
-        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>%1</source>
@@ -2936,6 +2849,78 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <source>Configure Shortcut...</source>
         <comment>@action:inmenu</comment>
         <translation>Tastenkürzel festlegen …</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Accelerators changed&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Geänderte Kurztasten&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Accelerators removed&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Entfernte Kurztasten&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Accelerators added (just for your info)&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;Hinzugefügte Kurztasten (nur zur Information)&lt;/h2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;qt&gt;The &apos;%1&apos; key combination is already used by the &lt;b&gt;%2&lt;/b&gt; action.&lt;br&gt;Please select a different one.&lt;/qt&gt;</source>
+        <translation>&lt;qt&gt;Die Tastenkombination „%1“ wird bereits von der Aktion &lt;b&gt;%2&lt;/b&gt; verwendet.&lt;br&gt;Bitte wählen Sie eine andere.&lt;/qt&gt;</translation>
+    </message>
+    <message>
+        <source>Search interactively for shortcut names (e.g. Copy) or combination of keys (e.g. Ctrl+C) by typing them here.</source>
+        <translation>Suchen Sie hier interaktiv nach Namen von Tastenkürzeln (z. B. Kopieren) oder Tastenkombinationen (z. B. Strg+C), indem Sie sie eingeben.</translation>
+    </message>
+    <message>
+        <source>Here you can see a list of key bindings, i.e. associations between actions (e.g. &apos;Copy&apos;) shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown in the right column.</source>
+        <translation>Hier sehen Sie eine Liste der Tastenzuordnungen, also der Verknüpfungen zwischen Aktionen (z. B. „Kopieren“) in der linken Spalte und Tasten oder Tastenkombinationen (z. B. Strg+V) in der rechten Spalte.</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Alternate</source>
+        <translation>Alternativ</translation>
+    </message>
+    <message>
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <source>Global Alternate</source>
+        <translation>Global alternativ</translation>
+    </message>
+    <message>
+        <source>Mouse Button Gesture</source>
+        <translation>Maustasten-Geste</translation>
+    </message>
+    <message>
+        <source>Mouse Shape Gesture</source>
+        <translation>Mausbewegungs-Geste</translation>
+    </message>
+    <message>
+        <source>Global:</source>
+        <translation>Global:</translation>
+    </message>
+    <message>
+        <source>Global alternate:</source>
+        <translation>Global alternativ:</translation>
+    </message>
+    <message>
+        <source>Action Name</source>
+        <translation>Aktionsname</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 </TS>
