@@ -758,8 +758,10 @@ void OvEditToolBarWidget::setIconText(const QString &text, bool hidden)
     document->modified = true;
     QDomElement properties = TesselFactory::actionPropertiesElement(document->document);
     QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
+    // The list shows icon texts without their accelerator markers; an "&" the user typed is a character,
+    // so it is doubled to stay one on the tool button.
     if (textChanged)
-        action.setAttribute(QStringLiteral("iconText"), text);
+        action.setAttribute(QStringLiteral("iconText"), QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (hiddenChanged)
         action.setAttribute(QStringLiteral("priority"), hidden ? QAction::LowPriority : QAction::NormalPriority);
     Q_EMIT enableOk(true);

@@ -159,6 +159,8 @@ private Q_SLOTS:
     void commandsChangeDocument();
     void saveWritesLocalFileAndRebuilds();
     void iconAndTextWriteProperties();
+    void iconTextIsShownAsTyped_data();
+    void iconTextIsShownAsTyped();
     void toolBarDragWhileOpenSurvivesSave();
     void dropBetweenLists_data();
     void dropBetweenLists();
@@ -436,6 +438,40 @@ void TestOvEditToolBar::iconAndTextWriteProperties()
     QAction *openAction = m_window->actionCollection()->action(QStringLiteral("app_open"));
     QCOMPARE(openAction->iconText(), QStringLiteral("Open"));
     QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_save"))->priority(), QAction::LowPriority);
+}
+
+void TestOvEditToolBar::iconTextIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("buttonText");
+    QTest::newRow("plain") << QStringLiteral("Open") << QStringLiteral("Open");
+    QTest::newRow("ampersand") << QStringLiteral("Open & Go") << QStringLiteral("Open && Go");
+    QTest::newRow("ampersand before a letter") << QStringLiteral("A&B") << QStringLiteral("A&&B");
+}
+
+void TestOvEditToolBar::iconTextIsShownAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, buttonText);
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        widget.setIconText(typed, false);
+        widget.save();
+    }
+    // The text is no accelerator marker: the button shows it as typed, not with an underlined letter.
+    auto *toolBar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(toolBar);
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(open));
+    QVERIFY(button);
+    QCOMPARE(button->text(), buttonText);
+
+    // The editor opened again offers the text as typed.
+    OvEditToolBarWidget again;
+    again.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QCOMPARE(again.currentList()->item(0)->text(), typed);
 }
 
 void TestOvEditToolBar::toolBarDragWhileOpenSurvivesSave()
