@@ -333,10 +333,14 @@ void OvEditToolBarWidget::save()
             }
             document.toolBars = editableToolBars(document.document.documentElement());
         }
-        // The user's copy replaces the application's menus rather than merging with them.
-        const QDomNodeList menus = document.document.elementsByTagName(QStringLiteral("Menu"));
-        for (int i = 0; i < menus.count(); ++i)
-            menus.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
+        // The user's copy replaces the application's menus and toolbars rather than merging with them;
+        // a toolbar whose actions only got a new icon or text is complete too, and merged into the
+        // standard toolbar again it would show the standard actions twice.
+        for (const QString &tag : {QStringLiteral("Menu"), QStringLiteral("ToolBar")}) {
+            const QDomNodeList containers = document.document.elementsByTagName(tag);
+            for (int i = 0; i < containers.count(); ++i)
+                containers.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
+        }
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }

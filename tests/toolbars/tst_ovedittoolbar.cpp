@@ -36,8 +36,11 @@ namespace
 class TestWindow : public TesselWindow
 {
 public:
-    TestWindow()
+    // @p standardAction adds "file_new", which the standard main toolbar also holds.
+    explicit TestWindow(bool standardAction = false)
     {
+        if (standardAction)
+            actionCollection()->addAction(QStringLiteral("file_new"))->setText(QStringLiteral("&New"));
         const char *const names[][2] = {{"app_open", "&Open Thing"}, {"app_save", "&Save Thing"},
                                         {"app_tool", "&Tool"},       {"app_zoom", "&Zoom"}};
         for (const auto &entry : names) {
@@ -161,6 +164,8 @@ private Q_SLOTS:
     void iconAndTextWriteProperties();
     void iconTextIsShownAsTyped_data();
     void iconTextIsShownAsTyped();
+    void lookChangeKeepsToolBar_data();
+    void lookChangeKeepsToolBar();
     void toolBarDragWhileOpenSurvivesSave();
     void dropBetweenLists_data();
     void dropBetweenLists();
@@ -182,6 +187,7 @@ private Q_SLOTS:
 private:
     void makeWindow();
 
+    bool m_standardAction = false;
     std::unique_ptr<TestWindow> m_window;
     std::unique_ptr<PluginClient> m_plugin;
     QString m_localApp;
@@ -208,7 +214,7 @@ void TestOvEditToolBar::makeWindow()
     if (m_window && m_plugin)
         m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
-    m_window.reset(new TestWindow);
+    m_window.reset(new TestWindow(m_standardAction));
     m_window->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
     m_plugin.reset(new PluginClient);
     m_window->guiFactory()->addClient(m_plugin.get());
@@ -220,6 +226,7 @@ void TestOvEditToolBar::cleanup()
         m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
     m_window.reset();
+    m_standardAction = false;
     OvToolBar::setToolBarsEditable(false);
     TesselTest::cleanTestLocations();
 }
@@ -472,6 +479,38 @@ void TestOvEditToolBar::iconTextIsShownAsTyped()
     OvEditToolBarWidget again;
     again.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
     QCOMPARE(again.currentList()->item(0)->text(), typed);
+}
+
+void TestOvEditToolBar::lookChangeKeepsToolBar_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("icon text") << false;
+    QTest::newRow("icon") << true;
+}
+
+void TestOvEditToolBar::lookChangeKeepsToolBar()
+{
+    QFETCH(bool, icon);
+    // The saved toolbar is complete: merged into the standard one again, it would hold its actions twice.
+    m_standardAction = true;
+    makeWindow();
+    const QStringList before = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
+    QVERIFY(before.contains(QStringLiteral("file_new")));
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        if (icon)
+            widget.setIcon(QStringLiteral("document-new"));
+        else
+            widget.setIconText(QStringLiteral("Brand New"), false);
+        widget.save();
+    }
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), before);
+
+    // The next start reads the saved file.
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), before);
 }
 
 void TestOvEditToolBar::toolBarDragWhileOpenSurvivesSave()
