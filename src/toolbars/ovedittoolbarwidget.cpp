@@ -13,6 +13,8 @@
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -302,11 +305,40 @@ void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToo
     adjustSize();
     setMinimumSize(sizeHint());
 
+    // The editor stays open beside the window, so a plug-in may be switched off meanwhile. A client
+    // that comes back at once (a rebuild removes and adds every client) keeps its document.
+    if (factory) {
+        connect(factory, &TesselFactory::clientRemoved, this, [this]() {
+            QTimer::singleShot(0, this, &OvEditToolBarWidget::_ov_dropRemovedClients);
+        });
+    }
+
     OvActionCollection *collection = actionCollection();
     collection->addAssociatedWidget(this);
     const QList<QAction *> actions = collection->actions();
     for (QAction *action : actions)
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void OvEditToolBarWidget::_ov_dropRemovedClients()
+{
+    if (!m_factory)
+        return;
+    const QList<TesselClient *> clients = m_factory->clients();
+    const int before = m_documents.size();
+    // Only the pointers are compared: a removed client may be deleted already.
+    m_documents.erase(std::remove_if(m_documents.begin(), m_documents.end(),
+                                     [&clients](const ToolBarDocument &document) {
+                                         return document.client
+                                             && (!document.collection || !clients.contains(document.client));
+                                     }),
+                      m_documents.end());
+    if (m_documents.size() == before)
+        return;
+    const QString current = m_currentToolBar.attribute(attrName);
+    m_currentDocument = -1;
+    m_currentToolBar = QDomElement();
+    fillToolBarCombo(current);
 }
 
 void OvEditToolBarWidget::save()
@@ -317,7 +349,7 @@ void OvEditToolBarWidget::save()
             continue;
         // Toolbars rearranged by dragging their buttons while the editor was open changed the
         // client's own document; the copy takes those that the editor itself left alone.
-        if (document.client) {
+        if (document.client && document.collection) {
             const QList<QDomElement> live = editableToolBars(document.client->domDocument().documentElement());
             for (const QDomElement &liveToolBar : live) {
                 const QString name = liveToolBar.attribute(attrName);

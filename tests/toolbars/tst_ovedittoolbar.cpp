@@ -156,6 +156,7 @@ private Q_SLOTS:
     void editableToolBars_data();
     void editableToolBars();
     void listsToolBarsOfAllClients();
+    void removedClientLeavesEditor();
     void itemLists();
     void defaultToolBar_data();
     void defaultToolBar();
@@ -278,6 +279,31 @@ void TestOvEditToolBar::listsToolBarsOfAllClients()
 
     widget.selectToolBar(2);
     QCOMPARE(listNames(widget.currentList()), QStringList{"plugin_run"});
+}
+
+void TestOvEditToolBar::removedClientLeavesEditor()
+{
+    // The editor is not modal: a plug-in can be switched off, and deleted, while it is open.
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
+    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <plugin>"));
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_plugin.reset();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(widget.documents().size(), 1);
+    QStringList entries;
+    for (int i = 0; i < widget.toolBarCombo()->count(); ++i)
+        entries.append(widget.toolBarCombo()->itemText(i));
+    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>"}));
+    QCOMPARE(listNames(widget.currentList()), QStringList({"app_open", "separator_0", "app_save"}));
+
+    // The window's toolbars can still be edited and saved.
+    widget.currentList()->setCurrentRow(0);
+    widget.removeActive();
+    widget.save();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QVERIFY(!QFile::exists(m_localPlugin));
 }
 
 void TestOvEditToolBar::itemLists()
