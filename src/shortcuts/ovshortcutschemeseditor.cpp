@@ -122,8 +122,9 @@ void OvShortcutSchemesEditor::refreshSchemes()
                                                        QStandardPaths::LocateDirectory);
     qCDebug(TESSEL_LOG) << "shortcut scheme dirs:" << dirs;
     for (const QString &dir : dirs) {
-        const QStringList files =
-            QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        // Every regular file is a scheme, also one whose name starts with a dot.
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                      QDir::Name | QDir::IgnoreCase);
         for (const QString &file : files) {
             qCDebug(TESSEL_LOG) << "shortcut scheme file:" << file;
             schemes.append(file);

@@ -227,14 +227,17 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
 
-    // Files in the application's scheme directory are listed sorted, ignoring case.
+    // Files in the application's scheme directory are listed sorted, ignoring case; a name that
+    // starts with a dot is a scheme like any other (the panel creates such schemes).
     const QString dir = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/");
     QVERIFY(TesselTest::writeFile(dir + QStringLiteral("work"), "<gui/>"));
     QVERIFY(TesselTest::writeFile(dir + QStringLiteral("Home"), "<gui/>"));
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral(".laptop"), "<gui/>"));
     OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
                                                                                         QStringLiteral("work"));
     dialog.refreshSchemes();
-    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral("Home"), QStringLiteral("work")}));
+    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral(".laptop"), QStringLiteral("Home"),
+                                             QStringLiteral("work")}));
     QCOMPARE(combo->currentText(), QStringLiteral("work"));
 
     // A current scheme without a file leaves the first entry selected, with a warning.
