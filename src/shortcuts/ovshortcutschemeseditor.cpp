@@ -185,6 +185,12 @@ void OvShortcutSchemesEditor::newScheme()
 void OvShortcutSchemesEditor::deleteScheme()
 {
     const QString name = m_schemesList->currentText();
+    // A file named so by other means is listed, but its name is never used as a path: say so
+    // rather than take the entry away while the file stays.
+    if (!name.isEmpty() && !isValidSchemeName(name)) {
+        OvMessageBox::error(this, invalidSchemeNameMessage(), QString(), OvMessageBox::Notify);
+        return;
+    }
     const QString question = ovTr("tessel5",
                                   "Do you really want to delete the scheme %1?\n"
                                   "Note that this will not remove any system wide shortcut schemes.")

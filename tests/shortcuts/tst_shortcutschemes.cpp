@@ -372,6 +372,27 @@ void tst_ShortcutSchemes::deleteScheme()
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Default"));
+
+    // A file put there by other means whose name the panel refuses is listed, but deleting it says
+    // so instead of pretending: the file and its entry stay.
+    const QString odd = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/a*b");
+    QVERIFY(TesselTest::writeFile(odd, "<gui/>"));
+    dialog.refreshSchemes();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("a*b")));
+    QCOMPARE(combo->currentText(), QStringLiteral("a*b"));
+    asked.clear();
+    OvMessageBox::setAutoAnswer([&asked](const OvMessageBox::Request &request) {
+        asked << request;
+        return int(OvMessageBox::PrimaryAction);
+    });
+    QMetaObject::invokeMethod(editor, "deleteScheme");
+    OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().type, OvMessageBox::Error);
+    QCOMPARE(asked.first().text, OrvanPrivate::invalidSchemeNameMessage());
+    QVERIFY(QFile::exists(odd));
+    QVERIFY(comboItems(combo).contains(QStringLiteral("a*b")));
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_ShortcutSchemes::switchScheme()
