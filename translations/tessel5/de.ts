@@ -2722,26 +2722,6 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <translation>Tastenkürzel-Schemata</translation>
     </message>
     <message>
-        <source>C&amp;urrent scheme:</source>
-        <comment>@label:listbox</comment>
-        <translation>Aktuelles S&amp;chema:</translation>
-    </message>
-    <message>
-        <source>&amp;New...</source>
-        <comment>@action:button</comment>
-        <translation>&amp;Neu …</translation>
-    </message>
-    <message>
-        <source>De&amp;lete</source>
-        <comment>@action:button</comment>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>&amp;More Actions</source>
-        <comment>@action:button</comment>
-        <translation>&amp;Weitere Aktionen</translation>
-    </message>
-    <message>
         <source>Save shortcuts to scheme</source>
         <comment>@action:inmenu</comment>
         <translation>Tastenkürzel im Schema speichern</translation>
@@ -2921,6 +2901,25 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
     <message>
         <source>Description</source>
         <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Current scheme:</source>
+        <translation>Aktuelles Schema:</translation>
+    </message>
+    <message>
+        <source>New...</source>
+        <comment>@action:button</comment>
+        <translation>Neu …</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>@action:button</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>More Actions</source>
+        <comment>@action:button</comment>
+        <translation>Weitere Aktionen</translation>
     </message>
 </context>
 </TS>
