@@ -38,6 +38,7 @@ public:
 
     /// The client whose GUI is being built, or null.
     TesselClient *builderClient() const;
+    /// Sets the client whose GUI is being built; the factory does this around each build.
     void setBuilderClient(TesselClient *client);
 
     /// "menu", "toolbar", "mainwindow", "menubar", "statusbar", in this order.
