@@ -3,6 +3,8 @@
 //   tessel-demo                      open the editor
 //   tessel-demo --plugins            open it with both plug-ins switched on
 //   tessel-demo --screenshot FILE    render the window into a PNG file and exit
+//   tessel-demo --screenshot FILE --screenshot-of shortcuts|toolbars
+//                                    render the shortcuts dialog or the toolbar editor instead
 //   tessel-demo --windows N          open N editor windows
 //   tessel-demo --write-state FILE   write each window's name, size and toolbars into FILE once shown
 //                                    (also TESSEL_DEMO_WRITE_STATE=FILE, which a session restart keeps)
@@ -13,9 +15,11 @@
 #include "demowindow.h"
 
 #include <OvAboutData>
+#include <OvActionCollection>
 #include <OvLocalizedString>
 #include <OvToolBar>
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -61,8 +65,13 @@ int main(int argc, char **argv)
         QStringLiteral("write-state"),
         demoTr("Once the windows are shown, write their names, sizes and toolbars into <file>.").toString(),
         QStringLiteral("file"));
+    const QCommandLineOption screenshotOfOption(
+        QStringLiteral("screenshot-of"),
+        demoTr("With --screenshot: render <what> (window, shortcuts or toolbars) instead of the window.").toString(),
+        QStringLiteral("what"), QStringLiteral("window"));
     parser.addOption(pluginsOption);
     parser.addOption(screenshotOption);
+    parser.addOption(screenshotOfOption);
     parser.addOption(windowsOption);
     parser.addOption(stateOption);
     parser.process(app);
@@ -115,14 +124,45 @@ int main(int argc, char **argv)
 
     if (parser.isSet(screenshotOption)) {
         const QString fileName = parser.value(screenshotOption);
-        // Grab once the event loop runs, so that the window has been laid out and painted.
-        QTimer::singleShot(0, window, [window, fileName]() {
-            const QPixmap pixmap = window->grab();
+        const QString what = parser.value(screenshotOfOption);
+        auto save = [fileName](QWidget *widget) {
+            const QPixmap pixmap = widget ? widget->grab() : QPixmap();
             const bool written = !pixmap.isNull() && pixmap.save(fileName, "PNG");
             if (!written)
                 std::fprintf(stderr, "tessel-demo: could not write the screenshot to %s\n", qPrintable(fileName));
+            // Leaves every event loop, a dialog's own included.
             QCoreApplication::exit(written ? 0 : 1);
-        });
+        };
+        const char *actionName = what == QLatin1String("shortcuts") ? "options_configure_keybinding"
+            : what == QLatin1String("toolbars")                     ? "options_configure_toolbars"
+                                                                    : nullptr;
+        if (!actionName && what != QLatin1String("window")) {
+            std::fprintf(stderr, "tessel-demo: --screenshot-of takes window, shortcuts or toolbars\n");
+            return 2;
+        }
+        if (!actionName) {
+            // Grab once the event loop runs, so that the window has been laid out and painted.
+            QTimer::singleShot(0, window, [window, save]() { save(window); });
+        } else {
+            QTimer::singleShot(0, window, [window, save, actionName]() {
+                QAction *action = window->actionCollection()->action(QLatin1String(actionName));
+                if (!action) {
+                    save(nullptr);
+                    return;
+                }
+                // The dialog may run its own event loop: it is grabbed from a timer once it is shown.
+                QTimer::singleShot(500, window, [window, save]() {
+                    QWidget *dialog = QApplication::activeModalWidget();
+                    const QWidgetList all = QApplication::topLevelWidgets();
+                    for (QWidget *w : all) {
+                        if (!dialog && w != window && w->isVisible() && w->inherits("QDialog"))
+                            dialog = w;
+                    }
+                    save(dialog);
+                });
+                action->trigger();
+            });
+        }
     }
     const int rc = app.exec();
     for (const QPointer<DemoWindow> &w : qAsConst(windows))

@@ -6,6 +6,7 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
+#include "shortcutschemeshelper_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
@@ -35,11 +36,10 @@ OvConfigGroup schemeGroup()
 }
 
 // A scheme name becomes a file name below "<component>/shortcuts/"; a name that could reach
-// another directory is refused.
+// another directory is refused, by the same rule that the schemes panel applies when writing.
 bool isUsableSchemeName(const QString &scheme)
 {
-    return !scheme.isEmpty() && !scheme.contains(QLatin1Char('/')) && !scheme.contains(QLatin1Char('\\'))
-        && scheme != QLatin1String(".") && scheme != QLatin1String("..");
+    return isValidSchemeName(scheme);
 }
 
 QString locateSchemeFile(const QString &component, const QString &scheme)

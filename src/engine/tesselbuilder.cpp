@@ -3,6 +3,7 @@
 #include "ovauthorized.h"
 #include "ovlocalizedstring.h"
 #include "ovmainwindow.h"
+#include "ovmenumenuhandler_p.h"
 #include "ovtoolbar.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -19,17 +20,13 @@
 #include <QToolBar>
 #include <QWidget>
 
-namespace OrvanPrivate {
-class OvMenuMenuHandler;
-}
-
 class TesselBuilderPrivate
 {
 public:
     QWidget *widget = nullptr;
     TesselClient *builderClient = nullptr;
-    // The context menu on menu entries; created here once that handler exists in the library.
-    OrvanPrivate::OvMenuMenuHandler *menuHandler = nullptr;
+    // The context menu on the entries of every menu this builder makes.
+    std::unique_ptr<OrvanPrivate::OvMenuMenuHandler> menuHandler;
 
     QWidget *createMenu(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction);
     QWidget *createToolBar(const QDomElement &element);
@@ -54,6 +51,7 @@ TesselBuilder::TesselBuilder(QWidget *widget)
 {
     Q_D(TesselBuilder);
     d->widget = widget;
+    d->menuHandler.reset(new OrvanPrivate::OvMenuMenuHandler(this));
 }
 
 TesselBuilder::~TesselBuilder() = default;
@@ -144,7 +142,7 @@ QWidget *TesselBuilderPrivate::createMenu(QWidget *parent, int index, const QDom
 
     auto *menu = new QMenu(p);
     menu->setObjectName(name);
-    // The context menu handler of menu entries becomes the menu's event filter here once it exists.
+    menuHandler->insertMenu(menu);
 
     if (parent) {
         const QString title = OrvanPrivate::menuDisplayText(element);

@@ -4,6 +4,7 @@
 #include "actionproperties_p.h"
 #include "buildhelper_p.h"
 #include "ovactioncollection.h"
+#include "ovshortcutsdialog.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -11,6 +12,8 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QPointer>
+#include <QWidget>
 
 using namespace OrvanPrivate;
 
@@ -318,17 +321,44 @@ QDomElement TesselFactory::findActionByName(QDomElement &elem, const QString &sN
     return action;
 }
 
+// The dialog for the collections of all clients, parented to the factory's window when it has one.
+static OvShortcutsDialog *makeShortcutsDialog(TesselFactory *factory, const QList<TesselClient *> &clients,
+                                              OvShortcutsEditor::LetterShortcuts letters, bool plainConstructor)
+{
+    auto *parentWidget = qobject_cast<QWidget *>(factory->parent());
+    auto *dialog = plainConstructor
+        ? new OvShortcutsDialog(parentWidget)
+        : new OvShortcutsDialog(OvShortcutsEditor::AllActionTypes, letters, parentWidget);
+    for (TesselClient *client : clients) {
+        if (!client)
+            continue;
+        qCDebug(TESSEL_LOG) << "Adding collection from client" << client->componentName() << "with"
+                            << client->actionCollection()->count() << "actions";
+        dialog->addCollection(client->actionCollection(), client->componentName());
+    }
+    QObject::connect(dialog, &OvShortcutsDialog::saved, factory, &TesselFactory::shortcutsSaved);
+    return dialog;
+}
+
 int TesselFactory::configureShortcuts(bool bAllowLetterShortcuts, bool bSaveSettings)
 {
-    Q_UNUSED(bAllowLetterShortcuts);
-    Q_UNUSED(bSaveSettings);
-    // Opens the shortcuts dialog for all clients once that dialog is part of the library.
-    return 0;
+    Q_D(TesselFactory);
+    // Guarded: the window the dialog belongs to may go away while the dialog runs, taking it along.
+    QPointer<OvShortcutsDialog> dialog = makeShortcutsDialog(
+        this, d->clients,
+        bAllowLetterShortcuts ? OvShortcutsEditor::AllowLetterShortcuts : OvShortcutsEditor::DisallowLetterShortcuts,
+        false);
+    const int result = dialog->configure(bSaveSettings);
+    delete dialog.data();
+    return result;
 }
 
 void TesselFactory::showConfigureShortcutsDialog()
 {
-    // Shows the shortcuts dialog for all clients once that dialog is part of the library.
+    Q_D(TesselFactory);
+    OvShortcutsDialog *dialog = makeShortcutsDialog(this, d->clients, OvShortcutsEditor::AllowLetterShortcuts, true);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->configure(true);
 }
 
 void TesselFactory::unlistClient(TesselClient *client, bool clientIsDying)

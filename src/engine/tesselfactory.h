@@ -92,11 +92,13 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     /**
-     * Opens the shortcuts dialog for the action collections of all clients and returns its result.
-     * The dialog is not part of the library yet: for now this does nothing and returns 0.
+     * Opens the shortcuts dialog for the action collections of all clients, each under its
+     * component name, and waits for it. Returns 1 when the user accepted it, 0 otherwise. With
+     * @p bSaveSettings accepting stores the shortcuts and emits shortcutsSaved().
      */
     int configureShortcuts(bool bAllowLetterShortcuts = true, bool bSaveSettings = true);
-    /// Shows the shortcuts dialog without waiting for it. Does nothing until the dialog exists.
+    /// Shows the shortcuts dialog for all clients without waiting for it; accepting stores the
+    /// shortcuts and emits shortcutsSaved(). The dialog deletes itself when closed.
     void showConfigureShortcutsDialog();
     /// Makes @p scheme the current shortcut scheme and applies it to every client.
     void changeShortcutScheme(const QString &scheme);

@@ -240,6 +240,13 @@ void OvHandbookViewer::installUrlHandler()
     QDesktopServices::setUrlHandler(QStringLiteral("help"), handler, "openUrl");
 }
 
+OvHandbookUrlHandler::~OvHandbookUrlHandler()
+{
+    // The handler lives as long as the application object, so this runs at its end, when no
+    // application handler that replaced it can be in use any more.
+    QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
+}
+
 void OvHandbookUrlHandler::openUrl(const QUrl &url)
 {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))

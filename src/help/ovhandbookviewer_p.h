@@ -57,6 +57,8 @@ class TESSEL_TESTS_EXPORT OvHandbookUrlHandler : public QObject
     Q_OBJECT
 public:
     using QObject::QObject;
+    /// Takes the handler out of QDesktopServices: a destroyed handler must not stay registered.
+    ~OvHandbookUrlHandler() override;
 
 public Q_SLOTS:
     /// Hands the URL to a desktop help centre when there is one, else shows the handbook viewer.

@@ -1,0 +1,300 @@
+#include "ovshortcutsdialog.h"
+#include "ovshortcutsdialog_p.h"
+
+#include "ovactioncollection.h"
+#include "ovconfig.h"
+#include "ovconfiggroup.h"
+#include "ovguiitem.h"
+#include "ovlocalizedstring.h"
+#include "ovmessagebox.h"
+#include "ovsharedconfig.h"
+#include "ovshortcutschemeseditor_p.h"
+#include "ovstandardguiitem.h"
+#include "ovtreewidgetsearchline.h"
+#include "shortcutconflictspanel_p.h"
+#include "tesselclient.h"
+#include "tesselfactory.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace OrvanPrivate;
+
+namespace {
+
+OvConfigGroup dialogGroup()
+{
+    return OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("OvShortcutsDialog Settings"));
+}
+
+QString detailsText(bool shown)
+{
+    return ovTr("tessel5", "Manage &Schemes").toString() + (shown ? QStringLiteral(" <<") : QStringLiteral(" >>"));
+}
+
+// The collection's client, which shortcut schemes are applied through.
+TesselClient *clientOf(const OvActionCollection *collection)
+{
+    return collection ? const_cast<TesselClient *>(collection->parentGUIClient()) : nullptr;
+}
+
+} // namespace
+
+OvShortcutsDialogPrivate::OvShortcutsDialogPrivate(OvShortcutsDialog *q)
+    : q_ptr(q)
+{
+}
+
+void OvShortcutsDialogPrivate::toggleDetails()
+{
+    const bool wasVisible = schemesEditor->isVisible();
+    schemesEditor->setVisible(!wasVisible);
+    detailsButton->setText(detailsText(!wasVisible));
+    if (!wasVisible)
+        schemesEditor->setFocus(Qt::TabFocusReason);
+}
+
+void OvShortcutsDialogPrivate::toggleConflicts()
+{
+    const bool show = !conflictsPanel->isVisible();
+    if (show)
+        conflictsPanel->refresh(collections);
+    conflictsPanel->setVisible(show);
+    if (show)
+        conflictsPanel->tree()->setFocus(Qt::TabFocusReason);
+}
+
+void OvShortcutsDialogPrivate::showActionInEditor(QAction *action)
+{
+    QTreeWidget *tree = editor->findChild<QTreeWidget *>();
+    if (!tree || !action)
+        return;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        QTreeWidgetItem *item = *it;
+        if (item->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() != action)
+            continue;
+        // A row filtered away by the search line is brought back: the user asked to see it.
+        bool hidden = false;
+        for (QTreeWidgetItem *i = item; i; i = i->parent())
+            hidden = hidden || i->isHidden();
+        if (hidden) {
+            if (auto *search = editor->findChild<OvTreeWidgetSearchLine *>())
+                search->clear();
+        }
+        for (QTreeWidgetItem *parent = item->parent(); parent; parent = parent->parent())
+            parent->setExpanded(true);
+        tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+        tree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        return;
+    }
+}
+
+void OvShortcutsDialogPrivate::changeShortcutScheme(const QString &name)
+{
+    Q_Q(OvShortcutsDialog);
+    if (editor->isModified()
+        && OvMessageBox::questionTwoActions(
+               q, ovTr("tessel5", "The current shortcut scheme is modified. Save before switching to the new one?").toString(),
+               QString(), OvStandardGuiItem::save(), OvStandardGuiItem::discard(), QString(), OvMessageBox::Notify)
+            == OvMessageBox::PrimaryAction) {
+        editor->save();
+    } else {
+        editor->undo();
+    }
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    editor->clearCollections();
+
+    for (OvActionCollection *collection : qAsConst(collections)) {
+        if (TesselClient *client = clientOf(collection))
+            client->setTesselBuildDocument(QDomDocument());
+    }
+    if (!collections.isEmpty()) {
+        if (TesselClient *client = clientOf(collections.first())) {
+            if (TesselFactory *factory = client->factory())
+                factory->changeShortcutScheme(name);
+        }
+    }
+
+    for (OvActionCollection *collection : qAsConst(collections))
+        editor->addCollection(collection, QString());
+    if (conflictsPanel->isVisible())
+        conflictsPanel->refresh(collections);
+    QApplication::restoreOverrideCursor();
+}
+
+OvShortcutsDialog::OvShortcutsDialog(QWidget *parent)
+    : OvShortcutsDialog(OvShortcutsEditor::AllActionTypes, OvShortcutsEditor::AllowLetterShortcuts, parent)
+{
+}
+
+OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
+                                     OvShortcutsEditor::LetterShortcuts allowLetterShortcuts, QWidget *parent)
+    : QDialog(parent)
+    , d_ptr(new OvShortcutsDialogPrivate(this))
+{
+    Q_D(OvShortcutsDialog);
+    setObjectName(QStringLiteral("OvShortcutsDialog"));
+    setWindowTitle(ovTrc("tessel5", "@title:window", "Configure Keyboard Shortcuts").toString());
+    setModal(true);
+
+    auto *layout = new QVBoxLayout(this);
+
+    d->editor = new OvShortcutsEditor(this, types, allowLetterShortcuts);
+    layout->addWidget(d->editor, 1);
+
+    d->conflictsPanel = new ShortcutConflictsPanel(this);
+    d->conflictsPanel->hide();
+    layout->addWidget(d->conflictsPanel);
+
+    d->schemesEditor = new OvShortcutSchemesEditor(this);
+    d->schemesEditor->hide();
+    layout->addWidget(d->schemesEditor);
+
+    d->detailsButton = new QPushButton(detailsText(false), this);
+    d->detailsButton->setObjectName(QStringLiteral("detailsButton"));
+    auto *printButton = new QPushButton(this);
+    printButton->setObjectName(QStringLiteral("printButton"));
+    OvGuiItem::assign(printButton, OvStandardGuiItem::print());
+    d->conflictsButton = new QPushButton(ovTrc("tessel5", "@action:button", "Con&flicts").toString(), this);
+    d->conflictsButton->setObjectName(QStringLiteral("conflictsButton"));
+    d->conflictsButton->setToolTip(
+        ovTrc("tessel5", "@info:tooltip", "Show or hide the list of shortcuts that clash with each other").toString());
+
+    d->buttonBox = new QDialogButtonBox(this);
+    d->buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    d->buttonBox->addButton(d->detailsButton, QDialogButtonBox::ActionRole);
+    d->buttonBox->addButton(d->conflictsButton, QDialogButtonBox::ActionRole);
+    d->buttonBox->addButton(printButton, QDialogButtonBox::ActionRole);
+    d->buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                     | QDialogButtonBox::RestoreDefaults);
+    OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::Ok), OvStandardGuiItem::ok());
+    OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::Cancel), OvStandardGuiItem::cancel());
+    OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), OvStandardGuiItem::defaults());
+    layout->addWidget(d->buttonBox);
+
+    connect(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, d->editor,
+            &OvShortcutsEditor::allDefault);
+    connect(d->detailsButton, &QPushButton::clicked, this, [d]() { d->toggleDetails(); });
+    connect(printButton, &QPushButton::clicked, d->editor, &OvShortcutsEditor::printShortcuts);
+    connect(d->buttonBox, &QDialogButtonBox::rejected, d->editor, &OvShortcutsEditor::undo);
+    connect(d->buttonBox, &QDialogButtonBox::accepted, this, &OvShortcutsDialog::accept);
+    connect(d->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Escape and closing the window reject the dialog without the Cancel button: they undo too, so
+    // that no path out of the dialog leaves changed shortcuts behind that were never confirmed.
+    connect(this, &QDialog::rejected, d->editor, &OvShortcutsEditor::undo);
+    connect(d->schemesEditor, &OvShortcutSchemesEditor::shortcutsSchemeChanged, this,
+            [d](const QString &name) { d->changeShortcutScheme(name); });
+
+    connect(d->conflictsButton, &QPushButton::clicked, this, [d]() { d->toggleConflicts(); });
+    connect(d->conflictsPanel, &ShortcutConflictsPanel::actionSelected, this,
+            [d](QAction *action) { d->showActionInEditor(action); });
+    connect(d->conflictsPanel, &ShortcutConflictsPanel::actionActivated, this, [d](QAction *action) {
+        d->showActionInEditor(action);
+        if (QTreeWidget *tree = d->editor->findChild<QTreeWidget *>())
+            tree->setFocus(Qt::OtherFocusReason);
+    });
+    connect(d->editor, &OvShortcutsEditor::keyChange, this, [d]() {
+        if (d->conflictsPanel->isVisible())
+            d->conflictsPanel->refresh(d->collections);
+    });
+
+    resize(dialogGroup().readEntry(QStringLiteral("Dialog Size"), sizeHint()));
+}
+
+OvShortcutsDialog::~OvShortcutsDialog()
+{
+    // The size is shared by every application of the user.
+    OvConfigGroup group = dialogGroup();
+    group.writeEntry(QStringLiteral("Dialog Size"), size(), OvConfigBase::Persistent | OvConfigBase::Global);
+    group.sync();
+}
+
+void OvShortcutsDialog::addCollection(OvActionCollection *collection, const QString &title)
+{
+    Q_D(OvShortcutsDialog);
+    d->editor->addCollection(collection, title);
+    d->collections.append(collection);
+    if (d->conflictsPanel->isVisible())
+        d->conflictsPanel->refresh(d->collections);
+}
+
+QList<OvActionCollection *> OvShortcutsDialog::actionCollections() const
+{
+    Q_D(const OvShortcutsDialog);
+    return d->collections;
+}
+
+int OvShortcutsDialog::configure(bool saveSettings)
+{
+    Q_D(OvShortcutsDialog);
+    d->saveSettings = saveSettings;
+    if (isModal())
+        return exec() == QDialog::Accepted ? 1 : 0;
+    show();
+    return 0;
+}
+
+QSize OvShortcutsDialog::sizeHint() const
+{
+    return QSize(600, 480);
+}
+
+int OvShortcutsDialog::configure(OvActionCollection *collection, OvShortcutsEditor::LetterShortcuts allowLetterShortcuts,
+                                 QWidget *parent, bool saveSettings)
+{
+    auto *dialog = new OvShortcutsDialog(OvShortcutsEditor::AllActionTypes, allowLetterShortcuts, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->addCollection(collection, QString());
+    return dialog->configure(saveSettings);
+}
+
+void OvShortcutsDialog::showDialog(OvActionCollection *collection, OvShortcutsEditor::LetterShortcuts allowLetterShortcuts,
+                                   QWidget *parent)
+{
+    auto *dialog = new OvShortcutsDialog(OvShortcutsEditor::AllActionTypes, allowLetterShortcuts, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->d_func()->saveSettings = true;
+    dialog->addCollection(collection, QString());
+    dialog->show();
+}
+
+void OvShortcutsDialog::importConfiguration(const QString &path)
+{
+    Q_D(OvShortcutsDialog);
+    OvConfig config(path, OvConfig::FullConfig, QStandardPaths::GenericConfigLocation);
+    d->editor->importConfiguration(&config);
+}
+
+void OvShortcutsDialog::exportConfiguration(const QString &path) const
+{
+    Q_D(const OvShortcutsDialog);
+    OvConfig config(path, OvConfig::FullConfig, QStandardPaths::GenericConfigLocation);
+    d->editor->exportConfiguration(&config);
+}
+
+void OvShortcutsDialog::refreshSchemes()
+{
+    Q_D(OvShortcutsDialog);
+    d->schemesEditor->refreshSchemes();
+}
+
+void OvShortcutsDialog::addActionToSchemesMoreButton(QAction *action)
+{
+    Q_D(OvShortcutsDialog);
+    d->schemesEditor->addToMoreMenu(action);
+}
+
+void OvShortcutsDialog::accept()
+{
+    Q_D(OvShortcutsDialog);
+    if (d->saveSettings) {
+        d->editor->save();
+        Q_EMIT saved();
+    }
+    QDialog::accept();
+}

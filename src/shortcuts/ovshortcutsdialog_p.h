@@ -1,0 +1,43 @@
+// Internal header, not part of the public API.
+#ifndef OVSHORTCUTSDIALOG_P_H
+#define OVSHORTCUTSDIALOG_P_H
+
+#include "ovshortcutsdialog.h"
+
+#include <QList>
+
+class QDialogButtonBox;
+class QPushButton;
+
+namespace OrvanPrivate {
+class OvShortcutSchemesEditor;
+class ShortcutConflictsPanel;
+}
+
+class OvShortcutsDialogPrivate
+{
+    Q_DECLARE_PUBLIC(OvShortcutsDialog)
+public:
+    explicit OvShortcutsDialogPrivate(OvShortcutsDialog *q);
+
+    /// Shows or hides the schemes panel.
+    void toggleDetails();
+    /// Switches every client to the shortcut scheme @p name and lists the collections again.
+    void changeShortcutScheme(const QString &name);
+    /// Shows or hides the list of conflicts.
+    void toggleConflicts();
+    /// Selects the row of @p action in the editor and scrolls to it.
+    void showActionInEditor(QAction *action);
+
+    OvShortcutsDialog *const q_ptr;
+    QList<OvActionCollection *> collections;
+    OvShortcutsEditor *editor = nullptr;
+    OrvanPrivate::OvShortcutSchemesEditor *schemesEditor = nullptr;
+    OrvanPrivate::ShortcutConflictsPanel *conflictsPanel = nullptr;
+    QPushButton *detailsButton = nullptr;
+    QPushButton *conflictsButton = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    bool saveSettings = false;
+};
+
+#endif

@@ -1,0 +1,398 @@
+#include "ovmenumenuhandler_p.h"
+
+#include "ovactioncollection.h"
+#include "ovguiitem.h"
+#include "ovlocalizedstring.h"
+#include "ovmainwindow.h"
+#include "ovselectaction.h"
+#include "ovshortcutwidget.h"
+#include "ovstandardguiitem.h"
+#include "ovtoolbar.h"
+#include "tesselbuilder.h"
+#include "tesselclient.h"
+#include "tesselfactory.h"
+#include "tessellogging_p.h"
+#include "uidocument_p.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace OrvanPrivate {
+
+namespace {
+
+// The first direct child of @p root that is the "ToolBar" element called @p name, or a null element.
+QDomElement findToolBarElement(const QDomElement &root, const QString &name)
+{
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().compare(QLatin1String("ToolBar"), Qt::CaseInsensitive) == 0
+            && e.attribute(QStringLiteral("name")) == name)
+            return e;
+    }
+    return QDomElement();
+}
+
+bool isNotEditable(const QDomElement &toolbar)
+{
+    return toolbar.attribute(QStringLiteral("noEdit")) == QLatin1String("true");
+}
+
+// The client's UI description file as it is now (the local copy when there is one), parsed.
+bool readClientDocument(const TesselClient *client, QDomDocument &doc)
+{
+    const QString text = TesselFactory::readConfigFile(client->xmlFile(), client->componentName());
+    QString errorMessage;
+    if (text.isEmpty() || !parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
+        // Writing anyway would put an empty or broken local copy in front of the real file.
+        qCWarning(TESSEL_LOG) << "Cannot read the UI description file" << client->xmlFile() << errorMessage;
+        return false;
+    }
+    return true;
+}
+
+// The toolbar's name as the user reads it.
+QString toolBarTitle(const OvToolBar *toolbar)
+{
+    return toolbar->windowTitle().isEmpty() ? toolbar->objectName() : toolbar->windowTitle();
+}
+
+} // namespace
+
+OvMenuMenuHandler::OvMenuMenuHandler(TesselBuilder *builder)
+    : QObject(nullptr)
+    , m_builder(builder)
+{
+}
+
+void OvMenuMenuHandler::createToolBarActions()
+{
+    // Made on first use: their submenus are widgets, and a builder may exist before any widget can.
+    if (m_toolbarAction)
+        return;
+    m_toolbarAction = new OvSelectAction(ovTr("tessel5", "Add to Toolbar").toString(), this);
+    m_toolbarAction->setObjectName(QStringLiteral("addToToolBarAction"));
+    connect(m_toolbarAction, &OvSelectAction::indexTriggered, this, &OvMenuMenuHandler::slotAddToToolBar);
+    m_removeAction = new OvSelectAction(ovTr("tessel5", "Remove from Toolbar").toString(), this);
+    m_removeAction->setObjectName(QStringLiteral("removeFromToolBarAction"));
+    connect(m_removeAction, &OvSelectAction::indexTriggered, this, &OvMenuMenuHandler::slotRemoveFromToolBar);
+}
+
+OvMenuMenuHandler::~OvMenuMenuHandler() = default;
+
+void OvMenuMenuHandler::insertMenu(QMenu *menu)
+{
+    if (menu)
+        menu->installEventFilter(this);
+}
+
+QMenu *OvMenuMenuHandler::contextMenu() const
+{
+    return m_contextMenu.data();
+}
+
+bool OvMenuMenuHandler::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (m_contextMenu && m_contextMenu->isVisible()) {
+            m_contextMenu->hide();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_contextMenu && m_contextMenu->isVisible())
+            return true;
+        break;
+    case QEvent::ContextMenu: {
+        auto *menu = qobject_cast<QMenu *>(watched);
+        auto *e = static_cast<QContextMenuEvent *>(event);
+        if (menu) {
+            if (e->reason() == QContextMenuEvent::Mouse)
+                showContextMenu(menu, e->pos());
+            else if (QAction *active = menu->activeAction())
+                showContextMenu(menu, menu->actionGeometry(active).center());
+        }
+        e->accept();
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void OvMenuMenuHandler::showContextMenu(QMenu *menu, const QPoint &pos)
+{
+    QAction *action = menu->actionAt(pos);
+    if (!action || action->isSeparator())
+        return;
+
+    m_popupMenu = menu;
+    m_popupAction = action;
+
+    auto *contextMenu = new QMenu;
+    contextMenu->setObjectName(QStringLiteral("menuEntryContextMenu"));
+    m_contextMenu = contextMenu;
+    QAction *configure = contextMenu->addAction(ovTrc("tessel5", "@action:inmenu", "Configure Shortcut...").toString());
+    configure->setObjectName(QStringLiteral("configureShortcutAction"));
+    connect(configure, &QAction::triggered, this, &OvMenuMenuHandler::slotSetShortcut);
+
+    if (qobject_cast<OvMainWindow *>(m_builder->widget())) {
+        createToolBarActions();
+        contextMenu->addAction(m_toolbarAction);
+        buildToolbarAction();
+        // Removing is offered only for the toolbars that hold the entry now.
+        m_removeToolBars.clear();
+        QStringList titles;
+        const QList<OvToolBar *> holding = toolBarsHolding(action);
+        for (OvToolBar *toolbar : holding) {
+            m_removeToolBars.append(toolbar);
+            titles.append(toolBarTitle(toolbar));
+        }
+        m_removeAction->setItems(titles);
+        if (!titles.isEmpty())
+            contextMenu->addAction(m_removeAction);
+    }
+
+    contextMenu->exec(menu->mapToGlobal(pos));
+    delete contextMenu;
+    m_popupMenu.clear();
+    m_popupAction.clear();
+    m_contextMenu.clear();
+    m_removeToolBars.clear();
+}
+
+void OvMenuMenuHandler::buildToolbarAction()
+{
+    auto *window = qobject_cast<OvMainWindow *>(m_builder->widget());
+    if (!window)
+        return;
+    createToolBarActions();
+    QStringList titles;
+    const QList<OvToolBar *> toolbars = window->toolBars();
+    for (const OvToolBar *toolbar : toolbars)
+        titles.append(toolBarTitle(toolbar));
+    m_toolbarAction->setItems(titles);
+}
+
+TesselClient *OvMenuMenuHandler::builderClient() const
+{
+    return dynamic_cast<TesselClient *>(m_builder);
+}
+
+QList<OvActionCollection *> OvMenuMenuHandler::factoryCollections() const
+{
+    QList<OvActionCollection *> collections;
+    TesselClient *client = builderClient();
+    TesselFactory *factory = client ? client->factory() : nullptr;
+    if (!factory)
+        return collections;
+    const QList<TesselClient *> clients = factory->clients();
+    for (TesselClient *c : clients) {
+        if (c && c->actionCollection())
+            collections.append(c->actionCollection());
+    }
+    return collections;
+}
+
+OvActionCollection *OvMenuMenuHandler::findCollection(QAction *action) const
+{
+    const QList<OvActionCollection *> collections = factoryCollections();
+    for (OvActionCollection *collection : collections) {
+        if (collection->actions().contains(action))
+            return collection;
+    }
+    return nullptr;
+}
+
+QList<OvToolBar *> OvMenuMenuHandler::toolBarsHolding(QAction *action) const
+{
+    QList<OvToolBar *> holding;
+    auto *window = qobject_cast<OvMainWindow *>(m_builder->widget());
+    if (!window)
+        return holding;
+    const QList<OvToolBar *> toolbars = window->toolBars();
+    for (OvToolBar *toolbar : toolbars) {
+        if (toolbar->actions().contains(action))
+            holding.append(toolbar);
+    }
+    return holding;
+}
+
+void OvMenuMenuHandler::slotSetShortcut()
+{
+    if (!m_popupMenu || !m_popupAction)
+        return;
+    QPointer<QAction> action = m_popupAction.data();
+
+    QDialog dialog(m_builder->widget());
+    dialog.setObjectName(QStringLiteral("configureShortcutDialog"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *shortcutWidget = new OvShortcutWidget(&dialog);
+    shortcutWidget->setShortcut(action->shortcuts());
+    layout->addWidget(shortcutWidget);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    // The standard items carry mnemonics (Alt+O, Alt+C), so the dialog is finished from the keyboard
+    // without leaving the key buttons, on which Return would start another recording.
+    OvGuiItem::assign(buttons->button(QDialogButtonBox::Ok), OvStandardGuiItem::ok());
+    OvGuiItem::assign(buttons->button(QDialogButtonBox::Cancel), OvStandardGuiItem::cancel());
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    // Guarded: a client may leave (and take its collection along) while the dialog runs.
+    QPointer<OvActionCollection> collection = findCollection(action);
+    shortcutWidget->setCheckActionCollections(factoryCollections());
+    // The dialog opens ready for recording: Space on the primary key starts it.
+    if (auto *primary = shortcutWidget->findChild<QWidget *>(QStringLiteral("priEditor")))
+        primary->setFocus(Qt::OtherFocusReason);
+
+    if (dialog.exec() != QDialog::Accepted || !action)
+        return;
+    action->setShortcuts(shortcutWidget->shortcut());
+    shortcutWidget->applyStealShortcut();
+    if (collection)
+        collection->writeSettings(nullptr, false, nullptr);
+}
+
+void OvMenuMenuHandler::slotAddToToolBar(int index)
+{
+    auto *window = qobject_cast<OvMainWindow *>(m_builder->widget());
+    if (!window || !m_popupMenu || !m_popupAction)
+        return;
+    QAction *action = m_popupAction;
+    const QString name = action->objectName();
+    OvActionCollection *collection = findCollection(action);
+    if (!collection) {
+        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot find the action collection for action ") + name;
+        return;
+    }
+
+    const QList<OvToolBar *> toolbars = window->toolBars();
+    // The entries were built from this list just before the context menu ran; an index outside it
+    // (a toolbar gone meanwhile) changes nothing.
+    if (index < 0 || index >= toolbars.size())
+        return;
+    OvToolBar *toolbar = toolbars.at(index);
+    toolbar->addAction(action);
+
+    auto *client = const_cast<TesselClient *>(collection->parentGUIClient());
+    if (!client)
+        return;
+    QDomDocument doc;
+    if (!readClientDocument(client, doc))
+        return;
+    QDomElement root = doc.documentElement();
+    QDomElement element = findToolBarElement(root, toolbar->objectName());
+    if (!element.isNull() && isNotEditable(element)) {
+        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
+        return;
+    }
+    if (element.isNull()) {
+        element = doc.createElement(QStringLiteral("ToolBar"));
+        element.setAttribute(QStringLiteral("name"), toolbar->objectName());
+        root.appendChild(element);
+    }
+    TesselFactory::findActionByName(element, name, true);
+    if (!TesselFactory::saveConfigFile(doc, client->localXMLFile(), QString()))
+        return;
+
+    // The client's merged document gets the same entry, so that building its GUI again shows it.
+    QDomDocument inMemory = client->domDocument();
+    QDomElement memoryRoot = inMemory.documentElement();
+    if (!memoryRoot.isNull()) {
+        QDomElement memoryToolBar = findToolBarElement(memoryRoot, toolbar->objectName());
+        if (memoryToolBar.isNull()) {
+            memoryToolBar = inMemory.createElement(QStringLiteral("ToolBar"));
+            memoryToolBar.setAttribute(QStringLiteral("name"), toolbar->objectName());
+            memoryRoot.appendChild(memoryToolBar);
+        }
+        TesselFactory::findActionByName(memoryToolBar, name, true);
+    }
+    rebuildClient(client);
+}
+
+void OvMenuMenuHandler::slotRemoveFromToolBar(int index)
+{
+    if (!m_popupMenu || !m_popupAction || index < 0 || index >= m_removeToolBars.size())
+        return;
+    OvToolBar *toolbar = m_removeToolBars.at(index);
+    if (!toolbar)
+        return;
+    QAction *action = m_popupAction;
+    const QString name = action->objectName();
+    OvActionCollection *collection = findCollection(action);
+    if (!collection) {
+        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot find the action collection for action ") + name;
+        return;
+    }
+    auto *client = const_cast<TesselClient *>(collection->parentGUIClient());
+    if (!client)
+        return;
+    QDomDocument doc;
+    if (!readClientDocument(client, doc))
+        return;
+    QDomElement element = findToolBarElement(doc.documentElement(), toolbar->objectName());
+    if (!element.isNull() && isNotEditable(element)) {
+        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
+        return;
+    }
+    toolbar->removeAction(action);
+
+    QDomElement entry = element.isNull() ? QDomElement() : TesselFactory::findActionByName(element, name, false);
+    if (entry.isNull()) {
+        // The entry comes from elsewhere (another client's file, a plugged list): only the live
+        // toolbar changes.
+        qCWarning(TESSEL_LOG) << "The action" << name << "is not in the description of toolbar"
+                              << toolbar->objectName();
+        return;
+    }
+    element.removeChild(entry);
+    if (!TesselFactory::saveConfigFile(doc, client->localXMLFile(), QString()))
+        return;
+
+    QDomDocument inMemory = client->domDocument();
+    QDomElement memoryToolBar = findToolBarElement(inMemory.documentElement(), toolbar->objectName());
+    if (!memoryToolBar.isNull()) {
+        QDomElement memoryEntry = TesselFactory::findActionByName(memoryToolBar, name, false);
+        if (!memoryEntry.isNull())
+            memoryToolBar.removeChild(memoryEntry);
+    }
+    rebuildClient(client);
+}
+
+void OvMenuMenuHandler::rebuildClient(TesselClient *client)
+{
+    TesselFactory *factory = client->factory();
+    if (!factory)
+        return;
+    // The stored container state belongs to the old document.
+    client->setTesselBuildDocument(QDomDocument());
+    // The menu that asked is still open and running this code: the rebuild, which deletes it, waits
+    // for the event loop. Every top-level client is taken out and added again in its order, so that
+    // menus and entries of later clients keep their places after the changed one.
+    QPointer<TesselFactory> guard(factory);
+    QTimer::singleShot(0, factory, [guard]() {
+        if (!guard)
+            return;
+        QList<TesselClient *> topLevel;
+        const QList<TesselClient *> clients = guard->clients();
+        for (TesselClient *c : clients) {
+            if (c && !c->parentClient() && !topLevel.contains(c))
+                topLevel.append(c);
+        }
+        for (int i = topLevel.size() - 1; i >= 0; --i)
+            guard->removeClient(topLevel.at(i));
+        for (TesselClient *c : qAsConst(topLevel))
+            guard->addClient(c);
+    });
+}
+
+} // namespace OrvanPrivate

@@ -1,0 +1,453 @@
+#include "tesseltest.h"
+
+#include "ovactioncollection.h"
+#include "ovconfig.h"
+#include "ovconfiggroup.h"
+#include "ovsharedconfig.h"
+#include "ovshortcutconflict.h"
+#include "ovshortcutsdialog.h"
+#include "shortcutconflictspanel_p.h"
+#include "tesselfactory.h"
+#include "tesselwindow.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+class DialogWindow : public TesselWindow
+{
+public:
+    DialogWindow()
+    {
+        open = actionCollection()->addAction(QStringLiteral("app_open"));
+        open->setText(QStringLiteral("&Open Thing"));
+        actionCollection()->setDefaultShortcut(open, QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+        print = actionCollection()->addAction(QStringLiteral("app_print"));
+        print->setText(QStringLiteral("&Print Thing"));
+        actionCollection()->setDefaultShortcut(print, QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+        setupGUI(TesselWindow::Default, QString());
+    }
+    ~DialogWindow() override { guiFactory()->removeClient(this); }
+
+    QAction *open;
+    QAction *print;
+};
+
+// Runs @p inside with the shortcuts dialog as soon as it is the active modal window.
+std::shared_ptr<bool> whenDialogOpens(const std::function<void(OvShortcutsDialog *)> &inside)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QTimer::singleShot(5000, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
+        auto *dialog = qobject_cast<OvShortcutsDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *ran = true;
+        inside(dialog);
+    });
+    timer->start();
+    return ran;
+}
+
+QPushButton *button(QDialog *dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox *>()->button(which);
+}
+
+// Writes a shortcuts file giving @p entries ("name=keys") to their actions.
+void writeShortcutsFile(const QString &path, const QStringList &entries)
+{
+    OvConfig config(path, OvConfig::SimpleConfig);
+    OvConfigGroup group(&config, QStringLiteral("Shortcuts"));
+    for (const QString &entry : entries) {
+        const int eq = entry.indexOf(QLatin1Char('='));
+        group.writeEntry(entry.left(eq), entry.mid(eq + 1));
+    }
+    config.sync();
+}
+
+QAction *addAction(OvActionCollection *collection, const QString &name, const QString &defaultKeys)
+{
+    QAction *action = collection->addAction(name);
+    action->setText(name);
+    collection->setDefaultShortcut(action, QKeySequence(defaultKeys));
+    return action;
+}
+
+} // namespace
+
+class tst_OvShortcutsDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void layoutAndDetailsButton();
+    void cancelRestoresEveryChange_data();
+    void cancelRestoresEveryChange();
+    void okSavesAndSurvivesANewWindow();
+    void acceptWithoutSaving();
+    void dialogSizePersists();
+    void exportThenImportOnAFreshCollection();
+    void conflictsViewJumpsToTheAction();
+    void windowActionOpensTheDialog();
+    void escapeEndsARecordingBeforeTheDialog();
+    void staticEntryPoints();
+};
+
+void tst_OvShortcutsDialog::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tst_ovshortcutsdialog"));
+}
+
+void tst_OvShortcutsDialog::cleanup()
+{
+    TesselTest::clearSharedConfigs();
+    TesselTest::cleanTestLocations();
+}
+
+void tst_OvShortcutsDialog::layoutAndDetailsButton()
+{
+    OvShortcutsDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Configure Keyboard Shortcuts"));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(dialog.sizeHint(), QSize(600, 480));
+    QCOMPARE(dialog.size(), QSize(600, 480));
+    QVERIFY(button(&dialog, QDialogButtonBox::Ok));
+    QVERIFY(button(&dialog, QDialogButtonBox::Cancel));
+    QVERIFY(button(&dialog, QDialogButtonBox::RestoreDefaults));
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("printButton")));
+
+    auto *details = dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"));
+    QCOMPARE(details->text(), QStringLiteral("Manage &Schemes >>"));
+    dialog.show();
+    QWidget *schemes = dialog.findChild<QWidget *>(QStringLiteral("schemesEditor"));
+    QVERIFY(!schemes->isVisible());
+    details->click();
+    QVERIFY(schemes->isVisible());
+    QCOMPARE(details->text(), QStringLiteral("Manage &Schemes <<"));
+    details->click();
+    QVERIFY(!schemes->isVisible());
+    QCOMPARE(details->text(), QStringLiteral("Manage &Schemes >>"));
+}
+
+void tst_OvShortcutsDialog::cancelRestoresEveryChange_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("Cancel button") << 0;
+    QTest::newRow("Escape key") << 1;
+    QTest::newRow("window closed") << 2;
+}
+
+void tst_OvShortcutsDialog::cancelRestoresEveryChange()
+{
+    QFETCH(int, way);
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    QAction *b = addAction(&collection, QStringLiteral("b"), QStringLiteral("Ctrl+Alt+2"));
+    QAction *c = addAction(&collection, QStringLiteral("c"), QStringLiteral("Ctrl+Alt+3"));
+    a->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+7")));
+    b->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Alt+8")), QKeySequence(QStringLiteral("Ctrl+Alt+9"))});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(file, {QStringLiteral("c=Ctrl+Alt+Q")});
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&collection);
+    bool changed = false;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        // Changes through the editor: all defaults, then an import.
+        button(d, QDialogButtonBox::RestoreDefaults)->click();
+        d->importConfiguration(file);
+        // The alternate slot of b may stay as an empty sequence.
+        const QList<QKeySequence> bNow = b->shortcuts();
+        changed = a->shortcut() == QKeySequence(QStringLiteral("Ctrl+Alt+1"))
+            && b->shortcut() == QKeySequence(QStringLiteral("Ctrl+Alt+2")) && (bNow.size() < 2 || bNow.at(1).isEmpty())
+            && c->shortcut() == QKeySequence(QStringLiteral("Ctrl+Alt+Q"));
+        if (!changed)
+            qWarning() << a->shortcuts() << bNow << c->shortcuts();
+        if (way == 0)
+            button(d, QDialogButtonBox::Cancel)->click();
+        else if (way == 1)
+            QTest::keyClick(d, Qt::Key_Escape);
+        else
+            d->close();
+    });
+    QSignalSpy saved(&dialog, &OvShortcutsDialog::saved);
+    QCOMPARE(dialog.configure(true), 0);
+    QVERIFY(*ran);
+    QVERIFY(changed);
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+7")));
+    QCOMPARE(b->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Alt+8")),
+                                                   QKeySequence(QStringLiteral("Ctrl+Alt+9"))}));
+    QCOMPARE(c->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+3")));
+    QCOMPARE(saved.count(), 0);
+}
+
+void tst_OvShortcutsDialog::okSavesAndSurvivesANewWindow()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(file, {QStringLiteral("app_open=Ctrl+Alt+Q")});
+    {
+        DialogWindow window;
+        QSignalSpy saved(window.guiFactory(), &TesselFactory::shortcutsSaved);
+        QList<OvActionCollection *> shown;
+        auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+            shown = d->actionCollections();
+            d->importConfiguration(file);
+            button(d, QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(window.guiFactory()->configureShortcuts(), 1);
+        QVERIFY(*ran);
+        // Every client's collection, the window's first.
+        QCOMPARE(shown.size(), window.guiFactory()->clients().size());
+        QCOMPARE(shown.first(), window.actionCollection());
+        QCOMPARE(saved.count(), 1);
+        QCOMPARE(window.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Q")));
+    }
+    DialogWindow again;
+    QCOMPARE(again.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Q")));
+    QCOMPARE(again.print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+
+    // Rejected: 0, and nothing saved.
+    QSignalSpy saved(again.guiFactory(), &TesselFactory::shortcutsSaved);
+    auto ran = whenDialogOpens([](OvShortcutsDialog *d) { button(d, QDialogButtonBox::Cancel)->click(); });
+    QCOMPARE(again.guiFactory()->configureShortcuts(false, true), 0);
+    QVERIFY(*ran);
+    QCOMPARE(saved.count(), 0);
+}
+
+void tst_OvShortcutsDialog::acceptWithoutSaving()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(file, {QStringLiteral("app_open=Ctrl+Alt+Q")});
+    {
+        DialogWindow window;
+        QSignalSpy saved(window.guiFactory(), &TesselFactory::shortcutsSaved);
+        auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+            d->importConfiguration(file);
+            button(d, QDialogButtonBox::Ok)->click();
+        });
+        QCOMPARE(window.guiFactory()->configureShortcuts(true, false), 1);
+        QVERIFY(*ran);
+        QCOMPARE(window.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Q")));
+        QCOMPARE(saved.count(), 0);
+        QVERIFY(!QFile::exists(window.localXMLFile()));
+    }
+    DialogWindow again;
+    QCOMPARE(again.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+}
+
+void tst_OvShortcutsDialog::dialogSizePersists()
+{
+    {
+        OvShortcutsDialog dialog;
+        QCOMPARE(dialog.size(), QSize(600, 480));
+        dialog.resize(710, 520);
+    }
+    // The size is a user-wide setting.
+    OvConfig globals(OvConfig::globalsFileName(), OvConfig::SimpleConfig);
+    QCOMPARE(OvConfigGroup(&globals, QStringLiteral("OvShortcutsDialog Settings")).readEntry(QStringLiteral("Dialog Size"), QSize()),
+             QSize(710, 520));
+    OvShortcutsDialog second;
+    QCOMPARE(second.size(), QSize(710, 520));
+}
+
+void tst_OvShortcutsDialog::exportThenImportOnAFreshCollection()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("mine.shortcuts"));
+    {
+        OvActionCollection collection(nullptr, QStringLiteral("app"));
+        addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"))
+            ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Alt+7")), QKeySequence(QStringLiteral("Ctrl+K, Ctrl+C"))});
+        addAction(&collection, QStringLiteral("b"), QStringLiteral("Ctrl+Alt+2"));
+        addAction(&collection, QStringLiteral("c"), QStringLiteral("Ctrl+Alt+3"))->setShortcuts({});
+        OvShortcutsDialog dialog;
+        dialog.addCollection(&collection);
+        dialog.exportConfiguration(file);
+    }
+    QVERIFY(QFile::exists(file));
+
+    OvActionCollection fresh(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&fresh, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    QAction *b = addAction(&fresh, QStringLiteral("b"), QStringLiteral("Ctrl+Alt+2"));
+    QAction *c = addAction(&fresh, QStringLiteral("c"), QStringLiteral("Ctrl+Alt+3"));
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&fresh);
+    dialog.importConfiguration(file);
+    QCOMPARE(a->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Alt+7")),
+                                                   QKeySequence(QStringLiteral("Ctrl+K, Ctrl+C"))}));
+    QCOMPARE(b->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+2")));
+    QVERIFY(c->shortcut().isEmpty());
+}
+
+void tst_OvShortcutsDialog::conflictsViewJumpsToTheAction()
+{
+    OvActionCollection app(nullptr, QStringLiteral("app"));
+    OvActionCollection plugin(nullptr, QStringLiteral("plugin"));
+    plugin.setComponentDisplayName(QStringLiteral("The Plugin"));
+    addAction(&app, QStringLiteral("a"), QStringLiteral("Ctrl+K"));
+    addAction(&app, QStringLiteral("b"), QStringLiteral("Ctrl+Alt+B"));
+    QAction *p = addAction(&plugin, QStringLiteral("p"), QStringLiteral("Ctrl+K, Ctrl+C"));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&app);
+    dialog.addCollection(&plugin);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *panel = dialog.findChild<OrvanPrivate::ShortcutConflictsPanel *>();
+    QVERIFY(!panel->isVisible());
+    // Alt+F is the mnemonic of the "Conflicts" button.
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(panel->isVisible());
+    QTreeWidget *list = panel->tree();
+    QCOMPARE(QApplication::focusWidget(), list);
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QTreeWidgetItem *row = list->topLevelItem(0);
+    QCOMPARE(row->text(OrvanPrivate::ShortcutConflictsPanel::ActionColumn), QStringLiteral("a"));
+    QCOMPARE(row->text(OrvanPrivate::ShortcutConflictsPanel::KeysColumn), QKeySequence(QStringLiteral("Ctrl+K")).toString(QKeySequence::NativeText));
+    QCOMPARE(row->text(OrvanPrivate::ShortcutConflictsPanel::OtherActionColumn), QStringLiteral("p"));
+    QCOMPARE(row->text(OrvanPrivate::ShortcutConflictsPanel::OtherComponentColumn), QStringLiteral("The Plugin"));
+
+    // Choosing the row with the keyboard selects its action in the editor.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTreeWidget *editorTree = nullptr;
+    const QList<QTreeWidget *> trees = dialog.findChildren<QTreeWidget *>();
+    for (QTreeWidget *t : trees) {
+        if (t != list)
+            editorTree = t;
+    }
+    QVERIFY(editorTree);
+    QVERIFY(editorTree->currentItem());
+    QCOMPARE(editorTree->currentItem()->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>(),
+             static_cast<QObject *>(app.action(QStringLiteral("a"))));
+
+    // A row filtered away by the search line comes back when its conflict is chosen.
+    auto *search = dialog.findChild<QLineEdit *>();
+    QVERIFY(search);
+    search->setText(QStringLiteral("p"));
+    QTreeWidgetItem *rowOfA = editorTree->currentItem();
+    QTRY_VERIFY(rowOfA->isHidden());
+    list->setCurrentItem(nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QVERIFY(!rowOfA->isHidden());
+    QCOMPARE(editorTree->currentItem(), rowOfA);
+
+    // A change that removes the clash empties the list at once.
+    p->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(!panel->isVisible());
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(list->topLevelItemCount(), 0);
+}
+
+void tst_OvShortcutsDialog::windowActionOpensTheDialog()
+{
+    DialogWindow window;
+    QAction *keys = window.actionCollection()->action(QStringLiteral("options_configure_keybinding"));
+    QVERIFY(keys);
+    QPointer<OvShortcutsDialog> seen;
+    QWidget *parent = nullptr;
+    QList<OvActionCollection *> shown;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        seen = d;
+        parent = d->parentWidget();
+        shown = d->actionCollections();
+        button(d, QDialogButtonBox::Cancel)->click();
+    });
+    keys->trigger();
+    QVERIFY(*ran);
+    QCOMPARE(parent, &window);
+    QCOMPARE(shown.first(), window.actionCollection());
+    // The dialog deletes itself when closed.
+    QTRY_VERIFY(seen.isNull());
+}
+
+void tst_OvShortcutsDialog::escapeEndsARecordingBeforeTheDialog()
+{
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&collection);
+    QSignalSpy rejected(&dialog, &QDialog::rejected);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+
+    // Keyboard only: to the tree, Space unfolds the shortcut editor of the current row.
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QVERIFY(tree);
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() == a)
+            row = *it;
+    }
+    QVERIFY(row);
+    tree->setFocus();
+    tree->setCurrentItem(row, 1);
+    QTest::keyClick(tree, Qt::Key_Space);
+    QPushButton *keyButton = nullptr;
+    QTRY_VERIFY((keyButton = tree->findChild<QPushButton *>(QStringLiteral("keyButton"))) && keyButton->isVisible());
+    keyButton->setFocus();
+    QTest::keyClick(keyButton, Qt::Key_Space);
+    QTRY_VERIFY(keyButton->text().contains(QLatin1String("...")));
+
+    // The first Escape ends the recording, the dialog stays; the second one cancels the dialog.
+    QTest::keyClick(keyButton, Qt::Key_Escape);
+    QTRY_VERIFY(!keyButton->text().contains(QLatin1String("...")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+    // The next one folds the open shortcut editor back into its row, and the one after that cancels.
+    QPointer<QPushButton> guard(keyButton);
+    QTest::keyClick(keyButton, Qt::Key_Escape);
+    QTRY_VERIFY(guard.isNull() || !guard->isVisible());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(rejected.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_COMPARE(rejected.count(), 1);
+    QVERIFY(!dialog.isVisible());
+}
+
+void tst_OvShortcutsDialog::staticEntryPoints()
+{
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    QPointer<OvShortcutsDialog> seen;
+    auto ran = whenDialogOpens([&seen](OvShortcutsDialog *d) {
+        seen = d;
+        button(d, QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(OvShortcutsDialog::configure(&collection), 1);
+    QVERIFY(*ran);
+    QTRY_VERIFY(seen.isNull());
+
+    OvShortcutsDialog::showDialog(&collection);
+    auto *shown = qobject_cast<OvShortcutsDialog *>(QApplication::activeModalWidget());
+    QVERIFY(shown);
+    QCOMPARE(shown->actionCollections(), QList<OvActionCollection *>{&collection});
+    QPointer<OvShortcutsDialog> guard(shown);
+    QSignalSpy saved(shown, &OvShortcutsDialog::saved);
+    button(shown, QDialogButtonBox::Ok)->click();
+    QCOMPARE(saved.count(), 1);
+    QTRY_VERIFY(guard.isNull());
+}
+
+TESSEL_TEST_MAIN(tst_OvShortcutsDialog)
+#include "tst_ovshortcutsdialog.moc"

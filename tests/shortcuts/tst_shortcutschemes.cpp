@@ -1,0 +1,420 @@
+#include "tesseltest.h"
+
+#include "ovactioncollection.h"
+#include "ovconfiggroup.h"
+#include "ovsharedconfig.h"
+#include "ovshortcutschemeseditor_p.h"
+#include "ovshortcutsdialog.h"
+#include "shortcutschemeshelper_p.h"
+#include "tesselclient.h"
+#include "tesselfactory.h"
+#include "tesselwindow.h"
+
+#include <QComboBox>
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeWidget>
+
+using TesselTest::MessageBoxAnswerer;
+
+namespace {
+
+class ComponentClient : public TesselClient
+{
+public:
+    explicit ComponentClient(const QString &component) { setComponentName(component, component); }
+};
+
+class SchemesWindow : public TesselWindow
+{
+public:
+    SchemesWindow()
+    {
+        actionCollection()->setDefaultShortcut(actionCollection()->addAction(QStringLiteral("app_open")),
+                                               QKeySequence(QStringLiteral("Ctrl+O")));
+        actionCollection()->setDefaultShortcut(actionCollection()->addAction(QStringLiteral("app_print")),
+                                               QKeySequence(QStringLiteral("Ctrl+P")));
+    }
+};
+
+QString dataDir()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+// Every file below the test-mode root of the standard locations (which holds the data directory and
+// its parents up to the test's own area), so that a test can tell that nothing was written elsewhere.
+QStringList allFiles()
+{
+    QStringList files;
+    QDir home(QFileInfo(dataDir()).absolutePath());
+    QDirIterator it(home.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << home.relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types @p name into the next "Name for New Scheme" question and accepts it.
+void answerNameQuestion(const QString &name)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, name]() {
+        if (auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            input->setTextValue(name);
+            input->accept();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+QComboBox *schemeCombo(QWidget *dialog)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("schemeCombo"));
+}
+
+QStringList comboItems(QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+} // namespace
+
+class tst_ShortcutSchemes : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void fileNames();
+    void hostileNames_data();
+    void hostileNames();
+    void listWithoutFiles();
+    void newSchemeAndDuplicate();
+    void saveWithTwoComponents();
+    void deleteScheme();
+    void switchScheme();
+    void keyboardReachesEveryControl();
+};
+
+void tst_ShortcutSchemes::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tst_shortcutschemes"));
+}
+
+void tst_ShortcutSchemes::cleanup()
+{
+    TesselTest::clearSharedConfigs();
+    TesselTest::cleanTestLocations();
+}
+
+void tst_ShortcutSchemes::fileNames()
+{
+    QCOMPARE(OrvanPrivate::writableSchemeFile(QStringLiteral("plugin"), QStringLiteral("Work")),
+             dataDir() + QStringLiteral("/plugin/shortcuts/Work"));
+    QCOMPARE(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")),
+             dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/Work"));
+    QVERIFY(OrvanPrivate::isValidSchemeName(QStringLiteral("Work: laptop")) == false);
+    QVERIFY(OrvanPrivate::isValidSchemeName(QStringLiteral("Émacs-like (2)")));
+}
+
+void tst_ShortcutSchemes::hostileNames_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("parent directory") << QStringLiteral("../x");
+    QTest::newRow("two levels up") << QStringLiteral("../../x");
+    QTest::newRow("subdirectory") << QStringLiteral("a/b");
+    QTest::newRow("dot dot") << QStringLiteral("..");
+    QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("backslash") << QStringLiteral("..\\x");
+    QTest::newRow("backslash inside") << QStringLiteral("a\\b");
+    QTest::newRow("absolute path") << QStringLiteral("/tmp/x");
+    QTest::newRow("newline") << QStringLiteral("a\nb");
+    QTest::newRow("nul character") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("wildcard") << QStringLiteral("a*b");
+}
+
+void tst_ShortcutSchemes::hostileNames()
+{
+    QFETCH(QString, name);
+
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    app.actionCollection()->addAction(QStringLiteral("a"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
+    // A file the name would reach if it were used as a path: it must survive a delete.
+    const QString bait = dataDir() + QStringLiteral("/tst_shortcutschemes/x");
+    QVERIFY(TesselTest::writeFile(bait, "keep"));
+    const QStringList before = allFiles();
+
+    QVERIFY(!OrvanPrivate::isValidSchemeName(name));
+    QVERIFY(OrvanPrivate::writableSchemeFile(QStringLiteral("tst_shortcutschemes"), name).isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refusing shortcut scheme name")));
+    QVERIFY(!OrvanPrivate::saveScheme({app.actionCollection()}, name));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refusing shortcut scheme name")));
+    OrvanPrivate::removeScheme({app.actionCollection()}, name);
+
+    // The same name typed into the schemes panel is refused with a message, and nothing is written.
+    OvShortcutsDialog dialog;
+    dialog.addCollection(app.actionCollection());
+    auto *editor = dialog.findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+    QVERIFY(editor);
+    QSignalSpy changed(editor, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    MessageBoxAnswerer answerer;
+    answerNameQuestion(name);
+    QMetaObject::invokeMethod(editor, "newScheme");
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QCOMPARE(answerer.requests.first().text, OrvanPrivate::invalidSchemeNameMessage());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(!comboItems(schemeCombo(&dialog)).contains(name));
+
+    QCOMPARE(allFiles(), before);
+    QCOMPARE(readAll(bait), QByteArray("keep"));
+}
+
+void tst_ShortcutSchemes::listWithoutFiles()
+{
+    OvShortcutsDialog dialog;
+    QComboBox *combo = schemeCombo(&dialog);
+    QVERIFY(combo);
+    QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
+
+    // Files in the application's scheme directory are listed sorted, ignoring case.
+    const QString dir = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/");
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral("work"), "<gui/>"));
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral("Home"), "<gui/>"));
+    OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                        QStringLiteral("work"));
+    dialog.refreshSchemes();
+    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral("Home"), QStringLiteral("work")}));
+    QCOMPARE(combo->currentText(), QStringLiteral("work"));
+
+    // A current scheme without a file leaves the first entry selected, with a warning.
+    OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                        QStringLiteral("Gone"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Current scheme \"Gone\" not found in")));
+    dialog.refreshSchemes();
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+void tst_ShortcutSchemes::newSchemeAndDuplicate()
+{
+    OvShortcutsDialog dialog;
+    auto *editor = dialog.findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+    QSignalSpy changed(editor, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    MessageBoxAnswerer answerer;
+
+    answerNameQuestion(QStringLiteral("Work"));
+    QMetaObject::invokeMethod(editor, "newScheme");
+    const QString file = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readAll(file)));
+    QCOMPARE(doc.documentElement().tagName(), QStringLiteral("gui"));
+    QVERIFY(doc.documentElement().attributes().isEmpty());
+    QCOMPARE(doc.documentElement().firstChildElement().tagName(), QStringLiteral("ActionProperties"));
+    QVERIFY(!doc.documentElement().firstChildElement().hasChildNodes());
+    QCOMPARE(schemeCombo(&dialog)->currentText(), QStringLiteral("Work"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Work"));
+    QCOMPARE(answerer.requests.size(), 0);
+
+    // The same name again: the error, and the file stays as it was.
+    QVERIFY(TesselTest::writeFile(file, "<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+J\"/></ActionProperties></gui>"));
+    answerNameQuestion(QStringLiteral("Work"));
+    QMetaObject::invokeMethod(editor, "newScheme");
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QCOMPARE(answerer.requests.first().text, QStringLiteral("A scheme with this name already exists."));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(readAll(file).contains("Ctrl+J"));
+    QCOMPARE(comboItems(schemeCombo(&dialog)).count(QStringLiteral("Work")), 1);
+
+    // Cancelling the question does nothing.
+    TesselTest::answerNextModal(QDialog::Rejected);
+    QMetaObject::invokeMethod(editor, "newScheme");
+    QCOMPARE(changed.count(), 1);
+}
+
+void tst_ShortcutSchemes::saveWithTwoComponents()
+{
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    ComponentClient plugin(QStringLiteral("plugin"));
+    ComponentClient silent(QStringLiteral("silent"));
+    OvActionCollection loose(nullptr, QStringLiteral("loose"));
+    app.actionCollection()->setDefaultShortcut(app.actionCollection()->addAction(QStringLiteral("app_open")),
+                                               QKeySequence(QStringLiteral("Ctrl+O")));
+    app.actionCollection()->addAction(QStringLiteral("app_none"));
+    plugin.actionCollection()->setDefaultShortcuts(plugin.actionCollection()->addAction(QStringLiteral("plug_run")),
+                                                   {QKeySequence(QStringLiteral("Ctrl+R")),
+                                                    QKeySequence(QStringLiteral("Ctrl+K, R"))});
+    silent.actionCollection()->addAction(QStringLiteral("quiet"));
+    loose.setDefaultShortcut(loose.addAction(QStringLiteral("loose_action")), QKeySequence(QStringLiteral("Ctrl+L")));
+
+    // An old file of the component without shortcuts is removed.
+    const QString silentFile = OrvanPrivate::writableSchemeFile(QStringLiteral("silent"), QStringLiteral("Work"));
+    QVERIFY(TesselTest::writeFile(silentFile, "<gui/>"));
+
+    QVERIFY(OrvanPrivate::saveScheme(
+        {app.actionCollection(), plugin.actionCollection(), silent.actionCollection(), &loose}, QStringLiteral("Work")));
+
+    QDomDocument appDoc;
+    QVERIFY(appDoc.setContent(readAll(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")))));
+    QCOMPARE(appDoc.documentElement().attribute(QStringLiteral("name")), QStringLiteral("tst_shortcutschemes"));
+    QCOMPARE(appDoc.documentElement().attribute(QStringLiteral("version")), QStringLiteral("1"));
+    const QDomElement appEntry = appDoc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).firstChildElement();
+    QCOMPARE(appEntry.attribute(QStringLiteral("name")), QStringLiteral("app_open"));
+    QCOMPARE(appEntry.attribute(QStringLiteral("shortcut")), QStringLiteral("Ctrl+O"));
+    QVERIFY(appEntry.nextSiblingElement().isNull());
+
+    QDomDocument pluginDoc;
+    QVERIFY(pluginDoc.setContent(readAll(OrvanPrivate::writableSchemeFile(QStringLiteral("plugin"), QStringLiteral("Work")))));
+    QCOMPARE(pluginDoc.documentElement().firstChildElement().firstChildElement().attribute(QStringLiteral("shortcut")),
+             QStringLiteral("Ctrl+R; Ctrl+K, R"));
+
+    QVERIFY(!QFile::exists(silentFile));
+    QVERIFY(!QFile::exists(OrvanPrivate::writableSchemeFile(QStringLiteral("loose"), QStringLiteral("Work"))));
+
+    // A file that cannot be written fails the save: here a directory stands where the file should be.
+    QVERIFY(QDir().mkpath(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Blocked"))));
+    QVERIFY(!OrvanPrivate::saveScheme({app.actionCollection()}, QStringLiteral("Blocked")));
+}
+
+void tst_ShortcutSchemes::deleteScheme()
+{
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    ComponentClient plugin(QStringLiteral("plugin"));
+    app.actionCollection()->addAction(QStringLiteral("a"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
+    plugin.actionCollection()->addAction(QStringLiteral("b"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+B")));
+    QVERIFY(OrvanPrivate::saveScheme({app.actionCollection(), plugin.actionCollection()}, QStringLiteral("Work")));
+    const QString appFile = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    const QString pluginFile = OrvanPrivate::writableSchemeFile(QStringLiteral("plugin"), QStringLiteral("Work"));
+    QVERIFY(QFile::exists(appFile) && QFile::exists(pluginFile));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(app.actionCollection());
+    dialog.addCollection(plugin.actionCollection());
+    QComboBox *combo = schemeCombo(&dialog);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Work")));
+    auto *editor = dialog.findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+    QSignalSpy changed(editor, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+
+    {
+        // The question answered with Cancel keeps everything.
+        MessageBoxAnswerer answerer;
+        OvMessageBox::setAutoAnswer([](const OvMessageBox::Request &) { return int(OvMessageBox::SecondaryAction); });
+        QMetaObject::invokeMethod(editor, "deleteScheme");
+        QVERIFY(QFile::exists(appFile));
+        QCOMPARE(changed.count(), 0);
+    }
+
+    QList<OvMessageBox::Request> asked;
+    OvMessageBox::setAutoAnswer([&asked](const OvMessageBox::Request &request) {
+        asked << request;
+        return int(OvMessageBox::PrimaryAction);
+    });
+    QMetaObject::invokeMethod(editor, "deleteScheme");
+    OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().text, QStringLiteral("Do you really want to delete the scheme Work?\n"
+                                                "Note that this will not remove any system wide shortcut schemes."));
+    QVERIFY(!QFile::exists(appFile));
+    QVERIFY(!QFile::exists(pluginFile));
+    QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Default"));
+}
+
+void tst_ShortcutSchemes::switchScheme()
+{
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")),
+                                  "<gui name=\"tst_shortcutschemes\" version=\"1\"><ActionProperties>"
+                                  "<Action name=\"app_open\" shortcut=\"Ctrl+Shift+O\"/></ActionProperties></gui>"));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection(), QStringLiteral("Custom Title"));
+    QComboBox *combo = schemeCombo(&dialog);
+    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral("Work")}));
+
+    // The keyboard picks the next scheme; the dialog switches every client to it at once.
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), QStringLiteral("Work"));
+    QCOMPARE(OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).readEntry(QStringLiteral("Current Scheme"),
+                                                                                              QString()),
+             QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    QVERIFY(print->shortcuts().isEmpty());
+    QCOMPARE(dialog.actionCollections(), QList<OvActionCollection *>{window.actionCollection()});
+    // The collections are listed again, now under their display names.
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QVERIFY(tree);
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    QCOMPARE(tree->topLevelItem(0)->text(0), window.actionCollection()->componentDisplayName());
+
+    // Back to "Default": the built-in shortcuts return.
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), QStringLiteral("Default"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::keyboardReachesEveryControl()
+{
+    OvShortcutsDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *details = dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"));
+    auto *panel = dialog.findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+    QVERIFY(!panel->isVisible());
+
+    // Alt+S is the details button's mnemonic.
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(details->text(), QStringLiteral("Manage &Schemes <<"));
+
+    // Every control of the panel takes the focus from the keyboard, and the label's mnemonic leads to the list.
+    const QStringList names = {QStringLiteral("schemeCombo"), QStringLiteral("newSchemeButton"),
+                               QStringLiteral("deleteSchemeButton"), QStringLiteral("moreActionsButton")};
+    for (const QString &name : names) {
+        auto *w = panel->findChild<QWidget *>(name);
+        QVERIFY2(w && (w->focusPolicy() & Qt::TabFocus), qPrintable(name));
+    }
+    QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), panel->findChild<QWidget *>(QStringLiteral("schemeCombo")));
+    QWidget *w = QApplication::focusWidget();
+    for (int i = 1; i < names.size(); ++i) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        QCOMPARE(w->objectName(), names.at(i));
+    }
+
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(!panel->isVisible());
+    QCOMPARE(details->text(), QStringLiteral("Manage &Schemes >>"));
+}
+
+TESSEL_TEST_MAIN(tst_ShortcutSchemes)
+#include "tst_shortcutschemes.moc"

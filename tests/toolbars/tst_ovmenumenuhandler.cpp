@@ -1,0 +1,497 @@
+#include "tesseltest.h"
+
+#include "ovactioncollection.h"
+#include "ovselectaction.h"
+#include "ovshortcutwidget.h"
+#include "ovtoolbar.h"
+#include "tesselfactory.h"
+#include "tesselwindow.h"
+
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDomDocument>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+
+#include <functional>
+
+using TesselTest::LogRecorder;
+
+namespace {
+
+class HandlerWindow : public TesselWindow
+{
+public:
+    HandlerWindow()
+    {
+        actionCollection()->addAction(QStringLiteral("app_open"))->setText(QStringLiteral("&Open Thing"));
+        actionCollection()->addAction(QStringLiteral("app_tool"))->setText(QStringLiteral("&Tool"));
+        setupGUI(TesselWindow::Default, QString());
+    }
+    ~HandlerWindow() override { guiFactory()->removeClient(this); }
+
+    QMenu *fileMenu() { return qobject_cast<QMenu *>(guiFactory()->container(QStringLiteral("file"), this)); }
+    // The "File" menu, opened as the user opens it.
+    QMenu *openFileMenu()
+    {
+        QMenu *menu = fileMenu();
+        if (menu) {
+            menu->popup(QPoint(20, 20));
+            if (!QTest::qWaitForWindowExposed(menu))
+                return nullptr;
+        }
+        return menu;
+    }
+    QAction *entry(const char *name) { return actionCollection()->action(QString::fromLatin1(name)); }
+};
+
+// A plug-in with a menu of its own, merged after the window's menus.
+class PluginClient : public TesselClient
+{
+public:
+    PluginClient()
+    {
+        setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
+        actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
+        setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><MenuBar><Menu name=\"plugin_menu\">"
+                              "<text>&amp;Plugin</text><Action name=\"plugin_run\"/></Menu></MenuBar>"
+                              "<ToolBar name=\"pluginToolBar\"><text>Plugin Toolbar</text>"
+                              "<Action name=\"plugin_run\"/></ToolBar></gui>"));
+    }
+};
+
+QStringList menuBarTexts(TesselWindow *window)
+{
+    QStringList texts;
+    const QList<QAction *> actions = window->menuBar()->actions();
+    for (const QAction *a : actions) {
+        if (a->isVisible())
+            texts << a->text();
+    }
+    return texts;
+}
+
+const char contextMenuName[] = "menuEntryContextMenu";
+
+// Runs @p inside with the context menu as soon as it is open; the menu runs modally meanwhile. The
+// returned flag tells whether it ran; a menu that does not open within two seconds is not waited for.
+std::shared_ptr<bool> whenContextMenuOpens(const std::function<void(QMenu *)> &inside)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QTimer::singleShot(2000, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup || popup->objectName() != QLatin1String(contextMenuName))
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *ran = true;
+        inside(popup);
+        // Whatever the test did, the context menu ends here.
+        if (popup->isVisible())
+            popup->hide();
+    });
+    timer->start();
+    return ran;
+}
+
+// Right-clicks @p entry in @p menu; returns whether the menu consumed the event.
+bool rightClick(QMenu *menu, QAction *entry)
+{
+    const QPoint pos = menu->actionGeometry(entry).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, menu->mapToGlobal(pos));
+    return QApplication::sendEvent(menu, &event);
+}
+
+// The select action of the context menu called @p objectName.
+OvSelectAction *selectAction(QMenu *popup, const QString &objectName)
+{
+    const QList<QAction *> actions = popup->actions();
+    for (QAction *a : actions) {
+        if (a->objectName() == objectName)
+            return qobject_cast<OvSelectAction *>(a);
+    }
+    return nullptr;
+}
+
+// Chooses @p item of the select action @p name in the open context menu with the keyboard.
+void chooseWithKeyboard(QMenu *popup, const QString &name, int item)
+{
+    OvSelectAction *select = selectAction(popup, name);
+    QVERIFY(select);
+    popup->setActiveAction(select);
+    QTest::keyClick(popup, Qt::Key_Right);
+    QMenu *sub = select->selectMenu();
+    QTRY_VERIFY(sub->isVisible());
+    for (int i = 0; i < item; ++i)
+        QTest::keyClick(sub, Qt::Key_Down);
+    QTest::keyClick(sub, Qt::Key_Return);
+}
+
+QDomDocument localDocument(TesselWindow *window)
+{
+    QDomDocument doc;
+    QFile file(window->localXMLFile());
+    if (file.open(QIODevice::ReadOnly))
+        doc.setContent(&file);
+    return doc;
+}
+
+QStringList toolBarEntries(const QDomDocument &doc, const QString &toolbar)
+{
+    QStringList names;
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("ToolBar")); !e.isNull();
+         e = e.nextSiblingElement(QStringLiteral("ToolBar"))) {
+        if (e.attribute(QStringLiteral("name")) != toolbar)
+            continue;
+        for (QDomElement a = e.firstChildElement(QStringLiteral("Action")); !a.isNull();
+             a = a.nextSiblingElement(QStringLiteral("Action")))
+            names << a.attribute(QStringLiteral("name"));
+    }
+    return names;
+}
+
+QStringList toolBarActionNames(TesselWindow *window, const QString &toolbar)
+{
+    QStringList names;
+    if (OvToolBar *bar = window->toolBar(toolbar)) {
+        const QList<QAction *> actions = bar->actions();
+        for (const QAction *a : actions)
+            names << a->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+class tst_OvMenuMenuHandler : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void offeredEntries();
+    void nothingForSeparatorsOrNoHighlight_data();
+    void nothingForSeparatorsOrNoHighlight();
+    void clickOnTheMenuOnlyClosesTheContextMenu();
+    void setShortcutAndAddToToolBarPersist();
+    void removeFromToolBarPersists();
+    void rebuildKeepsOtherClientsInPlace();
+    void missingToolBarElementIsCreated();
+    void lockedToolBarIsNotWritten();
+    void actionWithoutCollection();
+    void cancelledShortcutDialogChangesNothing();
+};
+
+void tst_OvMenuMenuHandler::initTestCase()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("tst_ovmenumenuhandler"));
+}
+
+void tst_OvMenuMenuHandler::cleanup()
+{
+    TesselTest::clearSharedConfigs();
+    TesselTest::cleanTestLocations();
+}
+
+void tst_OvMenuMenuHandler::offeredEntries()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    QVERIFY(file);
+
+    QStringList texts;
+    QStringList addItems;
+    QStringList removeItems;
+    auto ran = whenContextMenuOpens([&](QMenu *popup) {
+        texts = TesselTest::menuTexts(popup);
+        addItems = selectAction(popup, QStringLiteral("addToToolBarAction"))->items();
+        removeItems = selectAction(popup, QStringLiteral("removeFromToolBarAction"))->items();
+    });
+    QVERIFY(rightClick(file, window.entry("app_open")));
+    QVERIFY(*ran);
+    QCOMPARE(texts, (QStringList{QStringLiteral("Configure Shortcut..."), QStringLiteral("Add to Toolbar"),
+                                 QStringLiteral("Remove from Toolbar")}));
+    // A toolbar without a title is offered under its object name.
+    QCOMPARE(addItems, (QStringList{QStringLiteral("Main Toolbar"), QStringLiteral("Locked Toolbar"),
+                                    QStringLiteral("bareToolBar")}));
+    QCOMPARE(removeItems, addItems);
+
+    // An entry on no toolbar cannot be removed from one.
+    ran = whenContextMenuOpens([&](QMenu *popup) { texts = TesselTest::menuTexts(popup); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QCOMPARE(texts, (QStringList{QStringLiteral("Configure Shortcut..."), QStringLiteral("Add to Toolbar")}));
+}
+
+void tst_OvMenuMenuHandler::nothingForSeparatorsOrNoHighlight_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("right click on a separator") << false;
+    QTest::newRow("menu key without highlighted entry") << true;
+}
+
+void tst_OvMenuMenuHandler::nothingForSeparatorsOrNoHighlight()
+{
+    QFETCH(bool, keyboard);
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    bool opened = false;
+    auto *watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [&opened]() {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup && popup->objectName() == QLatin1String(contextMenuName)) {
+            opened = true;
+            popup->hide();
+        }
+    });
+    watch->start(10);
+
+    bool consumed = false;
+    if (keyboard) {
+        file->setActiveAction(nullptr);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint());
+        consumed = QApplication::sendEvent(file, &event);
+    } else {
+        QAction *separator = file->actions().at(1);
+        QVERIFY(separator->isSeparator());
+        consumed = rightClick(file, separator);
+    }
+    QTest::qWait(50);
+    delete watch;
+    QVERIFY(consumed);
+    QVERIFY(!opened);
+}
+
+void tst_OvMenuMenuHandler::clickOnTheMenuOnlyClosesTheContextMenu()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    bool pressConsumed = false;
+    bool contextMenuClosed = false;
+    auto ran = whenContextMenuOpens([&](QMenu *popup) {
+        const QPoint pos = file->actionGeometry(window.entry("app_open")).center();
+        QMouseEvent press(QEvent::MouseButtonPress, pos, file->mapToGlobal(pos), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        pressConsumed = QApplication::sendEvent(file, &press);
+        contextMenuClosed = !popup->isVisible();
+    });
+    QSignalSpy triggered(window.entry("app_open"), &QAction::triggered);
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QVERIFY(pressConsumed);
+    QVERIFY(contextMenuClosed);
+    // Once the context menu is gone, the menu gets its clicks again; the press above triggered nothing.
+    QVERIFY(file->isVisible());
+    QCOMPARE(triggered.count(), 0);
+}
+
+void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
+{
+    QAction *tool = nullptr;
+    {
+        HandlerWindow window;
+        QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+        tool = window.entry("app_tool");
+
+        // "Configure Shortcut...": the dialog starts with the action's shortcuts; OK applies the new one.
+        QList<QKeySequence> offered{QKeySequence(QStringLiteral("x"))};
+        bool primaryFocused = false;
+        auto *answer = new QTimer(this);
+        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused]() {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
+                return;
+            answer->deleteLater();
+            auto *widget = dialog->findChild<OvShortcutWidget *>();
+            offered = widget->shortcut();
+            // Ready for recording from the keyboard: the primary key has the focus.
+            primaryFocused = QApplication::focusWidget() == widget->findChild<QWidget *>(QStringLiteral("priEditor"))->focusProxy();
+            widget->setShortcut({QKeySequence(QStringLiteral("Ctrl+Alt+J"))});
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        answer->start(10);
+        auto ran = whenContextMenuOpens([](QMenu *popup) {
+            // The first entry, chosen with the keyboard.
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QVERIFY(rightClick(file, tool));
+    QVERIFY(*ran);
+        QVERIFY(!offered.isEmpty());
+        QVERIFY(std::all_of(offered.cbegin(), offered.cend(), [](const QKeySequence &k) { return k.isEmpty(); }));
+        QVERIFY(primaryFocused);
+        QCOMPARE(tool->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+
+        // "Add to Toolbar" > "Main Toolbar": on the live toolbar at once, and in the local file.
+        ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+        QVERIFY(rightClick(file, tool));
+    QVERIFY(*ran);
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+                 (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+        const QDomDocument local = localDocument(&window);
+        QCOMPARE(toolBarEntries(local, QStringLiteral("mainToolBar")),
+                 (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+
+        // The GUI is rebuilt from the changed description: the entry is there, once.
+        QTRY_VERIFY(window.fileMenu() != file);
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+                 (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+        QCOMPARE(tool->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+
+        // A rebuild as the toolbar editor makes it keeps both too.
+        QMetaObject::invokeMethod(&window, "saveNewToolbarConfig");
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+                 (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+        QCOMPARE(tool->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+    }
+
+    // A new window reads the local file: both changes are there.
+    HandlerWindow again;
+    QCOMPARE(again.entry("app_tool")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+    QCOMPARE(toolBarActionNames(&again, QStringLiteral("mainToolBar")),
+             (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+}
+
+void tst_OvMenuMenuHandler::removeFromToolBarPersists()
+{
+    {
+        HandlerWindow window;
+        QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+        // Items: the toolbars holding the entry, "Main Toolbar" first.
+        auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("removeFromToolBarAction"), 0); });
+        QVERIFY(rightClick(file, window.entry("app_open")));
+    QVERIFY(*ran);
+        QVERIFY(toolBarActionNames(&window, QStringLiteral("mainToolBar")).isEmpty());
+        QVERIFY(toolBarEntries(localDocument(&window), QStringLiteral("mainToolBar")).isEmpty());
+        QTRY_VERIFY(window.fileMenu() != file);
+        QVERIFY(toolBarActionNames(&window, QStringLiteral("mainToolBar")).isEmpty());
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("bareToolBar")), QStringList{QStringLiteral("app_open")});
+    }
+    HandlerWindow again;
+    QVERIFY(toolBarActionNames(&again, QStringLiteral("mainToolBar")).isEmpty());
+}
+
+void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
+{
+    HandlerWindow window;
+    PluginClient plugin;
+    window.guiFactory()->addClient(&plugin);
+    // A failed check must not leave the plug-in in the factory when it dies.
+    const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(&plugin); });
+    const QStringList menus = menuBarTexts(&window);
+    QVERIFY(menus.contains(QStringLiteral("&Plugin")));
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+
+    auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QTRY_VERIFY(window.fileMenu() != file);
+    // The plug-in's menu keeps its place, and its entry is still plugged.
+    QCOMPARE(menuBarTexts(&window), menus);
+    QVERIFY(plugin.factory() == window.guiFactory());
+    auto *pluginMenu = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("plugin_menu"), &plugin));
+    QVERIFY(pluginMenu);
+    QVERIFY(pluginMenu->actions().contains(plugin.actionCollection()->action(QStringLiteral("plugin_run"))));
+}
+
+void tst_OvMenuMenuHandler::missingToolBarElementIsCreated()
+{
+    {
+        HandlerWindow window;
+        PluginClient plugin;
+        window.guiFactory()->addClient(&plugin);
+        const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(&plugin); });
+        // The plug-in's toolbar comes last; the window's own file has no element for it.
+        QCOMPARE(window.toolBars().last()->objectName(), QStringLiteral("pluginToolBar"));
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        auto ran = whenContextMenuOpens(
+            [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 3); });
+        QVERIFY(rightClick(file, window.entry("app_tool")));
+        QVERIFY(*ran);
+        QCOMPARE(toolBarEntries(localDocument(&window), QStringLiteral("pluginToolBar")),
+                 QStringList{QStringLiteral("app_tool")});
+        QTRY_VERIFY(window.fileMenu() != file);
+        // Built again, the window's own element comes first, the plug-in's entries merge after it.
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("pluginToolBar")), (QStringList{QStringLiteral("app_tool"), QStringLiteral("plugin_run")}));
+    }
+}
+
+void tst_OvMenuMenuHandler::lockedToolBarIsNotWritten()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    QTest::ignoreMessage(QtWarningMsg, "The toolbar is not editable");
+    auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 1); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    // The live toolbar has it; no local file was written.
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("lockedToolBar")),
+             (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+    QVERIFY(!QFile::exists(window.localXMLFile()));
+}
+
+void tst_OvMenuMenuHandler::actionWithoutCollection()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    auto *stray = new QAction(QStringLiteral("Stray"), file);
+    stray->setObjectName(QStringLiteral("stray"));
+    file->addAction(stray);
+
+    QTest::ignoreMessage(QtWarningMsg, "Cannot find the action collection for action stray");
+    auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, stray));
+    QVERIFY(*ran);
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
+    QVERIFY(!QFile::exists(window.localXMLFile()));
+}
+
+void tst_OvMenuMenuHandler::cancelledShortcutDialogChangesNothing()
+{
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    QAction *open = window.entry("app_open");
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+    auto *answer = new QTimer(this);
+    connect(answer, &QTimer::timeout, answer, [answer]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
+            return;
+        answer->deleteLater();
+        dialog->findChild<OvShortcutWidget *>()->setShortcut({QKeySequence(QStringLiteral("Ctrl+Alt+K"))});
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    answer->start(10);
+    auto ran = whenContextMenuOpens([](QMenu *popup) {
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QVERIFY(rightClick(file, open));
+    QVERIFY(*ran);
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+    QVERIFY(!QFile::exists(window.localXMLFile()));
+}
+
+TESSEL_TEST_MAIN(tst_OvMenuMenuHandler)
+#include "tst_ovmenumenuhandler.moc"
