@@ -15,7 +15,7 @@ class OvLocalizedStringPrivate;
  *
  * Made by the translation calls ovTr(), ovTrc() and ovTrcp(); placeholders "%1", "%2", ... are filled by
  * successive subs() calls, in call order, and toString() gives the final text. Semantic markup such as
- * `<application>Foo</application>` is rendered as plain text.
+ * "<application>Foo</application>" is rendered as plain text.
  *
  * The catalogue lookup sits behind one seam, setCatalogueLookup(): without a catalogue every text comes back
  * in English, which is also what happens for any text a catalogue does not know.
@@ -23,11 +23,11 @@ class OvLocalizedStringPrivate;
 class TESSEL_EXPORT OvLocalizedString
 {
 public:
-    /// An empty text; toString() gives an empty string.
+    /// An empty text.
     OvLocalizedString();
-    /// Copies a text with the substitutions made so far.
+    /// Copies a text with its substitutions.
     OvLocalizedString(const OvLocalizedString &other);
-    /// Makes this text a copy of @p other.
+    /// Copies a text with its substitutions.
     OvLocalizedString &operator=(const OvLocalizedString &other);
     ~OvLocalizedString();
 
@@ -35,7 +35,7 @@ public:
     OvLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
     /// Fills the next placeholder with an integer; in a plural text the first integer is the count.
     OvLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
-    /// Fills the next placeholder with a 64-bit integer; in a plural text the first integer is the count.
+    /// Fills the next placeholder with a long integer; in a plural text the first integer is the count.
     OvLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
     /// Fills the next placeholder with an unsigned integer; in a plural text the first integer is the count.
     OvLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
@@ -43,12 +43,12 @@ public:
     /// The final text in the user's language (English when there is no translation), substitutions made.
     QString toString() const;
 
-    /// True when the English text is empty (a default-constructed or empty translation call).
+    /// Whether the English text is empty.
     bool isEmpty() const;
 
     /// The application's own translation domain; empty when the application set none.
     static QString applicationDomain();
-    /// Sets the translation domain that ovTr() and friends use when they are given a null domain.
+    /// Sets the application's own translation domain, used by translation calls with a null domain.
     static void setApplicationDomain(const QString &domain);
 
     /// The text without its accelerator marker: a single "&" before a character goes, "&&" becomes "&".
@@ -64,12 +64,9 @@ public:
      */
     using CatalogueLookup = std::function<QString(const QString &domain, const QString &context,
                                                   const QString &singular, const QString &plural, qlonglong count)>;
-    /// Answers whether a catalogue of the domain exists for a language code such as "de" or "pt_BR".
+    /// Answers whether a domain has a catalogue for a language code.
     using LanguageCheck = std::function<bool(const QString &domain, const QString &language)>;
-    /**
-     * Installs the catalogue used by every later toString(), and the check behind
-     * isApplicationTranslatedInto(); null functions remove them, so texts stay English.
-     */
+    /// Puts a lookup (and a language check) in place of the catalogues; null functions bring them back.
     static void setCatalogueLookup(const CatalogueLookup &lookup, const LanguageCheck &hasLanguage = LanguageCheck());
 
 private:
