@@ -1,4 +1,5 @@
 #include "shortcutschemeshelper_p.h"
+#include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
 #include "ovlocalizedstring.h"
@@ -31,7 +32,7 @@ bool writeDocument(const QDomDocument &doc, const QString &path, int indent)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     QTextStream stream(&file);
-    stream.setCodec("UTF-8");
+    OrvanPrivate::QtCompat::setUtf8(stream);
     doc.save(stream, indent);
     stream.flush();
     return stream.status() == QTextStream::Ok;

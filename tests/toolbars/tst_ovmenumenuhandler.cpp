@@ -262,7 +262,7 @@ void tst_OvMenuMenuHandler::nothingForSeparatorsOrNoHighlight()
     bool consumed = false;
     if (keyboard) {
         file->setActiveAction(nullptr);
-        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint());
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(), file->mapToGlobal(QPoint()));
         consumed = QApplication::sendEvent(file, &event);
     } else {
         QAction *separator = file->actions().at(1);
