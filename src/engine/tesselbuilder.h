@@ -30,7 +30,9 @@ public:
     explicit TesselBuilder(QWidget *widget);
     virtual ~TesselBuilder();
 
+    /// Not copyable.
     TesselBuilder(const TesselBuilder &) = delete;
+    /// Not assignable.
     TesselBuilder &operator=(const TesselBuilder &) = delete;
 
     /// The widget the containers belong to.

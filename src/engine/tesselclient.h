@@ -41,7 +41,9 @@ public:
     /// Leaves the parent, detaches the children (which stay alive) and deletes the action collection.
     virtual ~TesselClient();
 
+    /// Not copyable.
     TesselClient(const TesselClient &) = delete;
+    /// Not assignable.
     TesselClient &operator=(const TesselClient &) = delete;
 
     /// The action named @p name in this client's collection, else in a child client's; null when none.

@@ -52,6 +52,7 @@ public:
     virtual bool sync() = 0;
 
 protected:
+    /// For derived classes only.
     OvConfigBase();
     /// Copying is for derived value classes such as OvConfigGroup.
     OvConfigBase(const OvConfigBase &) = default;
