@@ -57,7 +57,7 @@ Q_SIGNALS:
     void newToolbarConfig();
 
 protected:
-    /// Loads the toolbars into the dialog and makes toolbars editable while the dialog is shown.
+    /// Loads the toolbars into the dialog on its first show; toolbars are editable while it is shown.
     void showEvent(QShowEvent *event) override;
     /// Makes toolbars no longer editable.
     void hideEvent(QHideEvent *event) override;
