@@ -98,7 +98,7 @@ public:
      * the getter of the same name reads the field back.
      */
     ///@{
-    /// Sets the internal name, used for file and configuration names.
+    /** Sets the internal name, used for file and configuration names. */
     OvAboutData &setComponentName(const QString &componentName);
     /// Sets the name shown to the user.
     OvAboutData &setDisplayName(const QString &displayName);

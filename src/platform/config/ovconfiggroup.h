@@ -87,7 +87,7 @@ public:
      * it does not convert, or when the group is invalid.
      */
     ///@{
-    /// Reads text.
+    /** Reads text. */
     QString readEntry(const QString &key, const QString &defaultValue) const;
     /// Reads text, with a UTF-8 default; an empty string when the default is null.
     QString readEntry(const QString &key, const char *defaultValue = nullptr) const;
@@ -139,7 +139,7 @@ public:
      * whether it goes into the global settings. Writing to an invalid group only logs a warning.
      */
     ///@{
-    /// Writes text.
+    /** Writes text. */
     void writeEntry(const QString &key, const QString &value, WriteConfigFlags flags = Normal);
     /// Writes UTF-8 text.
     void writeEntry(const QString &key, const char *value, WriteConfigFlags flags = Normal);
