@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -31,6 +32,19 @@ QString currentSchemeName()
     return group.readEntry(QStringLiteral("Current Scheme"), QStringLiteral("Default"));
 }
 
+// @p text with a keyboard mnemonic on its first @p letter (either case), or on its first character
+// when it has no such letter. The mnemonic is added to the translated text, so that the catalogues
+// are asked for the text without a marker; a translation that brings its own marker keeps it.
+QString withMnemonic(const QString &text, QChar letter)
+{
+    if (text.isEmpty() || !QKeySequence::mnemonic(text).isEmpty())
+        return text;
+    const int at = text.indexOf(letter, 0, Qt::CaseInsensitive);
+    QString marked = text;
+    marked.insert(at < 0 ? 0 : at, QLatin1Char('&'));
+    return marked;
+}
+
 } // namespace
 
 OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
@@ -42,7 +56,7 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
 
     auto *layout = new QHBoxLayout(this);
 
-    auto *label = new QLabel(ovTrc("tessel5", "@label:listbox", "C&urrent scheme:").toString(), this);
+    auto *label = new QLabel(withMnemonic(ovTr("tessel5", "Current scheme:").toString(), QLatin1Char('u')), this);
     layout->addWidget(label);
 
     m_schemesList = new QComboBox(this);
@@ -54,17 +68,21 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
     layout->addWidget(m_schemesList);
 
     m_newScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
-                                  ovTrc("tessel5", "@action:button", "&New...").toString(), this);
+                                  withMnemonic(ovTrc("tessel5", "@action:button", "New...").toString(), QLatin1Char('n')),
+                                  this);
     m_newScheme->setObjectName(QStringLiteral("newSchemeButton"));
     layout->addWidget(m_newScheme);
 
     m_deleteScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
-                                     ovTrc("tessel5", "@action:button", "De&lete").toString(), this);
+                                     withMnemonic(ovTrc("tessel5", "@action:button", "Delete").toString(), QLatin1Char('l')),
+                                     this);
     m_deleteScheme->setObjectName(QStringLiteral("deleteSchemeButton"));
     layout->addWidget(m_deleteScheme);
 
     m_moreActions = new QPushButton(QIcon::fromTheme(QStringLiteral("view-more-symbolic")),
-                                    ovTrc("tessel5", "@action:button", "&More Actions").toString(), this);
+                                    withMnemonic(ovTrc("tessel5", "@action:button", "More Actions").toString(),
+                                                 QLatin1Char('m')),
+                                    this);
     m_moreActions->setObjectName(QStringLiteral("moreActionsButton"));
     m_moreActionsMenu = new QMenu(this);
     m_moreActionsMenu->setObjectName(QStringLiteral("moreActionsMenu"));
@@ -104,8 +122,9 @@ void OvShortcutSchemesEditor::refreshSchemes()
                                                        QStandardPaths::LocateDirectory);
     qCDebug(TESSEL_LOG) << "shortcut scheme dirs:" << dirs;
     for (const QString &dir : dirs) {
-        const QStringList files =
-            QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        // Every regular file is a scheme, also one whose name starts with a dot.
+        const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                      QDir::Name | QDir::IgnoreCase);
         for (const QString &file : files) {
             qCDebug(TESSEL_LOG) << "shortcut scheme file:" << file;
             schemes.append(file);
@@ -166,6 +185,12 @@ void OvShortcutSchemesEditor::newScheme()
 void OvShortcutSchemesEditor::deleteScheme()
 {
     const QString name = m_schemesList->currentText();
+    // A file named so by other means is listed, but its name is never used as a path: say so
+    // rather than take the entry away while the file stays.
+    if (!name.isEmpty() && !isValidSchemeName(name)) {
+        OvMessageBox::error(this, invalidSchemeNameMessage(), QString(), OvMessageBox::Notify);
+        return;
+    }
     const QString question = ovTr("tessel5",
                                   "Do you really want to delete the scheme %1?\n"
                                   "Note that this will not remove any system wide shortcut schemes.")

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 // The mail helper run on its own, with a fake sendmail that records what it receives.
@@ -10,6 +11,8 @@ class SendBugMailTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The helper runs as a child process with the test's own HOME; this process keeps to test paths too.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void hostileSubjectArrivesUnchanged_data();
     void hostileSubjectArrivesUnchanged();
     void refusedRecipients_data();

@@ -11,12 +11,20 @@
 #include "tesselwindow.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
+
+#include <functional>
 
 using TesselTest::MessageBoxAnswerer;
 
@@ -79,6 +87,28 @@ void answerNameQuestion(const QString &name)
     timer->start();
 }
 
+// Runs @p inside with the next modal dialog of type T as soon as it is active; the returned flag
+// tells whether it ran.
+template<typename T>
+std::shared_ptr<bool> whenModalOpens(const std::function<void(T *)> &inside)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QTimer::singleShot(5000, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *ran = true;
+        inside(dialog);
+    });
+    timer->start();
+    return ran;
+}
+
 QComboBox *schemeCombo(QWidget *dialog)
 {
     return dialog->findChild<QComboBox *>(QStringLiteral("schemeCombo"));
@@ -111,6 +141,7 @@ private Q_SLOTS:
     void deleteScheme();
     void switchScheme();
     void keyboardReachesEveryControl();
+    void catalogueKeyedOnTheTexts();
 };
 
 void tst_ShortcutSchemes::initTestCase()
@@ -196,14 +227,17 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
     QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
 
-    // Files in the application's scheme directory are listed sorted, ignoring case.
+    // Files in the application's scheme directory are listed sorted, ignoring case; a name that
+    // starts with a dot is a scheme like any other (the panel creates such schemes).
     const QString dir = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/");
     QVERIFY(TesselTest::writeFile(dir + QStringLiteral("work"), "<gui/>"));
     QVERIFY(TesselTest::writeFile(dir + QStringLiteral("Home"), "<gui/>"));
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral(".laptop"), "<gui/>"));
     OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
                                                                                         QStringLiteral("work"));
     dialog.refreshSchemes();
-    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral("Home"), QStringLiteral("work")}));
+    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral(".laptop"), QStringLiteral("Home"),
+                                             QStringLiteral("work")}));
     QCOMPARE(combo->currentText(), QStringLiteral("work"));
 
     // A current scheme without a file leaves the first entry selected, with a warning.
@@ -338,6 +372,27 @@ void tst_ShortcutSchemes::deleteScheme()
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("Default"));
+
+    // A file put there by other means whose name the panel refuses is listed, but deleting it says
+    // so instead of pretending: the file and its entry stay.
+    const QString odd = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/a*b");
+    QVERIFY(TesselTest::writeFile(odd, "<gui/>"));
+    dialog.refreshSchemes();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("a*b")));
+    QCOMPARE(combo->currentText(), QStringLiteral("a*b"));
+    asked.clear();
+    OvMessageBox::setAutoAnswer([&asked](const OvMessageBox::Request &request) {
+        asked << request;
+        return int(OvMessageBox::PrimaryAction);
+    });
+    QMetaObject::invokeMethod(editor, "deleteScheme");
+    OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().type, OvMessageBox::Error);
+    QCOMPARE(asked.first().text, OrvanPrivate::invalidSchemeNameMessage());
+    QVERIFY(QFile::exists(odd));
+    QVERIFY(comboItems(combo).contains(QStringLiteral("a*b")));
+    QCOMPARE(changed.count(), 1);
 }
 
 void tst_ShortcutSchemes::switchScheme()
@@ -414,6 +469,131 @@ void tst_ShortcutSchemes::keyboardReachesEveryControl()
     QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!panel->isVisible());
     QCOMPARE(details->text(), QStringLiteral("Manage &Schemes >>"));
+}
+
+void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
+{
+    // A catalogue that knows the texts of the dialog and of its schemes panel exactly as written,
+    // with their contexts where they have one, translates every one of them.
+    const QString none;
+    const QString button = QStringLiteral("@action:button");
+    const QString inMenu = QStringLiteral("@action:inmenu");
+    const QString window = QStringLiteral("@title:window");
+    const QString deleteQuestion = QStringLiteral("Do you really want to delete the scheme %1?\n"
+                                                  "Note that this will not remove any system wide shortcut schemes.");
+    const QString modifiedQuestion =
+        QStringLiteral("The current shortcut scheme is modified. Save before switching to the new one?");
+    const QList<QPair<QString, QString>> known = {
+        {window, QStringLiteral("Configure Keyboard Shortcuts")},
+        {none, QStringLiteral("Manage &Schemes")},
+        {none, modifiedQuestion},
+        {QStringLiteral("@title:group"), QStringLiteral("Shortcut Schemes")},
+        {none, QStringLiteral("Current scheme:")},
+        {button, QStringLiteral("New...")},
+        {button, QStringLiteral("Delete")},
+        {button, QStringLiteral("More Actions")},
+        {inMenu, QStringLiteral("Save shortcuts to scheme")},
+        {inMenu, QStringLiteral("Export Scheme...")},
+        {inMenu, QStringLiteral("Import Scheme...")},
+        {window, QStringLiteral("Name for New Scheme")},
+        {none, QStringLiteral("Name for new scheme:")},
+        {none, QStringLiteral("New Scheme")},
+        {none, QStringLiteral("A scheme with this name already exists.")},
+        {none, deleteQuestion},
+        {window, QStringLiteral("Export Shortcuts")},
+        {window, QStringLiteral("Import Shortcuts")},
+        {none, QStringLiteral("Shortcuts (*.shortcuts)")},
+        {none, QStringLiteral("Shortcut scheme successfully saved.")},
+        {none, QStringLiteral("Error saving the shortcut scheme.")}};
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && known.contains({context, singular}))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    QAction *a = app.actionCollection()->addAction(QStringLiteral("a"));
+    a->setText(QStringLiteral("Jump"));
+    app.actionCollection()->setDefaultShortcut(a, QKeySequence(QStringLiteral("Ctrl+J")));
+    a->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+J")));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(app.actionCollection());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("T:Configure Keyboard Shortcuts"));
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->text(),
+             QStringLiteral("T:Manage &Schemes >>"));
+
+    auto *panel = dialog.findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+    QCOMPARE(panel->title(), QStringLiteral("T:Shortcut Schemes"));
+    // The label and the buttons keep a mnemonic each, added to the translated text.
+    const QStringList controls = {panel->findChild<QLabel *>()->text(),
+                                  panel->findChild<QPushButton *>(QStringLiteral("newSchemeButton"))->text(),
+                                  panel->findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->text(),
+                                  panel->findChild<QPushButton *>(QStringLiteral("moreActionsButton"))->text()};
+    QStringList shown;
+    for (const QString &text : controls) {
+        QVERIFY2(!QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
+        shown << OvLocalizedString::removeAcceleratorMarker(text);
+    }
+    QCOMPARE(shown, (QStringList{QStringLiteral("T:Current scheme:"), QStringLiteral("T:New..."),
+                                 QStringLiteral("T:Delete"), QStringLiteral("T:More Actions")}));
+    QCOMPARE(TesselTest::menuTexts(panel->findChild<QMenu *>(QStringLiteral("moreActionsMenu"))),
+             (QStringList{QStringLiteral("T:Save shortcuts to scheme"), QStringLiteral("T:Export Scheme..."),
+                          QStringLiteral("T:Import Scheme...")}));
+
+    MessageBoxAnswerer answerer;
+    QStringList asked;
+    auto ran = whenModalOpens<QInputDialog>([&asked](QInputDialog *input) {
+        asked << input->windowTitle() << input->labelText() << input->textValue();
+        input->setTextValue(QStringLiteral("Work"));
+        input->accept();
+    });
+    QMetaObject::invokeMethod(panel, "newScheme");
+    QVERIFY(*ran);
+    QCOMPARE(asked, (QStringList{QStringLiteral("T:Name for New Scheme"), QStringLiteral("T:Name for new scheme:"),
+                                 QStringLiteral("T:New Scheme")}));
+    answerNameQuestion(QStringLiteral("Work"));
+    QMetaObject::invokeMethod(panel, "newScheme");
+
+    QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
+    // A directory where the scheme file should be makes the next save fail.
+    const QString file = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QDir().mkpath(file));
+    QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
+    QMetaObject::invokeMethod(panel, "deleteScheme");
+    QStringList texts;
+    for (const OvMessageBox::Request &request : qAsConst(answerer.requests))
+        texts << request.text;
+    QCOMPARE(texts, (QStringList{QStringLiteral("T:A scheme with this name already exists."),
+                                 QStringLiteral("T:Shortcut scheme successfully saved."),
+                                 QStringLiteral("T:Error saving the shortcut scheme."),
+                                 QStringLiteral("T:") + QString(deleteQuestion).replace(QStringLiteral("%1"),
+                                                                                       QStringLiteral("Work"))}));
+
+    // A change made in the editor, then another scheme: the question whether to save it first.
+    answerer.requests.clear();
+    dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::RestoreDefaults)->click();
+    Q_EMIT panel->shortcutsSchemeChanged(QStringLiteral("Default"));
+    QCOMPARE(answerer.requests.size(), 1);
+    QCOMPARE(answerer.requests.first().text, QStringLiteral("T:") + modifiedQuestion);
+
+    for (const char *slot : {"exportShortcutsScheme", "importShortcutsScheme"}) {
+        QStringList fileDialog;
+        ran = whenModalOpens<QFileDialog>([&fileDialog](QFileDialog *d) {
+            fileDialog << d->windowTitle() << d->nameFilters();
+            d->reject();
+        });
+        QMetaObject::invokeMethod(panel, slot);
+        QVERIFY(*ran);
+        QCOMPARE(fileDialog, (QStringList{QLatin1String(slot).startsWith(QLatin1String("export"))
+                                              ? QStringLiteral("T:Export Shortcuts")
+                                              : QStringLiteral("T:Import Shortcuts"),
+                                          QStringLiteral("T:Shortcuts (*.shortcuts)")}));
+    }
 }
 
 TESSEL_TEST_MAIN(tst_ShortcutSchemes)

@@ -191,6 +191,7 @@ private Q_SLOTS:
     void lockedToolBarIsNotWritten();
     void actionWithoutCollection();
     void cancelledShortcutDialogChangesNothing();
+    void catalogueKeyedOnTheTexts();
 };
 
 void tst_OvMenuMenuHandler::initTestCase()
@@ -491,6 +492,33 @@ void tst_OvMenuMenuHandler::cancelledShortcutDialogChangesNothing()
     QVERIFY(*ran);
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
     QVERIFY(!QFile::exists(window.localXMLFile()));
+}
+
+void tst_OvMenuMenuHandler::catalogueKeyedOnTheTexts()
+{
+    // A catalogue that knows the context menu's texts exactly as written, with their contexts where
+    // they have one, translates every entry.
+    const QList<QPair<QString, QString>> known = {{QStringLiteral("@action:inmenu"), QStringLiteral("Configure Shortcut...")},
+                                                  {QString(), QStringLiteral("Add to Toolbar")},
+                                                  {QString(), QStringLiteral("Remove from Toolbar")}};
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && known.contains({context, singular}))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    HandlerWindow window;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    QStringList texts;
+    auto ran = whenContextMenuOpens([&texts](QMenu *popup) { texts = TesselTest::menuTexts(popup); });
+    QVERIFY(rightClick(file, window.entry("app_open")));
+    QVERIFY(*ran);
+    QCOMPARE(texts, (QStringList{QStringLiteral("T:Configure Shortcut..."), QStringLiteral("T:Add to Toolbar"),
+                                 QStringLiteral("T:Remove from Toolbar")}));
 }
 
 TESSEL_TEST_MAIN(tst_OvMenuMenuHandler)

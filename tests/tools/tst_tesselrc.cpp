@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,6 +45,7 @@ private:
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
+    void initTestCase();
     void check_data();
     void check();
     void checkCleanFileAndJson();
@@ -54,6 +56,13 @@ private Q_SLOTS:
     void mergeRefusesBrokenFile();
     void version();
 };
+
+void TestTesselRc::initTestCase()
+{
+    // The tool runs as a child process with the test's own HOME; this process keeps to test paths too.
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+}
 
 void TestTesselRc::check_data()
 {
