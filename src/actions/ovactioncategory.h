@@ -25,6 +25,7 @@ class TESSEL_EXPORT OvActionCategory : public QObject
     Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
+    /// A category shown under @p text, a child of the collection @p parent.
     explicit OvActionCategory(const QString &text, OvActionCollection *parent = nullptr);
     ~OvActionCategory() override;
 
@@ -34,7 +35,9 @@ public:
     /// The actions of this category, in order of adding.
     QList<QAction *> actions() const;
 
+    /// The display text the shortcut editor shows as the category's sub-heading.
     QString text() const;
+    /// Sets the display text of the category.
     void setText(const QString &text);
 
     /// Registers @p action in the collection and adds it to this category.
@@ -44,6 +47,7 @@ public:
     /// Creates a standard action in the collection and adds it to this category.
     QAction *addAction(OvStandardAction::StandardAction actionType, const QObject *receiver = nullptr,
                        const char *member = nullptr);
+    /// Creates a standard action in the collection under @p name and adds it to this category.
     QAction *addAction(OvStandardAction::StandardAction actionType, const QString &name,
                        const QObject *receiver = nullptr, const char *member = nullptr);
     /// Adds an action to this category only; the collection is not touched.

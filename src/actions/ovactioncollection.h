@@ -48,24 +48,45 @@ public:
     /// Deletes every registered action.
     void clear();
 
+    /**
+     * Adds the actions registered now to @p widget (those it does not have yet), so that their
+     * shortcuts work while the widget has focus. Actions registered later are not added.
+     */
     void associateWidget(QWidget *widget) const;
+    /**
+     * Adds every action to @p widget and keeps it in step: actions registered later are added to it,
+     * actions taken out are removed from it. The widget is forgotten when it is destroyed.
+     */
     void addAssociatedWidget(QWidget *widget);
+    /// Removes the collection's actions from @p widget and stops keeping it in step.
     void removeAssociatedWidget(QWidget *widget);
+    /// Does removeAssociatedWidget() for every associated widget.
     void clearAssociatedWidgets();
+    /// The widgets added with addAssociatedWidget() that still exist.
     QList<QWidget *> associatedWidgets() const;
 
+    /// The configuration group readSettings() and writeSettings() use by default ("Shortcuts").
     QString configGroup() const;
+    /// Sets the configuration group that holds the collection's shortcuts.
     void setConfigGroup(const QString &group);
+    /// True when the shortcuts are written to the global configuration (false by default).
     bool configIsGlobal() const;
+    /// Makes writeSettings() write the shortcuts to the global configuration.
     void setConfigGlobal(bool global);
 
     /// Applies the shortcuts stored in @p config (the collection's own group when null).
     void readSettings(OvConfigGroup *config = nullptr);
-    /// Stores the shortcuts that differ from their defaults (all of them with @p writeDefaults).
+    /**
+     * Stores the shortcuts that differ from their defaults (all of them with @p writeDefaults) in
+     * @p config; only that of @p oneAction when it is given. Without @p config the shortcuts of a GUI
+     * client's collection go into the client's local copy of its UI file, others into the
+     * collection's own group. Actions whose shortcuts are not configurable are left out.
+     */
     void writeSettings(OvConfigGroup *config = nullptr, bool writeDefaults = false,
                        QAction *oneAction = nullptr) const;
     /// System-wide shortcuts are not supported: these do nothing.
     void importGlobalShortcuts(OvConfigGroup *group = nullptr);
+    /// Does nothing; see importGlobalShortcuts().
     void exportGlobalShortcuts(OvConfigGroup *group = nullptr, bool writeDefaults = false) const;
 
     /// The action at @p index in registration order, or null.
@@ -74,17 +95,28 @@ public:
     QAction *action(const QString &name) const;
     /// All actions, in registration order.
     QList<QAction *> actions() const;
+    /// The actions that belong to no QActionGroup, in registration order.
     QList<QAction *> actionsWithoutGroup() const;
+    /// The action groups the registered actions belong to, each once, in no particular order.
     QList<QActionGroup *> actionGroups() const;
+    /// The number of registered actions.
     int count() const;
+    /// True when no action is registered.
     bool isEmpty() const;
 
+    /**
+     * Sets the component the actions belong to (the application's name when empty). Actions
+     * registered from now on carry it in their "componentName" property.
+     */
     void setComponentName(const QString &componentName);
+    /// The component the actions belong to.
     QString componentName() const;
+    /// Sets the component's name as shown to the user, for example by the shortcut editor.
     void setComponentDisplayName(const QString &displayName);
     /// The display name set, else the application's display name, else its name.
     QString componentDisplayName() const;
 
+    /// The GUI client this collection belongs to; null for a collection made with a QObject parent.
     const TesselClient *parentGUIClient() const;
 
     /**
@@ -109,22 +141,35 @@ public:
     /// Unregisters and deletes @p action.
     void removeAction(QAction *action);
 
+    /// The first default shortcut of @p action; empty when it has none.
     QKeySequence defaultShortcut(QAction *action) const;
+    /// The default shortcuts of @p action, kept on the action; empty for a null action.
     QList<QKeySequence> defaultShortcuts(QAction *action) const;
+    /// Makes @p shortcut the current and only default shortcut of @p action; empty means none.
     void setDefaultShortcut(QAction *action, const QKeySequence &shortcut);
     /// Makes @p shortcuts both the current and the default shortcuts of @p action.
     Q_INVOKABLE void setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts);
 
+    /// Whether the user may change the shortcuts of @p action (true unless switched off).
     bool isShortcutsConfigurable(QAction *action) const;
+    /**
+     * Lets the user change the shortcuts of @p action, or not: the shortcut editor does not offer it
+     * and the settings neither read nor write it.
+     */
     void setShortcutsConfigurable(QAction *action, bool configurable);
 
 Q_SIGNALS:
+    /// Emitted when @p action was registered.
     void inserted(QAction *action);
+    /// Emitted when @p action was taken out or destroyed; do not use it beyond its address.
     void removed(QAction *action);
+    /// Emitted after every inserted() and removed().
     void changed();
     /// Same as actionHovered(); emitted just before it.
     void actionHighlighted(QAction *action);
+    /// Emitted when the mouse or keyboard highlights @p action in a menu or toolbar.
     void actionHovered(QAction *action);
+    /// Emitted when @p action was triggered.
     void actionTriggered(QAction *action);
 
 protected:
@@ -132,7 +177,9 @@ protected:
     void connectNotify(const QMetaMethod &signal) override;
 
 protected Q_SLOTS:
+    /// Emits actionTriggered() for the action that sent the signal; a subclass may do more.
     virtual void slotActionTriggered();
+    /// Emits actionHighlighted() and actionHovered() for the action that sent the signal.
     virtual void slotActionHighlighted();
 
 private Q_SLOTS:

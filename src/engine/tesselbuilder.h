@@ -30,7 +30,9 @@ public:
     explicit TesselBuilder(QWidget *widget);
     virtual ~TesselBuilder();
 
+    /// Not copyable.
     TesselBuilder(const TesselBuilder &) = delete;
+    /// Not assignable.
     TesselBuilder &operator=(const TesselBuilder &) = delete;
 
     /// The widget the containers belong to.
@@ -38,6 +40,7 @@ public:
 
     /// The client whose GUI is being built, or null.
     TesselClient *builderClient() const;
+    /// Sets the client whose GUI is being built; the factory does this around each build.
     void setBuilderClient(TesselClient *client);
 
     /// "menu", "toolbar", "mainwindow", "menubar", "statusbar", in this order.

@@ -41,7 +41,9 @@ public:
     /// Leaves the parent, detaches the children (which stay alive) and deletes the action collection.
     virtual ~TesselClient();
 
+    /// Not copyable.
     TesselClient(const TesselClient &) = delete;
+    /// Not assignable.
     TesselClient &operator=(const TesselClient &) = delete;
 
     /// The action named @p name in this client's collection, else in a child client's; null when none.
@@ -67,10 +69,12 @@ public:
 
     /// A builder asked first for this client's containers; not owned, may be null.
     void setClientBuilder(TesselBuilder *builder);
+    /// The builder set with setClientBuilder(), or null.
     TesselBuilder *clientBuilder() const;
 
     /// Set by the factory that built this client's GUI; null when it is not plugged.
     void setFactory(TesselFactory *factory);
+    /// The factory that built this client's GUI; null when the client is not plugged.
     TesselFactory *factory() const;
 
     /// The parent client, or null.
@@ -90,6 +94,7 @@ public:
 
     /// The document the factory keeps container state in between removing and re-adding the client.
     void setTesselBuildDocument(const QDomDocument &doc);
+    /// The document set with setTesselBuildDocument(); a null document when none was kept.
     QDomDocument tesselBuildDocument() const;
 
     /// Reads the file again and replaces the document with it, without merging.
@@ -99,12 +104,15 @@ public:
     void loadStandardsXmlFile();
 
     /// Direction of a state change.
-    enum ReverseStateChange { StateApply = 0, StateRevert = 1 };
+    enum ReverseStateChange {
+        StateApply = 0,  ///< Enable the state's "enable" actions and disable its "disable" ones.
+        StateRevert = 1  ///< Do the opposite: undo what applying the state did.
+    };
 
     /// The actions a named state enables and disables.
     struct StateActionLists {
-        QStringList toEnable;
-        QStringList toDisable;
+        QStringList toEnable;  ///< The names of the actions the state enables.
+        QStringList toDisable; ///< The names of the actions the state disables.
     };
 
     /// Adds @p action to the actions that state @p state enables.

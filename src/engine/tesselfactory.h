@@ -81,7 +81,9 @@ public:
     static QDomElement findActionByName(QDomElement &elem, const QString &sName, bool create);
 
 Q_SIGNALS:
+    /// Emitted after @p client's GUI was built, before its child clients are added.
     void clientAdded(TesselClient *client);
+    /// Emitted after @p client (and its child clients) were taken out of the GUI.
     void clientRemoved(TesselClient *client);
     /// True before a rebuild starts, false after it ends; nested passes do not emit.
     void makingChanges(bool);

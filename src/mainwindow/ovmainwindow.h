@@ -44,6 +44,10 @@ class TESSEL_EXPORT OvMainWindow : public QMainWindow
     Q_PROPERTY(QString autoSaveGroup READ autoSaveGroup)
 
 public:
+    /**
+     * A main window with the given parent and window flags. It lists itself in memberList() and
+     * deletes itself when closed.
+     */
     explicit OvMainWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~OvMainWindow() override;
 
@@ -105,6 +109,7 @@ public:
     void setAutoSaveSettings(const OvConfigGroup &group, bool saveWindowSize = true);
     /// Turns auto-saving off; a save already scheduled is dropped.
     void resetAutoSaveSettings();
+    /// True while the settings are saved automatically (after setAutoSaveSettings()).
     bool autoSaveSettings() const;
     /// The name of the auto-save group; empty when auto-saving is off.
     QString autoSaveGroup() const;
@@ -119,6 +124,7 @@ public:
     /// The state group; invalid until setStateConfigGroup() is called.
     OvConfigGroup stateConfigGroup() const;
 
+    /// True when the settings changed since they were last saved into the auto-save group.
     bool settingsDirty() const;
 
     /**
@@ -153,7 +159,16 @@ protected:
     /// For derived windows that extend the private record.
     OvMainWindow(OvMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags f);
 
+    /**
+     * Computes dbusName() when the window is polished, schedules saving the size 500 ms after the
+     * last resize (with auto-saving of the size on), and watches dock widgets so that moving one
+     * marks the settings changed.
+     */
     bool event(QEvent *ev) override;
+    /**
+     * Saves pending auto-save settings, size and position, then asks queryClose(): the window
+     * closes when it returns true and stays open otherwise.
+     */
     void closeEvent(QCloseEvent *e) override;
 
     /**
@@ -190,6 +205,7 @@ protected Q_SLOTS:
 
 protected:
     Q_DECLARE_PRIVATE(OvMainWindow)
+    /// The window's private record, shared with derived windows of the library.
     std::unique_ptr<OvMainWindowPrivate> const d_ptr;
 
 private Q_SLOTS:

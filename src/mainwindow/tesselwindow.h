@@ -92,14 +92,17 @@ public:
 
     /// Switches the toolbar-visibility menu on or off.
     void setStandardToolBarMenuEnabled(bool enable);
+    /// True when the toolbar-visibility menu is on.
     bool isStandardToolBarMenuEnabled() const;
 
     /// Whether createGUI() sets up the standard help menu (true by default).
     void setHelpMenuEnabled(bool enabled);
+    /// True when createGUI() sets up the standard help menu.
     bool isHelpMenuEnabled() const;
 
     /// Switches the command bar on or off; off also takes Ctrl+Alt+I from its action.
     void setCommandBarEnabled(bool enable);
+    /// True when the command bar is on (the default).
     bool isCommandBarEnabled() const;
 
     /// The entry of the toolbar-visibility menu; null when that menu is off or there is no toolbar.
@@ -136,6 +139,7 @@ protected Q_SLOTS:
     virtual void saveNewToolbarConfig();
 
 protected:
+    /// Handles events as OvMainWindow does.
     bool event(QEvent *ev) override;
 
 private:

@@ -57,7 +57,9 @@ Q_SIGNALS:
     void newToolbarConfig();
 
 protected:
+    /// Loads the toolbars into the dialog on its first show; toolbars are editable while it is shown.
     void showEvent(QShowEvent *event) override;
+    /// Makes toolbars no longer editable.
     void hideEvent(QHideEvent *event) override;
 
 private:

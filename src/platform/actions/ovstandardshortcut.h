@@ -21,105 +21,105 @@ namespace OvStandardShortcut {
 /// Identifiers of the standard shortcuts. The values are stable; new entries go before
 /// StandardShortcutCount.
 enum StandardShortcut {
-    AccelNone = 0,
+    AccelNone = 0, ///< No standard shortcut.
     // File
-    Open = 1,
-    New = 2,
-    Close = 3,
-    Save = 4,
+    Open = 1, ///< "Open" (default Ctrl+O)
+    New = 2, ///< "New" (default Ctrl+N)
+    Close = 3, ///< "Close" (default Ctrl+W)
+    Save = 4, ///< "Save" (default Ctrl+S)
     // Printing
-    Print = 5,
-    Quit = 6,
+    Print = 5, ///< "Print" (default Ctrl+P)
+    Quit = 6, ///< "Quit" (default Ctrl+Q)
     // Edit
-    Undo = 7,
-    Redo = 8,
-    Cut = 9,
-    Copy = 10,
-    Paste = 11,
-    PasteSelection = 12,
-    SelectAll = 13,
-    Deselect = 14,
-    DeleteWordBack = 15,
-    DeleteWordForward = 16,
-    Find = 17,
-    FindNext = 18,
-    FindPrev = 19,
-    Replace = 20,
+    Undo = 7, ///< "Undo" (default Ctrl+Z)
+    Redo = 8, ///< "Redo" (default Ctrl+Shift+Z)
+    Cut = 9, ///< "Cut" (default Ctrl+X or Shift+Del)
+    Copy = 10, ///< "Copy" (default Ctrl+C or Ctrl+Ins)
+    Paste = 11, ///< "Paste" (default Ctrl+V or Shift+Ins)
+    PasteSelection = 12, ///< "Paste Selection" (default Ctrl+Shift+Ins)
+    SelectAll = 13, ///< "Select All" (default Ctrl+A)
+    Deselect = 14, ///< "Deselect" (default Ctrl+Shift+A)
+    DeleteWordBack = 15, ///< "Delete Word Backwards" (default Ctrl+Backspace)
+    DeleteWordForward = 16, ///< "Delete Word Forward" (default Ctrl+Del)
+    Find = 17, ///< "Find" (default Ctrl+F)
+    FindNext = 18, ///< "Find Next" (default F3)
+    FindPrev = 19, ///< "Find Prev" (default Shift+F3)
+    Replace = 20, ///< "Replace" (default Ctrl+R)
     // Navigation
-    Home = 21,
-    Begin = 22,
-    End = 23,
-    Prior = 24,
-    Next = 25,
-    Up = 26,
-    Back = 27,
-    Forward = 28,
-    Reload = 29,
+    Home = 21, ///< "Home" (default Alt+Home or Home Page)
+    Begin = 22, ///< "Beginning of Document" (default Ctrl+Home)
+    End = 23, ///< "End of Document" (default Ctrl+End)
+    Prior = 24, ///< "Prior" (default PgUp)
+    Next = 25, ///< "Next" (default PgDown)
+    Up = 26, ///< "Up" (default Alt+Up)
+    Back = 27, ///< "Back" (default Alt+Left or Back)
+    Forward = 28, ///< "Forward" (default Alt+Right or Forward)
+    Reload = 29, ///< "Reload" (default F5 or Refresh)
     // Text navigation
-    BeginningOfLine = 30,
-    EndOfLine = 31,
-    GotoLine = 32,
-    BackwardWord = 33,
-    ForwardWord = 34,
+    BeginningOfLine = 30, ///< "Beginning of Line" (default Home)
+    EndOfLine = 31, ///< "End of Line" (default End)
+    GotoLine = 32, ///< "Go to Line" (default Ctrl+G)
+    BackwardWord = 33, ///< "Backward Word" (default Ctrl+Left)
+    ForwardWord = 34, ///< "Forward Word" (default Ctrl+Right)
     // Bookmarks and view
-    AddBookmark = 35,
-    ZoomIn = 36,
-    ZoomOut = 37,
-    FullScreen = 38,
-    ShowMenubar = 39,
+    AddBookmark = 35, ///< "Add Bookmark" (default Ctrl+B)
+    ZoomIn = 36, ///< "Zoom In" (default Ctrl++ or Ctrl+=)
+    ZoomOut = 37, ///< "Zoom Out" (default Ctrl+-)
+    FullScreen = 38, ///< "Full Screen Mode" (default Ctrl+Shift+F)
+    ShowMenubar = 39, ///< "Show Menubar" (default Ctrl+M)
     // Tabs
-    TabNext = 40,
-    TabPrev = 41,
+    TabNext = 40, ///< "Activate Next Tab" (default Ctrl+PgDown)
+    TabPrev = 41, ///< "Activate Previous Tab" (default Ctrl+PgUp)
     // Help
-    Help = 42,
-    WhatsThis = 43,
+    Help = 42, ///< "Help" (default F1)
+    WhatsThis = 43, ///< "What's This" (default Shift+F1)
     // Text completion
-    TextCompletion = 44,
-    PrevCompletion = 45,
-    NextCompletion = 46,
-    SubstringCompletion = 47,
-    RotateUp = 48,
-    RotateDown = 49,
-    // Entries that have a label but, by default, no key sequence
-    OpenRecent = 50,
-    SaveAs = 51,
-    Revert = 52,
-    PrintPreview = 53,
-    Mail = 54,
-    Clear = 55,
-    ActualSize = 56,
-    FitToPage = 57,
-    FitToWidth = 58,
-    FitToHeight = 59,
-    Zoom = 60,
-    Goto = 61,
-    GotoPage = 62,
-    DocumentBack = 63,
-    DocumentForward = 64,
-    EditBookmarks = 65,
-    Spelling = 66,
-    ShowToolbar = 67,
-    ShowStatusbar = 68,
-    SaveOptions = 69,
-    KeyBindings = 70,
-    Preferences = 71,
-    ConfigureToolbars = 72,
-    ConfigureNotifications = 73,
-    TipofDay = 74,
-    ReportBug = 75,
-    SwitchApplicationLanguage = 76,
-    AboutApp = 77,
-    AboutOrvan = 78,
+    TextCompletion = 44, ///< "Text Completion" (default Ctrl+E)
+    PrevCompletion = 45, ///< "Previous Completion Match" (default Ctrl+Up)
+    NextCompletion = 46, ///< "Next Completion Match" (default Ctrl+Down)
+    SubstringCompletion = 47, ///< "Substring Completion" (default Ctrl+T)
+    RotateUp = 48, ///< "Previous Item in List" (default Up)
+    RotateDown = 49, ///< "Next Item in List" (default Down)
+    // Entries added later; many have no default key sequence
+    OpenRecent = 50, ///< "Open Recent" (no default key)
+    SaveAs = 51, ///< "Save As" (default Ctrl+Shift+S)
+    Revert = 52, ///< "Revert" (no default key)
+    PrintPreview = 53, ///< "Print Preview" (no default key)
+    Mail = 54, ///< "Mail" (no default key)
+    Clear = 55, ///< "Clear" (no default key)
+    ActualSize = 56, ///< "Zoom to Actual Size" (default Ctrl+0)
+    FitToPage = 57, ///< "Fit To Page" (no default key)
+    FitToWidth = 58, ///< "Fit To Width" (no default key)
+    FitToHeight = 59, ///< "Fit To Height" (no default key)
+    Zoom = 60, ///< "Zoom" (no default key)
+    Goto = 61, ///< "Goto" (no default key)
+    GotoPage = 62, ///< "Goto Page" (no default key)
+    DocumentBack = 63, ///< "Document Back" (default Alt+Shift+Left)
+    DocumentForward = 64, ///< "Document Forward" (default Alt+Shift+Right)
+    EditBookmarks = 65, ///< "Edit Bookmarks" (no default key)
+    Spelling = 66, ///< "Spelling" (no default key)
+    ShowToolbar = 67, ///< "Show Toolbar" (no default key)
+    ShowStatusbar = 68, ///< "Show Statusbar" (no default key)
+    SaveOptions = 69, ///< "Save Options" (no default key)
+    KeyBindings = 70, ///< "Key Bindings" (default Ctrl+Alt+,)
+    Preferences = 71, ///< "Configure Application" (default Ctrl+Shift+,)
+    ConfigureToolbars = 72, ///< "Configure Toolbars" (no default key)
+    ConfigureNotifications = 73, ///< "Configure Notifications" (no default key)
+    TipofDay = 74, ///< "Tip Of Day" (no default key)
+    ReportBug = 75, ///< "Report Bug" (no default key)
+    SwitchApplicationLanguage = 76, ///< "Configure Language…" (no default key)
+    AboutApp = 77, ///< "About Application" (no default key)
+    AboutOrvan = 78, ///< "About Orvan" (no default key)
     // File management
-    DeleteFile = 79,
-    RenameFile = 80,
-    MoveToTrash = 81,
-    Donate = 82,
-    ShowHideHiddenFiles = 83,
-    CreateFolder = 84,
-    OpenMainMenu = 85,
-    OpenContextMenu = 86,
-    StandardShortcutCount
+    DeleteFile = 79, ///< "Delete" (default Shift+Del)
+    RenameFile = 80, ///< "Rename" (default F2)
+    MoveToTrash = 81, ///< "Move to Trash" (default Del)
+    Donate = 82, ///< "Donate" (no default key)
+    ShowHideHiddenFiles = 83, ///< "Show/Hide Hidden Files" (default Ctrl+H or Alt+.)
+    CreateFolder = 84, ///< "Create Folder" (default Ctrl+Shift+N)
+    OpenMainMenu = 85, ///< "Open Main Menu" (default F10)
+    OpenContextMenu = 86, ///< "Open Context Menu" (default Menu or Shift+F10)
+    StandardShortcutCount ///< The number of identifiers; not a shortcut.
 };
 
 /// The key sequences of a standard shortcut, primary first; empty for AccelNone and unknown ids.

@@ -19,8 +19,11 @@ class TESSEL_EXPORT OvToggleAction : public QAction
 {
     Q_OBJECT
 public:
+    /// A checkable action without text.
     explicit OvToggleAction(QObject *parent);
+    /// A checkable action showing @p text.
     OvToggleAction(const QString &text, QObject *parent);
+    /// A checkable action showing @p icon and @p text.
     OvToggleAction(const QIcon &icon, const QString &text, QObject *parent);
     ~OvToggleAction() override;
 

@@ -32,10 +32,11 @@ class TESSEL_EXPORT OvCommandBar : public QMenu
 public:
     /// A named group of actions, shown with the group's name beside each action.
     struct ActionGroup {
-        QString name;
-        QList<QAction *> actions;
+        QString name;             ///< The group's name, such as a menu's or a component's.
+        QList<QAction *> actions; ///< The group's actions, in the order they are offered.
     };
 
+    /// An empty command bar over the window of @p parent; setActions() fills it.
     explicit OvCommandBar(QWidget *parent);
     ~OvCommandBar() override;
 
@@ -47,10 +48,20 @@ public:
     /// The list of matching actions.
     QTreeView *view() const;
 
+    /**
+     * Six tenths of the parent window's width (300 to 800 pixels) by half its height (200 to 600
+     * pixels); the primary screen's available area stands in for a hidden or missing window.
+     */
     QSize sizeHint() const override;
 
 protected:
+    /// Places the bar centred near the top of the parent window, focuses the search line and
+    /// selects the first match.
     void showEvent(QShowEvent *event) override;
+    /**
+     * Lets the arrow and page keys move the selection while the search line keeps the focus, Enter
+     * run the selected action and Escape close the bar.
+     */
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -28,10 +28,10 @@ public:
      * - Notify: accepted for callers that ask for it; other processes are not notified.
      */
     enum WriteConfigFlag {
-        Persistent = 0x01,
-        Global = 0x02,
-        Notify = 0x08,
-        Normal = Persistent
+        Persistent = 0x01, ///< The change is written to the file at the next sync().
+        Global = 0x02,     ///< The change goes into the user's global settings.
+        Notify = 0x08,     ///< Accepted, without effect: other processes are not notified.
+        Normal = Persistent ///< The usual write: persistent, into the store's own file.
     };
     Q_DECLARE_FLAGS(WriteConfigFlags, WriteConfigFlag)
 
@@ -39,6 +39,7 @@ public:
 
     /// The group of that name below this one. The group need not exist; writing to it creates it.
     OvConfigGroup group(const QString &name);
+    /// The group of that name below this one, for reading.
     const OvConfigGroup group(const QString &name) const;
 
     /// Names of the groups directly below this one that hold keys (at any level of the cascade).
@@ -51,8 +52,11 @@ public:
     virtual bool sync() = 0;
 
 protected:
+    /// For derived classes only.
     OvConfigBase();
+    /// Copying is for derived value classes such as OvConfigGroup.
     OvConfigBase(const OvConfigBase &) = default;
+    /// Assigning is for derived value classes such as OvConfigGroup.
     OvConfigBase &operator=(const OvConfigBase &) = default;
 };
 

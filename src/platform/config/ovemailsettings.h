@@ -46,7 +46,9 @@ public:
     /// Reads the settings file.
     OvEMailSettings();
     ~OvEMailSettings();
+    /// Not copyable.
     OvEMailSettings(const OvEMailSettings &) = delete;
+    /// Not assignable.
     OvEMailSettings &operator=(const OvEMailSettings &) = delete;
 
     /// The names of the stored profiles.

@@ -17,6 +17,7 @@
 class TESSEL_EXPORT OvSharedConfig : public OvConfig, public QSharedData
 {
 public:
+    /// A handle on a shared store; the store lives as long as a handle (or a group of it) does.
     typedef QExplicitlySharedDataPointer<OvSharedConfig> Ptr;
 
     /// The shared store of that file; an empty name means the application's configuration.
@@ -25,7 +26,7 @@ public:
 
     /**
      * The shared store for window state, kept apart from the settings: an empty name means
-     * "<applicationName>staterc" in QStandardPaths::AppDataLocation (no globals, no cascade).
+     * `<applicationName>staterc` in QStandardPaths::AppDataLocation (no globals, no cascade).
      */
     static Ptr openStateConfig(const QString &fileName = QString());
 

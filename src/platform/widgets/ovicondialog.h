@@ -23,15 +23,15 @@ class TESSEL_EXPORT OvIconDialog : public QDialog
 public:
     /// The kinds of icons a theme keeps in folders of their own.
     enum Context {
-        Any = 0,
-        Action = 1,
-        Application = 2,
-        Device = 3,
-        MimeType = 4,
-        Place = 5,
-        Category = 6,
-        Emblem = 7,
-        StatusIcon = 8,
+        Any = 0,         ///< Icons of every folder.
+        Action = 1,      ///< Icons of commands ("actions").
+        Application = 2, ///< Icons of applications ("apps").
+        Device = 3,      ///< Icons of devices ("devices").
+        MimeType = 4,    ///< Icons of file types ("mimetypes").
+        Place = 5,       ///< Icons of places such as folders ("places").
+        Category = 6,    ///< Icons of menu categories ("categories").
+        Emblem = 7,      ///< Emblems laid over other icons ("emblems").
+        StatusIcon = 8,  ///< Icons of states ("status").
     };
     Q_ENUM(Context)
 

@@ -28,28 +28,32 @@ class TESSEL_EXPORT OvIconLoader : public QObject
 public:
     /// Where an icon is shown; each group has its own size.
     enum Group {
-        NoGroup = -1,
-        Desktop = 0,
-        FirstGroup = 0,
-        Toolbar,
-        MainToolbar,
-        Small,
-        Panel,
-        Dialog,
-        LastGroup
+        NoGroup = -1,   ///< No group: the icon has no size of its own.
+        Desktop = 0,    ///< Icons on the desktop and in file views ("DesktopSize").
+        FirstGroup = 0, ///< The first real group, for loops over the groups.
+        Toolbar,        ///< Icons on toolbars other than the main one ("ToolbarSize").
+        MainToolbar,    ///< Icons on the main toolbar ("MainToolbarSize").
+        Small,          ///< Small icons, as in menus and lists ("SmallSize").
+        Panel,          ///< Icons on panels ("PanelSize").
+        Dialog,         ///< Icons in dialogs ("DialogSize").
+        LastGroup       ///< One past the last real group.
     };
     Q_ENUM(Group)
 
     /// Common icon sizes in pixels.
     enum StdSizes {
-        SizeSmall = 16,
-        SizeSmallMedium = 22,
-        SizeMedium = 32,
-        SizeLarge = 48,
-        SizeHuge = 64,
-        SizeEnormous = 128
+        SizeSmall = 16,       ///< 16 pixels.
+        SizeSmallMedium = 22, ///< 22 pixels.
+        SizeMedium = 32,      ///< 32 pixels.
+        SizeLarge = 48,       ///< 48 pixels.
+        SizeHuge = 64,        ///< 64 pixels.
+        SizeEnormous = 128    ///< 128 pixels.
     };
 
+    /**
+     * A loader that reads the icon sizes and the current theme now. The library itself uses
+     * global(); a separate loader is for tests and special set-ups.
+     */
     explicit OvIconLoader(QObject *parent = nullptr);
     ~OvIconLoader() override;
 

@@ -22,7 +22,9 @@ public:
     explicit OvIconTheme(const QString &name);
     ~OvIconTheme();
 
+    /// Not copyable.
     OvIconTheme(const OvIconTheme &) = delete;
+    /// Not assignable.
     OvIconTheme &operator=(const OvIconTheme &) = delete;
 
     /// The name of the theme's folder; the name QIcon knows it by.

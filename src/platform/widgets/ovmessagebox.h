@@ -30,23 +30,25 @@ namespace OvMessageBox {
 
 /// The answers. A box returns the code of the button the user pressed.
 enum ButtonCode {
-    Ok = 1,
-    Cancel = 2,
-    PrimaryAction = 3,
-    SecondaryAction = 4,
-    Continue = 5,
+    Ok = 1,              ///< The OK button of a message.
+    Cancel = 2,          ///< The Cancel button, or Escape where a box has Cancel.
+    PrimaryAction = 3,   ///< The first of the two actions, such as "Save".
+    SecondaryAction = 4, ///< The second of the two actions, such as "Discard".
+    Continue = 5,        ///< The Continue button of a warning.
 };
 
+/// The kind of box, as an auto-answer function is told it.
 enum DialogType {
-    QuestionTwoActions = 1,
-    WarningTwoActions = 2,
-    WarningContinueCancel = 3,
-    WarningTwoActionsCancel = 4,
-    Information = 5,
-    Error = 8,
-    QuestionTwoActionsCancel = 9,
+    QuestionTwoActions = 1,       ///< questionTwoActions()
+    WarningTwoActions = 2,        ///< warningTwoActions()
+    WarningContinueCancel = 3,    ///< warningContinueCancel() and warningContinueCancelList()
+    WarningTwoActionsCancel = 4,  ///< warningTwoActionsCancel()
+    Information = 5,              ///< information() and informationList()
+    Error = 8,                    ///< error(), detailedError(), sorry() and detailedSorry()
+    QuestionTwoActionsCancel = 9, ///< questionTwoActionsCancel()
 };
 
+/// How a box is shown.
 enum Option {
     /// Tell the desktop that a box is shown (a beep).
     Notify = 1,
@@ -63,11 +65,11 @@ Q_DECLARE_FLAGS(Options, Option)
 
 /// What an auto-answer function is told about a box.
 struct Request {
-    DialogType type;
-    QString text;
-    QString title;
-    QString details;
-    QString dontShowAgainName;
+    DialogType type;           ///< Which kind of box it is.
+    QString text;              ///< The message text.
+    QString title;             ///< The window title as shown (the default title when none was given).
+    QString details;           ///< The details the user can unfold; empty for most boxes.
+    QString dontShowAgainName; ///< The "don't show again" name; empty when the box has none.
     /// Button texts, in the order the box shows them.
     QStringList buttons;
 };
