@@ -19,31 +19,7 @@ Q_DECLARE_METATYPE(OvKeySequenceWidget::ShortcutTypes)
 
 namespace {
 
-// Answers every message box with a fixed code and remembers the boxes.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
-    {
-        OvMessageBox::setAutoAnswer([this, answer](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(request.type == OvMessageBox::WarningContinueCancel ? answer : OvMessageBox::Ok);
-        });
-    }
-    ~BoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-    BoxAnswerer(const BoxAnswerer &) = delete;
-    BoxAnswerer &operator=(const BoxAnswerer &) = delete;
-
-    QStringList titles() const
-    {
-        QStringList result;
-        for (const auto &r : requests)
-            result << r.title;
-        return result;
-    }
-
-    QList<OvMessageBox::Request> requests;
-};
+using BoxAnswerer = TesselTest::ConflictAnswerer;
 
 KeySequenceRecorder *recorderOf(QWidget *widget)
 {

@@ -33,6 +33,8 @@ using namespace OrvanPrivate;
 
 namespace {
 
+using BoxAnswerer = TesselTest::ConflictAnswerer;
+
 QKeySequence ks(const char *text)
 {
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
@@ -43,23 +45,6 @@ QList<QKeySequence> ksl(const char *text)
     const QString t = QString::fromLatin1(text);
     return t.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(t, QKeySequence::PortableText);
 }
-
-// Answers the conflict questions with a fixed code and counts them.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
-    {
-        OvMessageBox::setAutoAnswer([this, answer](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(request.type == OvMessageBox::WarningContinueCancel ? answer : OvMessageBox::Ok);
-        });
-    }
-    ~BoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-    BoxAnswerer(const BoxAnswerer &) = delete;
-    BoxAnswerer &operator=(const BoxAnswerer &) = delete;
-    QList<OvMessageBox::Request> requests;
-};
 
 // Two collections as an application and a plug-in have them: "Demo" with a category "File" and
 // loose actions, "Extras" with actions of its own.
@@ -94,6 +79,13 @@ struct Fixture {
         action->setText(QString::fromLatin1(text));
         collection.setDefaultShortcuts(action, ksl(keys));
         return action;
+    }
+
+    // Both collections, the application's first.
+    void addTo(OvShortcutsEditor &editor)
+    {
+        editor.addCollection(&app);
+        editor.addCollection(&plugin);
     }
 
     OvActionCollection app;
@@ -211,8 +203,7 @@ void tst_OvShortcutsEditor::treeStructure()
     Fixture f;
     OvShortcutsEditor editor(nullptr);
     QCOMPARE(editor.objectName(), QStringLiteral("OvShortcutsDialog"));
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     // A second collection with an equal title and an equal category joins the existing rows.
     OvActionCollection more(static_cast<QObject *>(nullptr), QStringLiteral("editormore"));
     QAction *close = Fixture::make(more, "file_close", "&Close", "Ctrl+W");
@@ -352,8 +343,7 @@ void tst_OvShortcutsEditor::inPlaceEditAndUndo()
     BoxAnswerer boxes;
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QTreeWidget *tree = treeOf(&editor);
@@ -588,8 +578,7 @@ void tst_OvShortcutsEditor::resetToDefaults()
     f.open->setShortcuts({});
     f.upper->setShortcut(ks("Ctrl+U"));
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QSignalSpy keyChange(&editor, &OvShortcutsEditor::keyChange);
     editor.allDefault();
     QCOMPARE(f.copy->shortcuts(), ksl("Ctrl+C; Ctrl+Ins"));
@@ -612,8 +601,7 @@ void tst_OvShortcutsEditor::saveAndReload()
 {
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QTreeWidget *tree = treeOf(&editor);
     itemFor(tree, f.open)->setKeySequence(1, ks("Alt+O"));
     itemFor(tree, f.count)->setKeySequence(2, ks("Alt+W"));
@@ -673,8 +661,7 @@ void tst_OvShortcutsEditor::exportImportRoundTrip()
     f.open->setShortcuts({});
     f.kill->setShortcuts({ks("Ctrl+K, Ctrl+K"), ks("Alt+K")});
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     {
         OvConfig config(path, OvConfig::SimpleConfig);
         editor.exportConfiguration(&config);
@@ -746,8 +733,7 @@ void tst_OvShortcutsEditor::searchByText()
     QFETCH(QStringList, visible);
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
     QVERIFY(line);
     QTest::keyClicks(line, text);
@@ -761,8 +747,7 @@ void tst_OvShortcutsEditor::searchByKeys()
     Fixture f;
     f.item2->setShortcuts({QKeySequence(), ks("Ctrl+K, Ctrl+D")});
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QTreeWidget *tree = treeOf(&editor);
@@ -824,8 +809,7 @@ void tst_OvShortcutsEditor::printedDocument()
 {
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QTextDocument document;
     writeShortcutsDocument(treeOf(&editor), &document);
     const QString text = document.toPlainText();
