@@ -252,18 +252,17 @@ QString OvCheckAccelerators::reportText(const QString &added, const QString &cha
 {
     QString report;
     if (!changed.isEmpty()) {
-        report += QLatin1String("<h2>") + ovTr("tessel5", "Accelerators changed").toString() + QLatin1String("</h2>");
+        report += ovTr("tessel5", "<h2>Accelerators changed</h2>").toString();
         report += QStringLiteral("<table border><tr><th><b>%1</b></th><th><b>%2</b></th></tr>%3</table>")
                       .arg(ovTr("tessel5", "Old Text").toString(), ovTr("tessel5", "New Text").toString(), changed);
     }
     if (!removed.isEmpty()) {
-        report += QLatin1String("<h2>") + ovTr("tessel5", "Accelerators removed").toString() + QLatin1String("</h2>");
+        report += ovTr("tessel5", "<h2>Accelerators removed</h2>").toString();
         report += QStringLiteral("<table border><tr><th><b>%1</b></th></tr>%2</table>")
                       .arg(ovTr("tessel5", "Old Text").toString(), removed);
     }
     if (!added.isEmpty()) {
-        report += QLatin1String("<h2>") + ovTr("tessel5", "Accelerators added (just for your info)").toString()
-            + QLatin1String("</h2>");
+        report += ovTr("tessel5", "<h2>Accelerators added (just for your info)</h2>").toString();
         report += QStringLiteral("<table border><tr><th><b>%1</b></th></tr>%2</table>")
                       .arg(ovTr("tessel5", "New Text").toString(), added);
     }

@@ -227,6 +227,16 @@ inline QPoint globalPos(const QMouseEvent *event)
 #endif
 }
 
+/// Where a drag or drop event happened, in the receiving widget's coordinates.
+inline QPoint dropPos(const QDropEvent *event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->pos();
+#else
+    return event->position().toPoint();
+#endif
+}
+
 /// Converts @p value in place to the type @p typeId; false when it cannot be converted.
 inline bool convertVariant(QVariant &value, int typeId)
 {

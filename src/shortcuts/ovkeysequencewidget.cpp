@@ -169,9 +169,9 @@ bool OvKeySequenceWidgetPrivate::conflictWithLocalShortcuts(const QKeySequence &
             continue;
         if (!isShortcutConfigurable(action)) {
             const QString text =
-                ovTrc("tessel5", "@info",
-                      "<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>"
-                      "Please select a different one.</qt>")
+                ovTr("tessel5",
+                     "<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>"
+                     "Please select a different one.</qt>")
                     .subs(seq.toString(QKeySequence::NativeText))
                     .subs(OvLocalizedString::removeAcceleratorMarker(action->text()).toHtmlEscaped())
                     .toString();

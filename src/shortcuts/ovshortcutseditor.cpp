@@ -70,10 +70,10 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     searchLayout->setObjectName(QStringLiteral("searchLayout"));
     searchFilter = new OvTreeWidgetSearchLineWidget(q);
     searchFilter->setObjectName(QStringLiteral("searchFilter"));
-    searchFilter->setWhatsThis(ovTrc("tessel5", "@info:whatsthis",
-                                     "Search interactively for shortcut names (e.g. Copy) or combination of keys "
-                                     "(e.g. Ctrl+C) by typing them here.")
-                                   .toString());
+    searchFilter->setWhatsThis(ovTr("tessel5",
+                                    "Search interactively for shortcut names (e.g. Copy) or combination of keys "
+                                    "(e.g. Ctrl+C) by typing them here.")
+                                  .toString());
     searchLayout->addWidget(searchFilter, 1);
     // Made now, so that the search line comes first in the focus chain.
     searchFilter->searchLine();
@@ -98,19 +98,19 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     list->setObjectName(QStringLiteral("list"));
     list->setRootIsDecorated(true);
     list->setSortingEnabled(true);
-    list->setWhatsThis(ovTrc("tessel5", "@info:whatsthis",
-                             "Here you can see a list of key bindings, i.e. associations between actions (e.g. "
-                             "'Copy') shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown "
-                             "in the right column.")
-                           .toString());
+    list->setWhatsThis(ovTr("tessel5",
+                            "Here you can see a list of key bindings, i.e. associations between actions (e.g. "
+                            "'Copy') shown in the left column and keys or combination of keys (e.g. Ctrl+V) shown "
+                            "in the right column.")
+                          .toString());
     list->setColumnCount(7);
-    list->setHeaderLabels({ovTrc("tessel5", "@title:column", "Action").toString(),
-                           ovTrc("tessel5", "@title:column", "Shortcut").toString(),
-                           ovTrc("tessel5", "@title:column", "Alternate").toString(),
-                           ovTrc("tessel5", "@title:column", "Global").toString(),
-                           ovTrc("tessel5", "@title:column", "Global Alternate").toString(),
-                           ovTrc("tessel5", "@title:column", "Mouse Button Gesture").toString(),
-                           ovTrc("tessel5", "@title:column", "Mouse Shape Gesture").toString()});
+    list->setHeaderLabels({ovTr("tessel5", "Action").toString(),
+                           ovTr("tessel5", "Shortcut").toString(),
+                           ovTr("tessel5", "Alternate").toString(),
+                           ovTr("tessel5", "Global").toString(),
+                           ovTr("tessel5", "Global Alternate").toString(),
+                           ovTr("tessel5", "Mouse Button Gesture").toString(),
+                           ovTr("tessel5", "Mouse Shape Gesture").toString()});
     verticalLayout->addWidget(list);
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
@@ -491,11 +491,10 @@ void writeShortcutsDocument(const QTreeWidget *tree, QTextDocument *document)
     tableFormat.setBorder(0.5);
 
     const QList<QPair<int, QString>> shortcutTitles = {
-        {OvShortcutsEditor::PrimaryColumn, ovTrc("tessel5", "main shortcut", "Main:").toString()},
-        {OvShortcutsEditor::AlternateColumn, ovTrc("tessel5", "alternate shortcut", "Alternate:").toString()},
-        {OvShortcutsEditor::GlobalPrimaryColumn, ovTrc("tessel5", "global shortcut", "Global:").toString()},
-        {OvShortcutsEditor::GlobalAlternateColumn,
-         ovTrc("tessel5", "global alternate shortcut", "Global alternate:").toString()}};
+        {OvShortcutsEditor::PrimaryColumn, ovTr("tessel5", "Main:").toString()},
+        {OvShortcutsEditor::AlternateColumn, ovTr("tessel5", "Alternate:").toString()},
+        {OvShortcutsEditor::GlobalPrimaryColumn, ovTr("tessel5", "Global:").toString()},
+        {OvShortcutsEditor::GlobalAlternateColumn, ovTr("tessel5", "Global alternate:").toString()}};
 
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
@@ -506,12 +505,9 @@ void writeShortcutsDocument(const QTreeWidget *tree, QTextDocument *document)
         cursor.insertText(top->text(0));
 
         QTextTable *table = cursor.insertTable(1, 3, tableFormat);
-        table->cellAt(0, 0).firstCursorPosition().insertText(
-            ovTrc("tessel5", "@title:column", "Action Name").toString(), bold);
-        table->cellAt(0, 1).firstCursorPosition().insertText(
-            ovTrc("tessel5", "@title:column", "Shortcuts").toString(), bold);
-        table->cellAt(0, 2).firstCursorPosition().insertText(
-            ovTrc("tessel5", "@title:column", "Description").toString(), bold);
+        table->cellAt(0, 0).firstCursorPosition().insertText(ovTr("tessel5", "Action Name").toString(), bold);
+        table->cellAt(0, 1).firstCursorPosition().insertText(ovTr("tessel5", "Shortcuts").toString(), bold);
+        table->cellAt(0, 2).firstCursorPosition().insertText(ovTr("tessel5", "Description").toString(), bold);
 
         for (QTreeWidgetItemIterator it(top); *it; ++it) {
             // The iterator runs past the subtree of top into the following top-level items.

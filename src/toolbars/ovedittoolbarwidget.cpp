@@ -13,6 +13,8 @@
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPair>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
@@ -508,15 +511,21 @@ void OvEditToolBarWidget::loadToolBarItems(const QDomElement &toolBar)
         }
     }
 
+    // Ordered by a plain comparison of the texts' code units: the list widget's own sorting would
+    // follow the user's locale.
+    QList<QPair<QString, QAction *>> available;
     for (QAction *action : actions) {
-        if (shown.contains(action->objectName()))
-            continue;
+        if (!shown.contains(action->objectName()))
+            available.append({actionEntryText(action->text()), action});
+    }
+    std::stable_sort(available.begin(), available.end(),
+                     [](const QPair<QString, QAction *> &a, const QPair<QString, QAction *> &b) { return a.first < b.first; });
+    for (const auto &entry : qAsConst(available)) {
+        QAction *action = entry.second;
         auto *item = new ToolBarItem(m_availableList, tagAction, action->objectName(), action->toolTip());
-        item->setText(actionEntryText(action->text()));
+        item->setText(entry.first);
         item->setIcon(action->icon().isNull() ? QIcon(m_emptyIcon) : action->icon());
     }
-    // Plain comparison of the texts, as QListWidgetItem's own ordering does.
-    m_availableList->sortItems(Qt::AscendingOrder);
 
     auto *separator = new ToolBarItem(nullptr, tagSeparator, QStringLiteral("separator_%1").arg(separatorCount));
     separator->setSeparator(true);
@@ -530,8 +539,10 @@ void OvEditToolBarWidget::loadToolBarItems(const QDomElement &toolBar)
 
 QDomElement OvEditToolBarWidget::findElementForItem(const ToolBarItem *item) const
 {
+    // Tags are compared without regard to case: a "separator" element stands behind a "Separator" item.
     for (QDomElement e = m_currentToolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.attribute(attrName) == item->internalName() && e.tagName() == item->internalTag())
+        if (e.attribute(attrName) == item->internalName()
+            && e.tagName().compare(item->internalTag(), Qt::CaseInsensitive) == 0)
             return e;
     }
     return QDomElement();
@@ -796,7 +807,7 @@ void OvEditToolBarWidget::updateCurrentControls()
     }
     auto *item = static_cast<ToolBarItem *>(selected.first());
     const int row = m_currentList->row(item);
-    const bool isAction = item->internalTag() == tagAction;
+    const bool isAction = item->internalTag().compare(tagAction, Qt::CaseInsensitive) == 0;
     m_removeAction->setEnabled(true);
     m_changeIcon->setEnabled(isAction);
     m_changeIconText->setEnabled(isAction);

@@ -39,16 +39,6 @@ QString sizeEntryText(int size)
     return ovTr("tessel5", text).subs(size).subs(size).toString();
 }
 
-// Where a drag event happened, in the toolbar's coordinates.
-QPoint dragPosition(const QDropEvent *event)
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    return event->pos();
-#else
-    return event->position().toPoint();
-#endif
-}
-
 bool isTag(const QDomElement &element, const char *tag)
 {
     return element.tagName().compare(QLatin1String(tag), Qt::CaseInsensitive) == 0;
@@ -486,8 +476,10 @@ void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
     Q_D(OvToolBar);
     if (toolBarsEditable() && (event->proposedAction() & (Qt::CopyAction | Qt::MoveAction))
         && event->mimeData()->hasFormat(OrvanPrivate::actionListMimeType())) {
+        // A payload that is not a whole list of names offers nothing, not the names read before the fault.
         QStringList names;
-        OrvanPrivate::decodeActionNames(event->mimeData()->data(OrvanPrivate::actionListMimeType()), names);
+        if (!OrvanPrivate::decodeActionNames(event->mimeData()->data(OrvanPrivate::actionListMimeType()), names))
+            names.clear();
         d->actionsBeingDragged.clear();
         const QList<OvActionCollection *> collections = OvActionCollection::allCollections();
         for (const QString &name : qAsConst(names)) {
@@ -504,7 +496,7 @@ void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
             indicator->resize(8, height() - 4);
             indicator->setFrameShape(QFrame::VLine);
             indicator->setLineWidth(3);
-            d->dropIndicatorAction = insertWidget(actionAt(dragPosition(event)), indicator);
+            d->dropIndicatorAction = insertWidget(actionAt(OrvanPrivate::QtCompat::dropPos(event)), indicator);
             event->acceptProposedAction();
             return;
         }
@@ -520,7 +512,7 @@ void OvToolBar::dragMoveEvent(QDragMoveEvent *event)
         QAction *target = nullptr;
         for (QAction *action : all) {
             const QWidget *widget = widgetForAction(action);
-            if (widget && widget->x() + widget->width() / 2 > dragPosition(event).x()) {
+            if (widget && widget->x() + widget->width() / 2 > OrvanPrivate::QtCompat::dropPos(event).x()) {
                 target = action;
                 break;
             }

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -104,6 +105,7 @@ private Q_SLOTS:
     void alwaysShowReport();
     void reportText_data();
     void reportText();
+    void reportTextTranslated();
     void copyWidgetText_data();
     void copyWidgetText();
     void copyNeedsMiddleButtonAndFlag();
@@ -289,6 +291,33 @@ void OvCheckAcceleratorsTest::reportText()
     QFETCH(QString, removed);
     QFETCH(QString, expected);
     QCOMPARE(OvCheckAccelerators::reportText(added, changed, removed), expected);
+}
+
+void OvCheckAcceleratorsTest::reportTextTranslated()
+{
+    // A catalogue keyed on the report's texts as written, headings with their tags, translates them all.
+    const QStringList known = {QStringLiteral("<h2>Accelerators changed</h2>"),
+                               QStringLiteral("<h2>Accelerators removed</h2>"),
+                               QStringLiteral("<h2>Accelerators added (just for your info)</h2>"),
+                               QStringLiteral("Old Text"), QStringLiteral("New Text")};
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && context.isEmpty() && known.contains(singular))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    QCOMPARE(OvCheckAccelerators::reportText(QStringLiteral("<tr><td>A</td></tr>"),
+                                             QStringLiteral("<tr><td>C</td><td>D</td></tr>"),
+                                             QStringLiteral("<tr><td>R</td></tr>")),
+             QStringLiteral("T:<h2>Accelerators changed</h2><table border><tr><th><b>T:Old Text</b></th>"
+                            "<th><b>T:New Text</b></th></tr><tr><td>C</td><td>D</td></tr></table>"
+                            "T:<h2>Accelerators removed</h2><table border><tr><th><b>T:Old Text</b></th></tr>"
+                            "<tr><td>R</td></tr></table>"
+                            "T:<h2>Accelerators added (just for your info)</h2><table border><tr><th><b>"
+                            "T:New Text</b></th></tr><tr><td>A</td></tr></table>"));
 }
 
 void OvCheckAcceleratorsTest::copyWidgetText_data()

@@ -4,6 +4,7 @@
 #include <OvActionCollection>
 #include <OvConfigGroup>
 #include <OvKeySequenceWidget>
+#include <OvLocalizedString>
 #include <OvMessageBox>
 #include <OvSharedConfig>
 #include <OvShortcutWidget>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -53,6 +55,19 @@ QList<QKeySequence> listOf(const QString &text)
     return text.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(text, QKeySequence::PortableText);
 }
 
+// A catalogue that knows each (context, text) pair given and translates it to "T:" and the text; any
+// other context or text stays English. The catalogue goes with the returned guard.
+auto catalogueOf(const QList<QPair<QString, QString>> &known)
+{
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &plural, qlonglong count) {
+        if (domain != QLatin1String("tessel5") || !known.contains({context, singular}))
+            return QString();
+        return QStringLiteral("T:") + (count == 1 || plural.isNull() ? singular : plural);
+    });
+    return qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+}
+
 QString configured(const QString &group, const QString &key)
 {
     return OvConfigGroup(OvSharedConfig::openConfig(), group).readEntry(key, QString());
@@ -82,6 +97,7 @@ private Q_SLOTS:
     void nonConfigurableAfterConfigurable();
     void applyStealShortcut();
     void acceptedSequenceDropsSteals();
+    void catalogueKeyedOnTheTexts();
 
     void shortcutWidget();
     void shortcutWidgetSetShortcut_data();
@@ -482,6 +498,62 @@ void tst_OvKeySequenceWidget::acceptedSequenceDropsSteals()
     widget.clearKeySequence();
     widget.applyStealShortcut();
     QCOMPARE(other->shortcut(), ks("Ctrl+D"));
+}
+
+void tst_OvKeySequenceWidget::catalogueKeyedOnTheTexts()
+{
+    const QString none;
+    const auto catalogue = catalogueOf(
+        {{QStringLiteral("@title:window"), QStringLiteral("Shortcut conflict")},
+         {none, QStringLiteral("<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>"
+                               "Please select a different one.</qt>")},
+         {QStringLiteral("%1 is the number of conflicts"), QStringLiteral("Shortcut Conflict")},
+         {QStringLiteral("%1 is the number of ambiguous shortcut clashes (hidden)"),
+          QStringLiteral("The \"%2\" shortcut is ambiguous with the following shortcut.\n"
+                         "Do you want to assign an empty shortcut to this action?\n%3")},
+         {none, QStringLiteral("Shortcut '%1' for action '%2'\n")},
+         {QStringLiteral("@action:button"), QStringLiteral("Reassign")},
+         {QStringLiteral("@title:window"), QStringLiteral("Conflict with Standard Application Shortcut")},
+         {none, QStringLiteral("The '%1' key combination is also used for the standard action \"%2\" that some "
+                               "applications use.\nDo you really want to use it as a global shortcut as well?")},
+         {QStringLiteral("No shortcut defined"), QStringLiteral("None")},
+         {none, QStringLiteral("Main:")},
+         {none, QStringLiteral("Alternate:")}});
+
+    BoxAnswerer boxes{OvMessageBox::Cancel};
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("cataloguetest"));
+    QAction *fixed = collection.addAction(QStringLiteral("fixed"));
+    fixed->setText(QStringLiteral("Fixed"));
+    fixed->setShortcut(ks("Ctrl+M"));
+    collection.setShortcutsConfigurable(fixed, false);
+    QAction *movable = collection.addAction(QStringLiteral("movable"));
+    movable->setText(QStringLiteral("Movable"));
+    movable->setShortcut(ks("Ctrl+N"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.setCheckForConflictsAgainst(OvKeySequenceWidget::LocalShortcuts | OvKeySequenceWidget::StandardShortcuts);
+    QCOMPARE(keyButtonOf(&widget)->text(), QStringLiteral(" T:None "));
+    QVERIFY(!widget.isKeySequenceAvailable(ks("Ctrl+M")));
+    QVERIFY(!widget.isKeySequenceAvailable(ks("Ctrl+N")));
+    QVERIFY(!widget.isKeySequenceAvailable(ks("Ctrl+C")));
+    QCOMPARE(boxes.requests.size(), 3);
+    QCOMPARE(boxes.requests.at(0).title, QStringLiteral("T:Shortcut conflict"));
+    QCOMPARE(boxes.requests.at(0).text,
+             QStringLiteral("T:<qt>The 'Ctrl+M' key combination is already used by the <b>Fixed</b> action.<br>"
+                            "Please select a different one.</qt>"));
+    QCOMPARE(boxes.requests.at(1).title, QStringLiteral("T:Shortcut Conflict"));
+    QCOMPARE(boxes.requests.at(1).text,
+             QStringLiteral("T:The \"Ctrl+N\" shortcut is ambiguous with the following shortcut.\n"
+                            "Do you want to assign an empty shortcut to this action?\n"
+                            "T:Shortcut 'Ctrl+N' for action 'Movable'\n"));
+    QCOMPARE(boxes.requests.at(1).buttons.first(), QStringLiteral("T:Reassign"));
+    QCOMPARE(boxes.requests.at(2).title, QStringLiteral("T:Conflict with Standard Application Shortcut"));
+    QVERIFY(boxes.requests.at(2).text.startsWith(QStringLiteral("T:The 'Ctrl+C' key combination")));
+
+    OvShortcutWidget pair;
+    QCOMPARE(pair.findChild<QLabel *>(QStringLiteral("priLabel"))->text(), QStringLiteral("&T:Main:"));
+    QCOMPARE(pair.findChild<QLabel *>(QStringLiteral("altLabel"))->text(), QStringLiteral("&T:Alternate:"));
 }
 
 void tst_OvKeySequenceWidget::shortcutWidget()

@@ -11,6 +11,7 @@
 #include <OvConfig>
 #include <OvConfigGroup>
 #include <OvKeySequenceWidget>
+#include <OvLocalizedString>
 #include <OvSharedConfig>
 #include <OvShortcutsEditor>
 #include <OvTreeWidgetSearchLine>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -196,6 +198,7 @@ private Q_SLOTS:
     void searchByKeys();
     void actionTypes();
     void printedDocument();
+    void catalogueKeyedOnTheTexts();
 };
 
 void tst_OvShortcutsEditor::treeStructure()
@@ -833,6 +836,70 @@ void tst_OvShortcutsEditor::printedDocument()
     // The print dialog is modal and can be cancelled.
     TesselTest::answerNextModal(QDialog::Rejected);
     editor.printShortcuts();
+}
+
+void tst_OvShortcutsEditor::catalogueKeyedOnTheTexts()
+{
+    // A catalogue that knows the editor's texts exactly as written, with their contexts where they
+    // have one, translates every one of them.
+    const QString none;
+    const QString searchHelp = QStringLiteral("Search interactively for shortcut names (e.g. Copy) or combination "
+                                              "of keys (e.g. Ctrl+C) by typing them here.");
+    const QString listHelp = QStringLiteral(
+        "Here you can see a list of key bindings, i.e. associations between actions (e.g. 'Copy') shown in the left "
+        "column and keys or combination of keys (e.g. Ctrl+V) shown in the right column.");
+    const QStringList headers = {QStringLiteral("Action"),           QStringLiteral("Shortcut"),
+                                 QStringLiteral("Alternate"),        QStringLiteral("Global"),
+                                 QStringLiteral("Global Alternate"), QStringLiteral("Mouse Button Gesture"),
+                                 QStringLiteral("Mouse Shape Gesture")};
+    QList<QPair<QString, QString>> known = {
+        {none, searchHelp},
+        {none, listHelp},
+        {QStringLiteral("@item:intable Action name in shortcuts configuration"), QStringLiteral("%1")},
+        {QStringLiteral("header for an applications shortcut list"), QStringLiteral("Shortcuts for %1")},
+        {none, QStringLiteral("Action Name")},
+        {none, QStringLiteral("Shortcuts")},
+        {none, QStringLiteral("Description")},
+        {none, QStringLiteral("Main:")},
+        {none, QStringLiteral("Alternate:")},
+        {QStringLiteral("@option:radio"), QStringLiteral("Default:")},
+        {QStringLiteral("@option:radio"), QStringLiteral("Custom:")}};
+    for (const QString &header : headers)
+        known.append({none, header});
+    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                  const QString &singular, const QString &, qlonglong) {
+        if (domain == QLatin1String("tessel5") && known.contains({context, singular}))
+            return QStringLiteral("T:") + singular;
+        return QString();
+    });
+    const auto noCatalogue =
+        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+
+    Fixture f;
+    f.count->setShortcuts({ks("Ctrl+Shift+W"), ks("Alt+W")});
+    OvShortcutsEditor editor(&f.plugin, nullptr);
+    QTreeWidget *tree = treeOf(&editor);
+    for (int column = 0; column < headers.size(); ++column)
+        QCOMPARE(tree->headerItem()->text(column), QStringLiteral("T:") + headers.at(column));
+    QCOMPARE(tree->whatsThis(), QStringLiteral("T:") + listHelp);
+    QCOMPARE(editor.findChild<OvTreeWidgetSearchLineWidget *>(QStringLiteral("searchFilter"))->whatsThis(),
+             QStringLiteral("T:") + searchHelp);
+    QCOMPARE(itemFor(tree, f.count)->text(0), QStringLiteral("T:Count Words"));
+
+    QTextDocument document;
+    writeShortcutsDocument(tree, &document);
+    const QString text = document.toPlainText();
+    QVERIFY(text.startsWith(QStringLiteral("T:Shortcuts for ")));
+    for (const char *printed : {"T:Action Name", "T:Shortcuts", "T:Description", "T:Main:", "T:Alternate:"})
+        QVERIFY2(text.contains(QLatin1String(printed)), printed);
+
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    clickCell(tree, indexOf(tree, f.count, 1));
+    QWidget *edit = delegateOf(tree)->editor();
+    QVERIFY(edit);
+    QCOMPARE(edit->findChild<QRadioButton *>(QStringLiteral("defaultRadio"))->text(), QStringLiteral("T:Default:"));
+    QCOMPARE(edit->findChild<QRadioButton *>(QStringLiteral("customRadio"))->text(), QStringLiteral("T:Custom:"));
 }
 
 TESSEL_TEST_MAIN(tst_OvShortcutsEditor)

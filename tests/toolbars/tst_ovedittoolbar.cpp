@@ -167,6 +167,9 @@ private Q_SLOTS:
     void arrowsFollowLayoutDirection_data();
     void arrowsFollowLayoutDirection();
     void resourceFileMode();
+    void availableListInCodeUnitOrder();
+    void lowerCaseTagsCanBeEdited_data();
+    void lowerCaseTagsCanBeEdited();
 
     void dialogAddRemoveReorder();
     void dialogCancelChangesNothing();
@@ -189,6 +192,8 @@ private:
 void TestOvEditToolBar::initTestCase()
 {
     QCoreApplication::setApplicationName(QStringLiteral("tst_ovedittoolbar"));
+    // A locale whose collation differs from the order of the code units, as a user's usually does.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void TestOvEditToolBar::init()
@@ -603,6 +608,78 @@ void TestOvEditToolBar::resourceFileMode()
     QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
                  .attribute(QStringLiteral("noMerge")),
              QStringLiteral("1"));
+}
+
+void TestOvEditToolBar::availableListInCodeUnitOrder()
+{
+    OvActionCollection collection(static_cast<QObject *>(nullptr));
+    const char *const texts[] = {"beta", "Alpha", "_under", "alpha", "Beta"};
+    for (const char *text : texts)
+        collection.addAction(QLatin1String("act_") + QLatin1String(text))->setText(QLatin1String(text));
+    OvEditToolBarWidget widget(&collection);
+    widget.load(QStringLiteral("tst_ovedittoolbarui.rc"), false, QStringLiteral("extraToolBar"));
+    // Upper case before the underscore before lower case, whatever the user's locale says.
+    QCOMPARE(listTexts(widget.availableList()).mid(2), QStringList({"Alpha", "Beta", "_under", "alpha", "beta"}));
+}
+
+void TestOvEditToolBar::lowerCaseTagsCanBeEdited_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("remove separator") << "remove" << QStringList({"app_open", "app_save"});
+    QTest::newRow("move separator up") << "up" << QStringList({"-", "app_open", "app_save"});
+    QTest::newRow("move separator down") << "down" << QStringList({"app_open", "app_save", "-"});
+}
+
+void TestOvEditToolBar::lowerCaseTagsCanBeEdited()
+{
+    // Tags are read without regard to case; a hand-written file often has them in lower case.
+    QFETCH(QString, command);
+    QFETCH(QStringList, expected);
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/lowercase/lowercaseui.rc");
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write("<!DOCTYPE gui>\n<gui name=\"lowercase\" version=\"1\">\n"
+                  " <toolbar name=\"mainToolBar\"><text>Main</text>\n"
+                  "  <action name=\"app_open\"/><separator/><action name=\"app_save\"/>\n"
+                  " </toolbar>\n</gui>\n");
+    }
+    OvActionCollection collection(static_cast<QObject *>(nullptr));
+    collection.addAction(QStringLiteral("app_open"))->setText(QStringLiteral("Open"));
+    collection.addAction(QStringLiteral("app_save"))->setText(QStringLiteral("Save"));
+    {
+        OvEditToolBarWidget widget(&collection);
+        widget.load(file, false, QString());
+        QCOMPARE(listNames(widget.currentList()), QStringList({"app_open", "separator_0", "app_save"}));
+        // An "action" element's entry takes an icon and a text like an "Action" one.
+        widget.currentList()->setCurrentRow(0);
+        QVERIFY(widget.findChild<QPushButton *>(QStringLiteral("changeIconButton"))->isEnabled());
+        QVERIFY(widget.findChild<QPushButton *>(QStringLiteral("changeTextButton"))->isEnabled());
+        widget.currentList()->setCurrentRow(1);
+        QVERIFY(!widget.findChild<QPushButton *>(QStringLiteral("changeIconButton"))->isEnabled());
+        if (command == QLatin1String("remove"))
+            widget.removeActive();
+        else if (command == QLatin1String("up"))
+            widget.upActive();
+        else
+            widget.downActive();
+        widget.save();
+    }
+    QDomDocument doc;
+    QVERIFY(parseUiDocument(doc, readText(file)));
+    QStringList result;
+    const QDomElement toolBar = doc.documentElement().firstChildElement(QStringLiteral("toolbar"));
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName().compare(QLatin1String("separator"), Qt::CaseInsensitive) == 0)
+            result.append(QStringLiteral("-"));
+        else if (e.tagName().compare(QLatin1String("action"), Qt::CaseInsensitive) == 0)
+            result.append(e.attribute(QStringLiteral("name")));
+    }
+    QCOMPARE(result, expected);
 }
 
 void TestOvEditToolBar::dialogAddRemoveReorder()

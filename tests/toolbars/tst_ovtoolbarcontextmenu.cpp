@@ -465,6 +465,10 @@ void TestOvToolBarContextMenu::dropRefusedWhenNotEditableOrUnknown_data()
     QTest::newRow("unknown action") << true << OrvanPrivate::encodeActionNames({QStringLiteral("no_such_action")});
     QTest::newRow("huge count") << true << QByteArray("\x7f\xff\xff\xff\x00\x00\x00\x02\x00\x61", 10);
     QTest::newRow("huge string") << true << QByteArray("\x00\x00\x00\x01\x7f\xff\xff\xf0\x00\x61", 10);
+    // The first name is whole, the second cut short: the payload is not a list of names.
+    QTest::newRow("truncated list") << true
+                                    << OrvanPrivate::encodeActionNames({QStringLiteral("app_save"), QStringLiteral("app_open")})
+                                           .chopped(2);
 }
 
 void TestOvToolBarContextMenu::dropRefusedWhenNotEditableOrUnknown()
