@@ -142,6 +142,39 @@ public:
     }
 };
 
+// A catalogue for the "tessel5" domain while it lives: each (context, text) pair it knows reads as
+// "T:" and the text (the plural text where the count asks for it); everything else stays English.
+class FakeCatalogue
+{
+public:
+    explicit FakeCatalogue(const QList<QPair<QString, QString>> &known)
+    {
+        OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                      const QString &singular, const QString &plural, qlonglong count) {
+            if (domain != QLatin1String("tessel5") || !known.contains({context, singular}))
+                return QString();
+            return QStringLiteral("T:") + (count == 1 || plural.isNull() ? singular : plural);
+        });
+    }
+    // A catalogue that knows @p texts without a context.
+    explicit FakeCatalogue(const QStringList &texts)
+        : FakeCatalogue(withoutContext(texts))
+    {
+    }
+    ~FakeCatalogue() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); }
+    FakeCatalogue(const FakeCatalogue &) = delete;
+    FakeCatalogue &operator=(const FakeCatalogue &) = delete;
+
+private:
+    static QList<QPair<QString, QString>> withoutContext(const QStringList &texts)
+    {
+        QList<QPair<QString, QString>> known;
+        for (const QString &text : texts)
+            known.append({QString(), text});
+        return known;
+    }
+};
+
 // Records what the library logs while it is alive and passes every message on, so that
 // QTest::ignoreMessage keeps working.
 class LogRecorder

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -53,19 +52,6 @@ QKeySequence ks(const char *text)
 QList<QKeySequence> listOf(const QString &text)
 {
     return text.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(text, QKeySequence::PortableText);
-}
-
-// A catalogue that knows each (context, text) pair given and translates it to "T:" and the text; any
-// other context or text stays English. The catalogue goes with the returned guard.
-auto catalogueOf(const QList<QPair<QString, QString>> &known)
-{
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &plural, qlonglong count) {
-        if (domain != QLatin1String("tessel5") || !known.contains({context, singular}))
-            return QString();
-        return QStringLiteral("T:") + (count == 1 || plural.isNull() ? singular : plural);
-    });
-    return qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
 }
 
 QString configured(const QString &group, const QString &key)
@@ -503,7 +489,7 @@ void tst_OvKeySequenceWidget::acceptedSequenceDropsSteals()
 void tst_OvKeySequenceWidget::catalogueKeyedOnTheTexts()
 {
     const QString none;
-    const auto catalogue = catalogueOf(
+    const TesselTest::FakeCatalogue catalogue(
         {{QStringLiteral("@title:window"), QStringLiteral("Shortcut conflict")},
          {none, QStringLiteral("<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>"
                                "Please select a different one.</qt>")},

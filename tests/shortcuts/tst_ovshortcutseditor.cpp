@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -866,14 +865,7 @@ void tst_OvShortcutsEditor::catalogueKeyedOnTheTexts()
         {QStringLiteral("@option:radio"), QStringLiteral("Custom:")}};
     for (const QString &header : headers)
         known.append({none, header});
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &, qlonglong) {
-        if (domain == QLatin1String("tessel5") && known.contains({context, singular}))
-            return QStringLiteral("T:") + singular;
-        return QString();
-    });
-    const auto noCatalogue =
-        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    const TesselTest::FakeCatalogue catalogue(known);
 
     Fixture f;
     f.count->setShortcuts({ks("Ctrl+Shift+W"), ks("Alt+W")});
