@@ -5,9 +5,13 @@ TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD_DIR=${TESSEL_BUILD_DIR:-$TOP/build}
 
 # Debian packages the build and the tests need.
-PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libbenchmark-dev qttools5-dev)
-# What scripts/test --qt6 builds against instead (the tools that the build also uses stay installed).
-QT6_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev)
+# qttools5-dev-tools brings lupdate and lrelease for the translation catalogues, qtbase5-private-dev
+# lets the language start-up routine reset Qt's locale data, qttranslations5-l10n holds Qt's own texts.
+PACKAGES=(cmake g++ make qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libbenchmark-dev qttools5-dev
+          qttools5-dev-tools qtbase5-private-dev qttranslations5-l10n)
+# What scripts/test --qt6 builds against instead (the tools that the build also uses stay installed;
+# qt6-l10n-tools has the lrelease of Qt 6).
+QT6_PACKAGES=(cmake g++ make qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-l10n-tools)
 # Added by scripts/test --sanitize and scripts/fuzz: the compiler and its sanitizer and fuzzer runtimes.
 SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
 

@@ -19,8 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSaveFile>
 #include <QStatusBar>
 
@@ -49,7 +52,7 @@ DemoWindow::DemoWindow(QWidget *parent)
         if (client == static_cast<TesselClient *>(this))
             plugPluginToggles();
     });
-    setupGUI(QSize(900, 560), Default, QStringLiteral("tesseldemoui.rc"));
+    setupGUI(defaultWindowSize(), Default, QStringLiteral("tesseldemoui.rc"));
     // The menu bar may have been hidden in the last run.
     m_showMenuBar->setChecked(menuBar()->isVisibleTo(this));
     // After an update of the demo's UI file, say once what was kept of the user's own changes.
@@ -59,6 +62,24 @@ DemoWindow::DemoWindow(QWidget *parent)
     connect(m_editor->document(), &QTextDocument::modificationChanged, this, &DemoWindow::updateCaption);
     connect(actionCollection(), &OvActionCollection::actionHovered, this, &DemoWindow::showActionHelp);
     updateCaption();
+}
+
+QSize DemoWindow::defaultWindowSize() const
+{
+    // The first row holds the main toolbar, whose buttons show their texts, and the view toolbar's
+    // three icons; translated texts are often longer than the English ones.
+    const QFontMetrics metrics(font());
+    const char *const mainEntries[] = {"file_new", "file_open", "file_save", "edit_undo",
+                                       "edit_redo", "edit_cut",  "edit_copy", "edit_paste"};
+    int width = 3 * 40 + 60; // the view toolbar's buttons, handles and separators
+    for (const char *name : mainEntries) {
+        if (const QAction *action = actionCollection()->action(QLatin1String(name)))
+            width += metrics.horizontalAdvance(action->iconText()) + 44;
+    }
+    int available = width;
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        available = screen->availableGeometry().width();
+    return QSize(qBound(900, width, qMax(900, available)), 560);
 }
 
 DemoWindow::~DemoWindow()

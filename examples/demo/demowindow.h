@@ -56,6 +56,8 @@ private:
     // Shows or hides the menu bar; hiding it tells the user how to get it back.
     void setMenuBarShown(bool shown);
     void unlockToolBarsOnFirstRun();
+    // The size of a first start: wide enough for the first toolbar row in the user's language.
+    QSize defaultWindowSize() const;
     void plugPluginToggles();
     // Adds a freshly made plug-in to the factory, or removes and deletes the one that is on. A new
     // plug-in reads its UI file again, so it picks up shortcuts the user saved meanwhile.

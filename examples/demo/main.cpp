@@ -23,10 +23,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -34,13 +37,22 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tessel-demo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Tessel Demo"));
+    QApplication::setApplicationDisplayName(demoTr("Tessel Demo").toString());
     QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
+    // Qt's own texts (key names, standard dialogs) in the user's language, as the library's come.
+    QTranslator qtTranslator;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
+        QCoreApplication::installTranslator(&qtTranslator);
 
     // What the Help menu's about and bug report dialogs show. Reports go by e-mail, through the
     // library's mail helper.
-    OvAboutData about(QStringLiteral("tessel-demo"), QStringLiteral("Tessel Demo"), QStringLiteral("0.2"),
+    OvAboutData about(QStringLiteral("tessel-demo"), demoTr("Tessel Demo").toString(), QStringLiteral("0.2"),
                       demoTr("A small editor showing the Tessel library.").toString(), OvAboutLicense::LGPL_V2_1,
                       demoTr("(c) 2026 The Tessel developers").toString(), QString(),
                       QStringLiteral("https://tessel.example.org/"), QStringLiteral("bugs@tessel.example.org"));

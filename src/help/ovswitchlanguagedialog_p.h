@@ -29,6 +29,7 @@ protected Q_SLOTS:
     virtual void removeButtonClicked();
 
 private:
+    friend class OvSwitchLanguageDialogPrivate;
     std::unique_ptr<OvSwitchLanguageDialogPrivate> const d;
 };
 

@@ -475,9 +475,17 @@ void TesselWindow::slotStateChanged(const QString &newstate, bool reverse)
 void TesselWindow::saveNewToolbarConfig()
 {
     // Removing and adding the client again keeps plugged-in clients; the UI file is not read again.
+    // The clients added after the window go and come back with it, so that its menus keep their place
+    // before those of its plug-ins.
     TesselFactory *factory = guiFactory();
+    const QList<TesselClient *> clients = factory->clients();
+    const QList<TesselClient *> later = clients.mid(clients.indexOf(this) + 1);
+    for (int i = later.size() - 1; i >= 0; --i)
+        factory->removeClient(later.at(i));
     factory->removeClient(this);
     factory->addClient(this);
+    for (TesselClient *client : later)
+        factory->addClient(client);
     applyMainWindowSettings(toolbarEditorGroup(this));
 }
 

@@ -77,7 +77,8 @@ QSize OvShortcutsEditorDelegate::sizeHint(const QStyleOptionViewItem &option, co
 
 QTreeWidget *OvShortcutsEditorDelegate::treeWidget() const
 {
-    return static_cast<QTreeWidget *>(parent());
+    // Null while the tree is being destroyed, when events still reach this filter.
+    return qobject_cast<QTreeWidget *>(parent());
 }
 
 QTreeWidgetItem *OvShortcutsEditorDelegate::itemFromIndex(const QModelIndex &index) const
@@ -94,7 +95,8 @@ void OvShortcutsEditorDelegate::setBold(const QModelIndex &index, bool bold)
     if (item && item->type() == ActionItem) {
         static_cast<OvShortcutsEditorItem *>(item)->setNameBold(bold);
         // The name cell's font changed: let the view know.
-        treeWidget()->update(index.sibling(index.row(), OvShortcutsEditor::ActionNameColumn));
+        if (QTreeWidget *view = treeWidget())
+            view->update(index.sibling(index.row(), OvShortcutsEditor::ActionNameColumn));
     }
 }
 
@@ -102,7 +104,7 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
 {
     QTreeWidget *view = treeWidget();
     QTreeWidgetItem *item = itemFromIndex(index);
-    if (!item || item->type() != ActionItem)
+    if (!view || !item || item->type() != ActionItem)
         return;
 
     const int column = index.column();
@@ -192,8 +194,10 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Escape && m_editingIndex.isValid()) {
                 const QModelIndex editing = m_editingIndex;
                 itemActivated(editing);
-                treeWidget()->setFocus();
-                treeWidget()->selectionModel()->setCurrentIndex(editing, QItemSelectionModel::ClearAndSelect);
+                if (QTreeWidget *view = treeWidget()) {
+                    view->setFocus();
+                    view->selectionModel()->setCurrentIndex(editing, QItemSelectionModel::ClearAndSelect);
+                }
                 return true;
             }
             return false;
@@ -201,7 +205,7 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             return false;
         }
     }
-    if (o == treeWidget() && e->type() == QEvent::KeyPress) {
+    if (e->type() == QEvent::KeyPress && o == treeWidget() && o) {
         auto *keyEvent = static_cast<QKeyEvent *>(e);
         QTreeWidget *view = treeWidget();
         QItemSelectionModel *selection = view->selectionModel();
@@ -233,6 +237,8 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
 void OvShortcutsEditorDelegate::stealShortcut(const QKeySequence &seq, QAction *action)
 {
     QTreeWidget *view = treeWidget();
+    if (!view)
+        return;
     for (QTreeWidgetItemIterator it(view, QTreeWidgetItemIterator::NoChildren); *it; ++it) {
         if ((*it)->type() != ActionItem)
             continue;

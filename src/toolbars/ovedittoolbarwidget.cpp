@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -305,11 +306,40 @@ void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToo
     adjustSize();
     setMinimumSize(sizeHint());
 
+    // The editor stays open beside the window, so a plug-in may be switched off meanwhile. A client
+    // that comes back at once (a rebuild removes and adds every client) keeps its document.
+    if (factory) {
+        connect(factory, &TesselFactory::clientRemoved, this, [this]() {
+            QTimer::singleShot(0, this, &OvEditToolBarWidget::_ov_dropRemovedClients);
+        });
+    }
+
     OvActionCollection *collection = actionCollection();
     collection->addAssociatedWidget(this);
     const QList<QAction *> actions = collection->actions();
     for (QAction *action : actions)
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+void OvEditToolBarWidget::_ov_dropRemovedClients()
+{
+    if (!m_factory)
+        return;
+    const QList<TesselClient *> clients = m_factory->clients();
+    const int before = m_documents.size();
+    // Only the pointers are compared: a removed client may be deleted already.
+    m_documents.erase(std::remove_if(m_documents.begin(), m_documents.end(),
+                                     [&clients](const ToolBarDocument &document) {
+                                         return document.client
+                                             && (!document.collection || !clients.contains(document.client));
+                                     }),
+                      m_documents.end());
+    if (m_documents.size() == before)
+        return;
+    const QString current = m_currentToolBar.attribute(attrName);
+    m_currentDocument = -1;
+    m_currentToolBar = QDomElement();
+    fillToolBarCombo(current);
 }
 
 void OvEditToolBarWidget::save()
@@ -320,7 +350,7 @@ void OvEditToolBarWidget::save()
             continue;
         // Toolbars rearranged by dragging their buttons while the editor was open changed the
         // client's own document; the copy takes those that the editor itself left alone.
-        if (document.client) {
+        if (document.client && document.collection) {
             const QList<QDomElement> live = editableToolBars(document.client->domDocument().documentElement());
             for (const QDomElement &liveToolBar : live) {
                 const QString name = liveToolBar.attribute(attrName);
@@ -336,10 +366,14 @@ void OvEditToolBarWidget::save()
             }
             document.toolBars = editableToolBars(document.document.documentElement());
         }
-        // The user's copy replaces the application's menus rather than merging with them.
-        const QDomNodeList menus = document.document.elementsByTagName(QStringLiteral("Menu"));
-        for (int i = 0; i < menus.count(); ++i)
-            menus.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
+        // The user's copy replaces the application's menus and toolbars rather than merging with them;
+        // a toolbar whose actions only got a new icon or text is complete too, and merged into the
+        // standard toolbar again it would show the standard actions twice.
+        for (const QString &tag : {QStringLiteral("Menu"), QStringLiteral("ToolBar")}) {
+            const QDomNodeList containers = document.document.elementsByTagName(tag);
+            for (int i = 0; i < containers.count(); ++i)
+                containers.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
+        }
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }
@@ -769,8 +803,10 @@ void OvEditToolBarWidget::setIconText(const QString &text, bool hidden)
     document->modified = true;
     QDomElement properties = TesselFactory::actionPropertiesElement(document->document);
     QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
+    // The list shows icon texts without their accelerator markers; an "&" the user typed is a character,
+    // so it is doubled to stay one on the tool button.
     if (textChanged)
-        action.setAttribute(QStringLiteral("iconText"), text);
+        action.setAttribute(QStringLiteral("iconText"), QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (hiddenChanged)
         action.setAttribute(QStringLiteral("priority"), hidden ? QAction::LowPriority : QAction::NormalPriority);
     Q_EMIT enableOk(true);

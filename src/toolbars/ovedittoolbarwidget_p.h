@@ -9,6 +9,7 @@
 #include <QDomElement>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class QComboBox;
@@ -43,7 +44,8 @@ struct TESSEL_TESTS_EXPORT ToolBarDocument {
     QString file;
     QDomDocument document;
     int kind = MainClient;
-    OvActionCollection *collection = nullptr;
+    /// Guarded: a client's collection goes with the client, which may be deleted while the editor is open.
+    QPointer<OvActionCollection> collection;
     /// The client whose document this is a copy of (factory mode), null otherwise.
     TesselClient *client = nullptr;
     /// Names of the toolbars the editor changed in this document.
@@ -111,6 +113,10 @@ public:
 Q_SIGNALS:
     /// A command changed a document; the dialog may save.
     void enableOk(bool);
+
+private Q_SLOTS:
+    /// Drops the documents of clients that left the factory, which the editor can no longer rebuild.
+    void _ov_dropRemovedClients();
 
 private:
     void setupLayout();

@@ -183,8 +183,8 @@ void HelpMenuTest::actionIds()
         QCOMPARE(action->objectName(), entry.second);
         QCOMPARE(action->parent(), &help);
     }
+    // 7 lies within the enumeration's range (unlike -1, whose cast is undefined); no entry has it.
     QCOMPARE(help.action(OvHelpMenu::MenuId(7)), nullptr);
-    QCOMPARE(help.action(OvHelpMenu::MenuId(-1)), nullptr);
 }
 
 void HelpMenuTest::entriesOpenUrls_data()

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void rebuildMarksNothingDirty();
     void childClientPairDoesNotEndRebuild();
     void saveNewToolbarConfigKeepsClients();
+    void saveNewToolbarConfigKeepsOrder();
     void configureToolbarsSavesSettings();
     void slotStateChanged_data();
     void slotStateChanged();
@@ -735,13 +736,38 @@ void TesselWindowTest::saveNewToolbarConfigKeepsClients()
 
     w->saveNewToolbarConfig();
 
-    // The window's entries come back after the plug-in's; both are there, once.
+    // Both are there, once.
     QVERIFY(w->guiFactory()->clients().contains(&plugin));
     QStringList after = menuTexts(menuNamed(w, QStringLiteral("tools")));
     tools.sort();
     after.sort();
     QCOMPARE(after, tools);
     QCOMPARE(w->guiFactory()->clients().count(w), 1);
+}
+
+void TesselWindowTest::saveNewToolbarConfigKeepsOrder()
+{
+    TestWindow *w = newWindow();
+    w->setupGUI(TesselWindow::Default);
+    PluginClient plugin(QStringLiteral("<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><MenuBar>"
+                                       "<Menu name=\"file\"><text>&amp;File</text><Action name=\"plugin_action\"/></Menu>"
+                                       "<Menu name=\"extras\"><text>&amp;Extras</text><Action name=\"plugin_extra\"/></Menu>"
+                                       "</MenuBar></gui>"));
+    plugin.actionCollection()->addAction(QStringLiteral("plugin_action"))->setText(QStringLiteral("Plugin Action"));
+    plugin.actionCollection()->addAction(QStringLiteral("plugin_extra"))->setText(QStringLiteral("Plugin Extra"));
+    w->guiFactory()->addClient(&plugin);
+    const auto removePlugin = qScopeGuard([w, &plugin]() { w->guiFactory()->removeClient(&plugin); });
+    const QStringList bar = menuBarTexts(w);
+    const QStringList file = menuTexts(menuNamed(w, QStringLiteral("file")));
+    const QList<TesselClient *> clients = w->guiFactory()->clients();
+    QCOMPARE(file.first(), QStringLiteral("Open Thing"));
+
+    w->saveNewToolbarConfig();
+
+    // The window's menus stay before the plug-in's, and its entries before the plug-in's in a shared menu.
+    QCOMPARE(menuBarTexts(w), bar);
+    QCOMPARE(menuTexts(menuNamed(w, QStringLiteral("file"))), file);
+    QCOMPARE(w->guiFactory()->clients(), clients);
 }
 
 void TesselWindowTest::configureToolbarsSavesSettings()

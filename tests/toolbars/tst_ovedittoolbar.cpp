@@ -36,8 +36,11 @@ namespace
 class TestWindow : public TesselWindow
 {
 public:
-    TestWindow()
+    // @p standardAction adds "file_new", which the standard main toolbar also holds.
+    explicit TestWindow(bool standardAction = false)
     {
+        if (standardAction)
+            actionCollection()->addAction(QStringLiteral("file_new"))->setText(QStringLiteral("&New"));
         const char *const names[][2] = {{"app_open", "&Open Thing"}, {"app_save", "&Save Thing"},
                                         {"app_tool", "&Tool"},       {"app_zoom", "&Zoom"}};
         for (const auto &entry : names) {
@@ -153,12 +156,17 @@ private Q_SLOTS:
     void editableToolBars_data();
     void editableToolBars();
     void listsToolBarsOfAllClients();
+    void removedClientLeavesEditor();
     void itemLists();
     void defaultToolBar_data();
     void defaultToolBar();
     void commandsChangeDocument();
     void saveWritesLocalFileAndRebuilds();
     void iconAndTextWriteProperties();
+    void iconTextIsShownAsTyped_data();
+    void iconTextIsShownAsTyped();
+    void lookChangeKeepsToolBar_data();
+    void lookChangeKeepsToolBar();
     void toolBarDragWhileOpenSurvivesSave();
     void dropBetweenLists_data();
     void dropBetweenLists();
@@ -183,6 +191,7 @@ private Q_SLOTS:
 private:
     void makeWindow();
 
+    bool m_standardAction = false;
     std::unique_ptr<TestWindow> m_window;
     std::unique_ptr<PluginClient> m_plugin;
     QString m_localApp;
@@ -211,7 +220,7 @@ void TestOvEditToolBar::makeWindow()
     if (m_window && m_plugin)
         m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
-    m_window.reset(new TestWindow);
+    m_window.reset(new TestWindow(m_standardAction));
     m_window->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
     m_plugin.reset(new PluginClient);
     m_window->guiFactory()->addClient(m_plugin.get());
@@ -223,6 +232,7 @@ void TestOvEditToolBar::cleanup()
         m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
     m_window.reset();
+    m_standardAction = false;
     OvToolBar::setToolBarsEditable(false);
     TesselTest::cleanTestLocations();
 }
@@ -274,6 +284,31 @@ void TestOvEditToolBar::listsToolBarsOfAllClients()
 
     widget.selectToolBar(2);
     QCOMPARE(listNames(widget.currentList()), QStringList{"plugin_run"});
+}
+
+void TestOvEditToolBar::removedClientLeavesEditor()
+{
+    // The editor is not modal: a plug-in can be switched off, and deleted, while it is open.
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
+    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <plugin>"));
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_plugin.reset();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(widget.documents().size(), 1);
+    QStringList entries;
+    for (int i = 0; i < widget.toolBarCombo()->count(); ++i)
+        entries.append(widget.toolBarCombo()->itemText(i));
+    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>"}));
+    QCOMPARE(listNames(widget.currentList()), QStringList({"app_open", "separator_0", "app_save"}));
+
+    // The window's toolbars can still be edited and saved.
+    widget.currentList()->setCurrentRow(0);
+    widget.removeActive();
+    widget.save();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QVERIFY(!QFile::exists(m_localPlugin));
 }
 
 void TestOvEditToolBar::itemLists()
@@ -441,6 +476,72 @@ void TestOvEditToolBar::iconAndTextWriteProperties()
     QAction *openAction = m_window->actionCollection()->action(QStringLiteral("app_open"));
     QCOMPARE(openAction->iconText(), QStringLiteral("Open"));
     QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_save"))->priority(), QAction::LowPriority);
+}
+
+void TestOvEditToolBar::iconTextIsShownAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("buttonText");
+    QTest::newRow("plain") << QStringLiteral("Open") << QStringLiteral("Open");
+    QTest::newRow("ampersand") << QStringLiteral("Open & Go") << QStringLiteral("Open && Go");
+    QTest::newRow("ampersand before a letter") << QStringLiteral("A&B") << QStringLiteral("A&&B");
+}
+
+void TestOvEditToolBar::iconTextIsShownAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, buttonText);
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        widget.setIconText(typed, false);
+        widget.save();
+    }
+    // The text is no accelerator marker: the button shows it as typed, not with an underlined letter.
+    auto *toolBar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(toolBar);
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    auto *button = qobject_cast<QToolButton *>(toolBar->widgetForAction(open));
+    QVERIFY(button);
+    QCOMPARE(button->text(), buttonText);
+
+    // The editor opened again offers the text as typed.
+    OvEditToolBarWidget again;
+    again.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+    QCOMPARE(again.currentList()->item(0)->text(), typed);
+}
+
+void TestOvEditToolBar::lookChangeKeepsToolBar_data()
+{
+    QTest::addColumn<bool>("icon");
+    QTest::newRow("icon text") << false;
+    QTest::newRow("icon") << true;
+}
+
+void TestOvEditToolBar::lookChangeKeepsToolBar()
+{
+    QFETCH(bool, icon);
+    // The saved toolbar is complete: merged into the standard one again, it would hold its actions twice.
+    m_standardAction = true;
+    makeWindow();
+    const QStringList before = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
+    QVERIFY(before.contains(QStringLiteral("file_new")));
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        if (icon)
+            widget.setIcon(QStringLiteral("document-new"));
+        else
+            widget.setIconText(QStringLiteral("Brand New"), false);
+        widget.save();
+    }
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), before);
+
+    // The next start reads the saved file.
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), before);
 }
 
 void TestOvEditToolBar::toolBarDragWhileOpenSurvivesSave()

@@ -1,5 +1,7 @@
 #include "ovlocalizedstring.h"
 
+#include "ovtranslationcatalogue_p.h"
+
 #include <QRegularExpression>
 #include <QSharedData>
 #include <QStringList>
@@ -141,10 +143,14 @@ QString OvLocalizedString::toString() const
     const CatalogueState &state = catalogue();
     const bool usePlural = d->hasPlural && d->count != 1;
     QString pattern;
+    const QString domain = d->inApplicationDomain ? state.applicationDomain : d->domain;
     if (state.lookup) {
-        const QString domain = d->inApplicationDomain ? state.applicationDomain : d->domain;
         pattern = state.lookup(domain, d->context, d->text, d->hasPlural ? d->plural : QString(),
                                d->hasPlural ? d->count : -1);
+    } else if (d->hasPlural) {
+        pattern = OrvanPrivate::OvTranslationCatalogue::translatePlural(domain, d->context, d->text, d->count);
+    } else {
+        pattern = OrvanPrivate::OvTranslationCatalogue::translate(domain, d->context, d->text);
     }
     if (pattern.isNull())
         pattern = usePlural ? d->plural : d->text;
@@ -189,10 +195,13 @@ QString OvLocalizedString::removeAcceleratorMarker(const QString &text)
 bool OvLocalizedString::isApplicationTranslatedInto(const QString &language)
 {
     const CatalogueState &state = catalogue();
-    // The texts are written in English, so English needs no catalogue.
-    if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) || language == QLatin1String("C"))
+    // The texts are written in American English, which needs no catalogue; another English
+    // (en_GB, en_AU, ...) is a translation of its own and needs one, like any other language.
+    if (language == QLatin1String("en") || language == QLatin1String("en_US") || language == QLatin1String("C"))
         return true;
-    return state.hasLanguage ? state.hasLanguage(state.applicationDomain, language) : false;
+    if (state.hasLanguage)
+        return state.hasLanguage(state.applicationDomain, language);
+    return OrvanPrivate::OvTranslationCatalogue::hasCatalogue(state.applicationDomain, language);
 }
 
 void OvLocalizedString::setCatalogueLookup(const CatalogueLookup &lookup, const LanguageCheck &hasLanguage)

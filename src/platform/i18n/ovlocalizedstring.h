@@ -17,14 +17,21 @@ class OvLocalizedStringPrivate;
  * successive subs() calls, in call order, and toString() gives the final text. Semantic markup such as
  * "<application>Foo</application>" is rendered as plain text.
  *
- * The catalogue lookup sits behind one seam, setCatalogueLookup(): without a catalogue every text comes back
- * in English, which is also what happens for any text a catalogue does not know.
+ * Texts are looked up in Qt translation catalogues, one per domain and language ("<domain>.qm" in
+ * "locale/<language>/LC_MESSAGES/" below the data directories or in the resources), in the order of the
+ * languages in LANGUAGE and of the locale. A text no catalogue knows comes back in English.
+ *
+ * The lookup sits behind one seam, setCatalogueLookup(), so that a program or a test can put its own in
+ * place of the catalogues.
  */
 class TESSEL_EXPORT OvLocalizedString
 {
 public:
+    /// An empty text.
     OvLocalizedString();
+    /// Copies a text with its substitutions.
     OvLocalizedString(const OvLocalizedString &other);
+    /// Copies a text with its substitutions.
     OvLocalizedString &operator=(const OvLocalizedString &other);
     ~OvLocalizedString();
 
@@ -32,32 +39,41 @@ public:
     OvLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
     /// Fills the next placeholder with an integer; in a plural text the first integer is the count.
     OvLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// Fills the next placeholder with a long integer; in a plural text the first integer is the count.
     OvLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    /// Fills the next placeholder with an unsigned integer; in a plural text the first integer is the count.
     OvLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
 
     /// The final text in the user's language (English when there is no translation), substitutions made.
     QString toString() const;
 
+    /// Whether the English text is empty.
     bool isEmpty() const;
 
     /// The application's own translation domain; empty when the application set none.
     static QString applicationDomain();
+    /// Sets the application's own translation domain, used by translation calls with a null domain.
     static void setApplicationDomain(const QString &domain);
 
     /// The text without its accelerator marker: a single "&" before a character goes, "&&" becomes "&".
     static QString removeAcceleratorMarker(const QString &text);
 
-    /// Whether the application's domain has a translation into the given language code.
+    /// Whether the application's domain has a translation into the given language code. The source language
+    /// ("en", "en_US") and "C" need none and are always accepted; any other code, "en_GB" or "pt_BR" alike,
+    /// needs a catalogue of exactly that code.
     static bool isApplicationTranslatedInto(const QString &language);
 
     /**
      * The catalogue seam. A lookup gets (domain, context, singular, plural, count) and returns the translated
      * text, or a null QString when it has none. For texts without a plural form, plural is null and count -1.
-     * A null function (the default) means no catalogue.
+     * A null function (the default) means the translation catalogues. A null language check likewise
+     * answers from the catalogues.
      */
     using CatalogueLookup = std::function<QString(const QString &domain, const QString &context,
                                                   const QString &singular, const QString &plural, qlonglong count)>;
+    /// Answers whether a domain has a catalogue for a language code.
     using LanguageCheck = std::function<bool(const QString &domain, const QString &language)>;
+    /// Puts a lookup (and a language check) in place of the catalogues; null functions bring them back.
     static void setCatalogueLookup(const CatalogueLookup &lookup, const LanguageCheck &hasLanguage = LanguageCheck());
 
 private:

@@ -6,7 +6,10 @@
 class OvListWidgetSearchLinePrivate
 {
 public:
-    QPointer<QListWidget> list;
+    // The list, until it is destroyed. It is reached through list(): a list being destroyed still
+    // signals its model's reset after it has stopped being a QListWidget, and is then left alone.
+    QPointer<QObject> listObject;
+    QListWidget *list() const { return qobject_cast<QListWidget *>(listObject.data()); }
     Qt::CaseSensitivity sensitivity = Qt::CaseInsensitive;
     QMetaObject::Connection rowsInserted;
     QMetaObject::Connection modelReset;
@@ -26,19 +29,19 @@ OvListWidgetSearchLine::~OvListWidgetSearchLine() = default;
 QListWidget *OvListWidgetSearchLine::listWidget() const
 {
     Q_D(const OvListWidgetSearchLine);
-    return d->list.data();
+    return d->list();
 }
 
 void OvListWidgetSearchLine::setListWidget(QListWidget *listWidget)
 {
     Q_D(OvListWidgetSearchLine);
-    if (d->list) {
+    if (d->list()) {
         disconnect(d->rowsInserted);
         disconnect(d->modelReset);
-        for (int i = 0; i < d->list->count(); ++i)
-            d->list->item(i)->setHidden(false);
+        for (int i = 0; i < d->list()->count(); ++i)
+            d->list()->item(i)->setHidden(false);
     }
-    d->list = listWidget;
+    d->listObject = listWidget;
     setEnabled(listWidget != nullptr);
     if (!listWidget)
         return;
@@ -46,8 +49,8 @@ void OvListWidgetSearchLine::setListWidget(QListWidget *listWidget)
     d->rowsInserted = connect(listWidget->model(), &QAbstractItemModel::rowsInserted, this,
                               [this](const QModelIndex &, int first, int last) {
                                   Q_D(OvListWidgetSearchLine);
-                                  for (int row = first; row <= last && d->list; ++row) {
-                                      if (QListWidgetItem *item = d->list->item(row))
+                                  for (int row = first; row <= last && d->list(); ++row) {
+                                      if (QListWidgetItem *item = d->list()->item(row))
                                           item->setHidden(!itemMatches(item, text()));
                                   }
                               });
@@ -71,16 +74,16 @@ void OvListWidgetSearchLine::setCaseSensitivity(Qt::CaseSensitivity sensitivity)
 void OvListWidgetSearchLine::updateSearch(const QString &)
 {
     Q_D(OvListWidgetSearchLine);
-    if (!d->list)
+    if (!d->list())
         return;
     const QString search = text();
-    QListWidgetItem *current = d->list->currentItem();
-    for (int i = 0; i < d->list->count(); ++i) {
-        QListWidgetItem *item = d->list->item(i);
+    QListWidgetItem *current = d->list()->currentItem();
+    for (int i = 0; i < d->list()->count(); ++i) {
+        QListWidgetItem *item = d->list()->item(i);
         item->setHidden(!itemMatches(item, search));
     }
     if (current && !current->isHidden())
-        d->list->scrollToItem(current);
+        d->list()->scrollToItem(current);
 }
 
 void OvListWidgetSearchLine::clear()

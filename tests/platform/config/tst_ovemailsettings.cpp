@@ -37,7 +37,8 @@ void EMailSettingsTest::readsTheCurrentProfile()
     QCOMPARE(profiles, (QStringList{QStringLiteral("Default"), QStringLiteral("Work")}));
     settings.setProfile(QStringLiteral("Default"));
     QCOMPARE(settings.getSetting(OvEMailSettings::EmailAddress), QStringLiteral("jane@home.example.org"));
-    QCOMPARE(settings.getSetting(OvEMailSettings::Setting(99)), QString());
+    // 31 still lies within the enumeration's range, so the cast is defined; no setting has it.
+    QCOMPARE(settings.getSetting(OvEMailSettings::Setting(31)), QString());
 }
 
 void EMailSettingsTest::roundTrip()

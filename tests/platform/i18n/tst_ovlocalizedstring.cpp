@@ -361,7 +361,8 @@ void TestOvLocalizedString::translatedInto_data()
     QTest::addColumn<bool>("withCatalogue");
     QTest::addColumn<bool>("expected");
     QTest::newRow("English needs no catalogue") << "en" << false << true;
-    QTest::newRow("regional English") << "en_GB" << false << true;
+    QTest::newRow("American English") << "en_US" << false << true;
+    QTest::newRow("other English needs a catalogue") << "en_GB" << false << false;
     QTest::newRow("German without a catalogue") << "de" << false << false;
     QTest::newRow("German with a catalogue") << "de" << true << true;
     QTest::newRow("language the catalogue lacks") << "fr" << true << false;
