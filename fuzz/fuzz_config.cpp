@@ -6,8 +6,6 @@
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
 
-#include <QDir>
-#include <QFile>
 #include <QMap>
 
 namespace
@@ -53,18 +51,12 @@ QMap<QString, QByteArray> contentOf(OvConfig &config)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Fuzz::start(argc, argv, false);
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    {
-        QFile file(filePath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
+    Fuzz::writeFile(filePath(), QByteArray(reinterpret_cast<const char *>(data), int(size)));
     QMap<QString, QByteArray> before;
     {
         OvConfig config(filePath());

@@ -9,8 +9,6 @@
 
 #include <QColor>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QKeySequence>
 #include <QRect>
 #include <QSize>
@@ -37,7 +35,6 @@ QString filePath()
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Fuzz::start(argc, argv, false);
-    QDir().mkpath(QFileInfo(filePath()).absolutePath());
     return 0;
 }
 
@@ -55,12 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         value = "variant:" + QByteArray(streamedTypes[choice - textCount]) + ':' + rest.toBase64();
     value.replace('\n', ' ').replace('\r', ' ');
-    {
-        QFile file(filePath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        file.write("[G]\nk=" + value + "\n");
-    }
+    Fuzz::writeFile(filePath(), "[G]\nk=" + value + "\n");
 
     QVariant read;
     {

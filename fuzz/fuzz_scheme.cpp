@@ -13,8 +13,6 @@
 #include "uifiles_p.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 
 namespace
 {
@@ -30,28 +28,20 @@ QString dataDir()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     Fuzz::start(argc, argv, true);
     OrvanPrivate::setCurrentShortcutScheme(QStringLiteral("fuzzscheme"));
-    writeFile(dataDir() + QLatin1String("/installed.rc"), clientXml);
+    Fuzz::writeFile(dataDir() + QLatin1String("/installed.rc"), clientXml);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    if (!writeFile(dataDir() + QLatin1String("/fuzzapp/shortcuts/fuzzscheme"), bytes))
-        std::abort();
+    Fuzz::writeFile(dataDir() + QLatin1String("/fuzzapp/shortcuts/fuzzscheme"), bytes);
 
     OvMainWindow window;
     TesselBuilder builder(&window);
@@ -68,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(bytes);
     TesselClient::findVersionNumber(text);
     const QString local = dataDir() + QLatin1String("/local.rc");
-    writeFile(local, bytes);
+    Fuzz::writeFile(local, bytes);
     QString winner;
     OrvanPrivate::findMostRecentXMLFile({local, dataDir() + QLatin1String("/installed.rc")}, winner);
     return 0;

@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,6 +55,18 @@ inline void check(bool condition, const char *what, const QString &detail = QStr
 {
     if (!condition) {
         std::fprintf(stderr, "check failed: %s\n%s\n", what, qPrintable(detail));
+        std::abort();
+    }
+}
+
+// Writes @p bytes as the whole content of the file at @p path, making its folder first. A file the
+// harness cannot write is a fault of the set-up, not a finding: the harness stops.
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         std::abort();
     }
 }

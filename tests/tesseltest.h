@@ -95,16 +95,18 @@ inline QStringList menuTexts(const QMenu *menu)
     return texts;
 }
 
-// Answers every message box while it lives instead of showing it: warnings with two actions and
-// Cancel with the given answer, everything else with OK. The boxes seen are kept.
+// Answers every message box while it lives instead of showing it: boxes of the questioned type
+// (by default warnings with two actions and Cancel) with the given answer, everything else with OK.
+// The boxes seen are kept.
 class MessageBoxAnswerer
 {
 public:
-    explicit MessageBoxAnswerer(OvMessageBox::ButtonCode questionAnswer = OvMessageBox::Cancel)
+    explicit MessageBoxAnswerer(OvMessageBox::ButtonCode questionAnswer = OvMessageBox::Cancel,
+                                OvMessageBox::DialogType questioned = OvMessageBox::WarningTwoActionsCancel)
     {
-        OvMessageBox::setAutoAnswer([this, questionAnswer](const OvMessageBox::Request &request) {
+        OvMessageBox::setAutoAnswer([this, questionAnswer, questioned](const OvMessageBox::Request &request) {
             requests.append(request);
-            return int(request.type == OvMessageBox::WarningTwoActionsCancel ? questionAnswer : OvMessageBox::Ok);
+            return int(request.type == questioned ? questionAnswer : OvMessageBox::Ok);
         });
     }
     ~MessageBoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
@@ -117,7 +119,60 @@ public:
                                  [type](const OvMessageBox::Request &r) { return r.type == type; }));
     }
 
+    // The titles of the boxes seen, in order.
+    QStringList titles() const
+    {
+        QStringList result;
+        for (const OvMessageBox::Request &request : requests)
+            result << request.title;
+        return result;
+    }
+
     QList<OvMessageBox::Request> requests;
+};
+
+// Answers the shortcut conflict questions (warnings with Continue and Cancel) with the given
+// answer, everything else with OK. The boxes seen are kept.
+class ConflictAnswerer : public MessageBoxAnswerer
+{
+public:
+    explicit ConflictAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
+        : MessageBoxAnswerer(answer, OvMessageBox::WarningContinueCancel)
+    {
+    }
+};
+
+// A catalogue for the "tessel5" domain while it lives: each (context, text) pair it knows reads as
+// "T:" and the text (the plural text where the count asks for it); everything else stays English.
+class FakeCatalogue
+{
+public:
+    explicit FakeCatalogue(const QList<QPair<QString, QString>> &known)
+    {
+        OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
+                                                      const QString &singular, const QString &plural, qlonglong count) {
+            if (domain != QLatin1String("tessel5") || !known.contains({context, singular}))
+                return QString();
+            return QStringLiteral("T:") + (count == 1 || plural.isNull() ? singular : plural);
+        });
+    }
+    // A catalogue that knows @p texts without a context.
+    explicit FakeCatalogue(const QStringList &texts)
+        : FakeCatalogue(withoutContext(texts))
+    {
+    }
+    ~FakeCatalogue() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); }
+    FakeCatalogue(const FakeCatalogue &) = delete;
+    FakeCatalogue &operator=(const FakeCatalogue &) = delete;
+
+private:
+    static QList<QPair<QString, QString>> withoutContext(const QStringList &texts)
+    {
+        QList<QPair<QString, QString>> known;
+        for (const QString &text : texts)
+            known.append({QString(), text});
+        return known;
+    }
 };
 
 // Records what the library logs while it is alive and passes every message on, so that

@@ -39,6 +39,19 @@ QDomElement findToolBarElement(const QDomElement &root, const QString &name)
     return QDomElement();
 }
 
+// The "ToolBar" element called @p name below the root of @p doc, made at the end where there is none.
+QDomElement toolBarElementOrNew(QDomDocument &doc, const QString &name)
+{
+    QDomElement root = doc.documentElement();
+    QDomElement toolbar = findToolBarElement(root, name);
+    if (toolbar.isNull()) {
+        toolbar = doc.createElement(QStringLiteral("ToolBar"));
+        toolbar.setAttribute(QStringLiteral("name"), name);
+        root.appendChild(toolbar);
+    }
+    return toolbar;
+}
+
 bool isNotEditable(const QDomElement &toolbar)
 {
     return toolbar.attribute(QStringLiteral("noEdit")) == QLatin1String("true");
@@ -52,6 +65,24 @@ bool readClientDocument(const TesselClient *client, QDomDocument &doc)
     if (text.isEmpty() || !parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
         // Writing anyway would put an empty or broken local copy in front of the real file.
         qCWarning(TESSEL_LOG) << "Cannot read the UI description file" << client->xmlFile() << errorMessage;
+        return false;
+    }
+    return true;
+}
+
+// The UI description of the client owning @p collection, read for a change to the toolbar called
+// @p toolbarName: the client, the parsed document and the toolbar's element in it (null where the
+// description has none). False where the collection has no client, the description cannot be
+// read, or it marks the toolbar as not editable.
+bool readToolBarDescription(const OvActionCollection *collection, const QString &toolbarName, TesselClient *&client,
+                            QDomDocument &doc, QDomElement &toolbar)
+{
+    client = const_cast<TesselClient *>(collection->parentGUIClient());
+    if (!client || !readClientDocument(client, doc))
+        return false;
+    toolbar = findToolBarElement(doc.documentElement(), toolbarName);
+    if (!toolbar.isNull() && isNotEditable(toolbar)) {
+        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
         return false;
     }
     return true;
@@ -212,6 +243,15 @@ OvActionCollection *OvMenuMenuHandler::findCollection(QAction *action) const
     return nullptr;
 }
 
+OvActionCollection *OvMenuMenuHandler::popupActionCollection() const
+{
+    OvActionCollection *collection = findCollection(m_popupAction);
+    if (!collection)
+        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot find the action collection for action ")
+                + m_popupAction->objectName();
+    return collection;
+}
+
 QList<OvToolBar *> OvMenuMenuHandler::toolBarsHolding(QAction *action) const
 {
     QList<OvToolBar *> holding;
@@ -269,11 +309,9 @@ void OvMenuMenuHandler::slotAddToToolBar(int index)
         return;
     QAction *action = m_popupAction;
     const QString name = action->objectName();
-    OvActionCollection *collection = findCollection(action);
-    if (!collection) {
-        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot find the action collection for action ") + name;
+    OvActionCollection *collection = popupActionCollection();
+    if (!collection)
         return;
-    }
 
     const QList<OvToolBar *> toolbars = window->toolBars();
     // The entries were built from this list just before the context menu ran; an index outside it
@@ -283,37 +321,21 @@ void OvMenuMenuHandler::slotAddToToolBar(int index)
     OvToolBar *toolbar = toolbars.at(index);
     toolbar->addAction(action);
 
-    auto *client = const_cast<TesselClient *>(collection->parentGUIClient());
-    if (!client)
-        return;
+    TesselClient *client = nullptr;
     QDomDocument doc;
-    if (!readClientDocument(client, doc))
+    QDomElement element;
+    if (!readToolBarDescription(collection, toolbar->objectName(), client, doc, element))
         return;
-    QDomElement root = doc.documentElement();
-    QDomElement element = findToolBarElement(root, toolbar->objectName());
-    if (!element.isNull() && isNotEditable(element)) {
-        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
-        return;
-    }
-    if (element.isNull()) {
-        element = doc.createElement(QStringLiteral("ToolBar"));
-        element.setAttribute(QStringLiteral("name"), toolbar->objectName());
-        root.appendChild(element);
-    }
+    if (element.isNull())
+        element = toolBarElementOrNew(doc, toolbar->objectName());
     TesselFactory::findActionByName(element, name, true);
     if (!TesselFactory::saveConfigFile(doc, client->localXMLFile(), QString()))
         return;
 
     // The client's merged document gets the same entry, so that building its GUI again shows it.
     QDomDocument inMemory = client->domDocument();
-    QDomElement memoryRoot = inMemory.documentElement();
-    if (!memoryRoot.isNull()) {
-        QDomElement memoryToolBar = findToolBarElement(memoryRoot, toolbar->objectName());
-        if (memoryToolBar.isNull()) {
-            memoryToolBar = inMemory.createElement(QStringLiteral("ToolBar"));
-            memoryToolBar.setAttribute(QStringLiteral("name"), toolbar->objectName());
-            memoryRoot.appendChild(memoryToolBar);
-        }
+    if (!inMemory.documentElement().isNull()) {
+        QDomElement memoryToolBar = toolBarElementOrNew(inMemory, toolbar->objectName());
         TesselFactory::findActionByName(memoryToolBar, name, true);
     }
     rebuildClient(client);
@@ -328,22 +350,14 @@ void OvMenuMenuHandler::slotRemoveFromToolBar(int index)
         return;
     QAction *action = m_popupAction;
     const QString name = action->objectName();
-    OvActionCollection *collection = findCollection(action);
-    if (!collection) {
-        qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot find the action collection for action ") + name;
+    OvActionCollection *collection = popupActionCollection();
+    if (!collection)
         return;
-    }
-    auto *client = const_cast<TesselClient *>(collection->parentGUIClient());
-    if (!client)
-        return;
+    TesselClient *client = nullptr;
     QDomDocument doc;
-    if (!readClientDocument(client, doc))
+    QDomElement element;
+    if (!readToolBarDescription(collection, toolbar->objectName(), client, doc, element))
         return;
-    QDomElement element = findToolBarElement(doc.documentElement(), toolbar->objectName());
-    if (!element.isNull() && isNotEditable(element)) {
-        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
-        return;
-    }
     toolbar->removeAction(action);
 
     QDomElement entry = element.isNull() ? QDomElement() : TesselFactory::findActionByName(element, name, false);

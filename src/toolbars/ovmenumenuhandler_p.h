@@ -59,6 +59,8 @@ private:
     void createToolBarActions();
     TesselClient *builderClient() const;
     OvActionCollection *findCollection(QAction *action) const;
+    /// The collection of the action the context menu is for; null, with a warning, where none has it.
+    OvActionCollection *popupActionCollection() const;
     QList<OvActionCollection *> factoryCollections() const;
     QList<OvToolBar *> toolBarsHolding(QAction *action) const;
     /// Builds the GUI of every client of @p client's factory again, once the event loop runs.

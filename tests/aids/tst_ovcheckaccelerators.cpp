@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -300,14 +299,7 @@ void OvCheckAcceleratorsTest::reportTextTranslated()
                                QStringLiteral("<h2>Accelerators removed</h2>"),
                                QStringLiteral("<h2>Accelerators added (just for your info)</h2>"),
                                QStringLiteral("Old Text"), QStringLiteral("New Text")};
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &, qlonglong) {
-        if (domain == QLatin1String("tessel5") && context.isEmpty() && known.contains(singular))
-            return QStringLiteral("T:") + singular;
-        return QString();
-    });
-    const auto noCatalogue =
-        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    const TesselTest::FakeCatalogue catalogue(known);
 
     QCOMPARE(OvCheckAccelerators::reportText(QStringLiteral("<tr><td>A</td></tr>"),
                                              QStringLiteral("<tr><td>C</td><td>D</td></tr>"),

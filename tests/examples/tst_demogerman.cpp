@@ -1,6 +1,7 @@
 #include "tesseltest.h"
 
 #include "demowindow.h"
+#include "menuaccelerator_p.h"
 #include "ovtranslationcatalogue_p.h"
 
 #include <QMenu>
@@ -44,21 +45,6 @@ QList<Entry> demoMenus(const QByteArray &language)
     collectEntries(QStringLiteral("menu bar"), window->menuBar()->actions(), entries);
     delete window.data();
     return entries;
-}
-
-// The accelerator of a text: the character after a single "&", lower case; null without one.
-QChar acceleratorOf(const QString &text)
-{
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (text.at(i) != QLatin1Char('&'))
-            continue;
-        if (text.at(i + 1) == QLatin1Char('&')) {
-            ++i;
-            continue;
-        }
-        return text.at(i + 1).toLower();
-    }
-    return QChar();
 }
 
 } // namespace
@@ -112,7 +98,7 @@ void TestDemoGerman::acceleratorsAreUniqueInEachMenu()
     QHash<QString, QHash<QChar, QString>> seen;
     QStringList clashes;
     for (const Entry &entry : qAsConst(m_german)) {
-        const QChar accelerator = acceleratorOf(entry.text);
+        const QChar accelerator = OrvanPrivate::acceleratorOf(entry.text);
         if (accelerator.isNull())
             continue;
         QHash<QChar, QString> &inMenu = seen[entry.menu];

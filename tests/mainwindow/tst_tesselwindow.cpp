@@ -464,14 +464,7 @@ void TesselWindowTest::catalogueKeyedOnTheTexts()
         QStringLiteral("Find Action…"), QStringLiteral("Ambiguous Shortcuts"),
         QStringLiteral("There are two actions (%1, %2) that want to use the same shortcut (%3). This is most "
                        "probably a bug. Please report it in ")};
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &, qlonglong) {
-        if (domain == QLatin1String("tessel5") && context.isEmpty() && known.contains(singular))
-            return QStringLiteral("T:") + singular;
-        return QString();
-    });
-    const auto noCatalogue =
-        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    const TesselTest::FakeCatalogue catalogue(known);
 
     TestWindow *w = newWindow();
     QCOMPARE(OvLocalizedString::removeAcceleratorMarker(

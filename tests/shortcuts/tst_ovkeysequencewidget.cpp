@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -21,31 +20,7 @@ Q_DECLARE_METATYPE(OvKeySequenceWidget::ShortcutTypes)
 
 namespace {
 
-// Answers every message box with a fixed code and remembers the boxes.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
-    {
-        OvMessageBox::setAutoAnswer([this, answer](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(request.type == OvMessageBox::WarningContinueCancel ? answer : OvMessageBox::Ok);
-        });
-    }
-    ~BoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-    BoxAnswerer(const BoxAnswerer &) = delete;
-    BoxAnswerer &operator=(const BoxAnswerer &) = delete;
-
-    QStringList titles() const
-    {
-        QStringList result;
-        for (const auto &r : requests)
-            result << r.title;
-        return result;
-    }
-
-    QList<OvMessageBox::Request> requests;
-};
+using BoxAnswerer = TesselTest::ConflictAnswerer;
 
 KeySequenceRecorder *recorderOf(QWidget *widget)
 {
@@ -77,19 +52,6 @@ QKeySequence ks(const char *text)
 QList<QKeySequence> listOf(const QString &text)
 {
     return text.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(text, QKeySequence::PortableText);
-}
-
-// A catalogue that knows each (context, text) pair given and translates it to "T:" and the text; any
-// other context or text stays English. The catalogue goes with the returned guard.
-auto catalogueOf(const QList<QPair<QString, QString>> &known)
-{
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &plural, qlonglong count) {
-        if (domain != QLatin1String("tessel5") || !known.contains({context, singular}))
-            return QString();
-        return QStringLiteral("T:") + (count == 1 || plural.isNull() ? singular : plural);
-    });
-    return qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
 }
 
 QString configured(const QString &group, const QString &key)
@@ -527,7 +489,7 @@ void tst_OvKeySequenceWidget::acceptedSequenceDropsSteals()
 void tst_OvKeySequenceWidget::catalogueKeyedOnTheTexts()
 {
     const QString none;
-    const auto catalogue = catalogueOf(
+    const TesselTest::FakeCatalogue catalogue(
         {{QStringLiteral("@title:window"), QStringLiteral("Shortcut conflict")},
          {none, QStringLiteral("<qt>The '%1' key combination is already used by the <b>%2</b> action.<br>"
                                "Please select a different one.</qt>")},

@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -35,6 +34,8 @@ using namespace OrvanPrivate;
 
 namespace {
 
+using BoxAnswerer = TesselTest::ConflictAnswerer;
+
 QKeySequence ks(const char *text)
 {
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
@@ -45,23 +46,6 @@ QList<QKeySequence> ksl(const char *text)
     const QString t = QString::fromLatin1(text);
     return t.isEmpty() ? QList<QKeySequence>() : QKeySequence::listFromString(t, QKeySequence::PortableText);
 }
-
-// Answers the conflict questions with a fixed code and counts them.
-class BoxAnswerer
-{
-public:
-    explicit BoxAnswerer(OvMessageBox::ButtonCode answer = OvMessageBox::Continue)
-    {
-        OvMessageBox::setAutoAnswer([this, answer](const OvMessageBox::Request &request) {
-            requests.append(request);
-            return int(request.type == OvMessageBox::WarningContinueCancel ? answer : OvMessageBox::Ok);
-        });
-    }
-    ~BoxAnswerer() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); }
-    BoxAnswerer(const BoxAnswerer &) = delete;
-    BoxAnswerer &operator=(const BoxAnswerer &) = delete;
-    QList<OvMessageBox::Request> requests;
-};
 
 // Two collections as an application and a plug-in have them: "Demo" with a category "File" and
 // loose actions, "Extras" with actions of its own.
@@ -96,6 +80,13 @@ struct Fixture {
         action->setText(QString::fromLatin1(text));
         collection.setDefaultShortcuts(action, ksl(keys));
         return action;
+    }
+
+    // Both collections, the application's first.
+    void addTo(OvShortcutsEditor &editor)
+    {
+        editor.addCollection(&app);
+        editor.addCollection(&plugin);
     }
 
     OvActionCollection app;
@@ -214,8 +205,7 @@ void tst_OvShortcutsEditor::treeStructure()
     Fixture f;
     OvShortcutsEditor editor(nullptr);
     QCOMPARE(editor.objectName(), QStringLiteral("OvShortcutsDialog"));
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     // A second collection with an equal title and an equal category joins the existing rows.
     OvActionCollection more(static_cast<QObject *>(nullptr), QStringLiteral("editormore"));
     QAction *close = Fixture::make(more, "file_close", "&Close", "Ctrl+W");
@@ -355,8 +345,7 @@ void tst_OvShortcutsEditor::inPlaceEditAndUndo()
     BoxAnswerer boxes;
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QTreeWidget *tree = treeOf(&editor);
@@ -591,8 +580,7 @@ void tst_OvShortcutsEditor::resetToDefaults()
     f.open->setShortcuts({});
     f.upper->setShortcut(ks("Ctrl+U"));
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QSignalSpy keyChange(&editor, &OvShortcutsEditor::keyChange);
     editor.allDefault();
     QCOMPARE(f.copy->shortcuts(), ksl("Ctrl+C; Ctrl+Ins"));
@@ -615,8 +603,7 @@ void tst_OvShortcutsEditor::saveAndReload()
 {
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QTreeWidget *tree = treeOf(&editor);
     itemFor(tree, f.open)->setKeySequence(1, ks("Alt+O"));
     itemFor(tree, f.count)->setKeySequence(2, ks("Alt+W"));
@@ -676,8 +663,7 @@ void tst_OvShortcutsEditor::exportImportRoundTrip()
     f.open->setShortcuts({});
     f.kill->setShortcuts({ks("Ctrl+K, Ctrl+K"), ks("Alt+K")});
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     {
         OvConfig config(path, OvConfig::SimpleConfig);
         editor.exportConfiguration(&config);
@@ -749,8 +735,7 @@ void tst_OvShortcutsEditor::searchByText()
     QFETCH(QStringList, visible);
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
     QVERIFY(line);
     QTest::keyClicks(line, text);
@@ -764,8 +749,7 @@ void tst_OvShortcutsEditor::searchByKeys()
     Fixture f;
     f.item2->setShortcuts({QKeySequence(), ks("Ctrl+K, Ctrl+D")});
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
     QTreeWidget *tree = treeOf(&editor);
@@ -827,8 +811,7 @@ void tst_OvShortcutsEditor::printedDocument()
 {
     Fixture f;
     OvShortcutsEditor editor(nullptr);
-    editor.addCollection(&f.app);
-    editor.addCollection(&f.plugin);
+    f.addTo(editor);
     QTextDocument document;
     writeShortcutsDocument(treeOf(&editor), &document);
     const QString text = document.toPlainText();
@@ -882,14 +865,7 @@ void tst_OvShortcutsEditor::catalogueKeyedOnTheTexts()
         {QStringLiteral("@option:radio"), QStringLiteral("Custom:")}};
     for (const QString &header : headers)
         known.append({none, header});
-    OvLocalizedString::setCatalogueLookup([known](const QString &domain, const QString &context,
-                                                  const QString &singular, const QString &, qlonglong) {
-        if (domain == QLatin1String("tessel5") && known.contains({context, singular}))
-            return QStringLiteral("T:") + singular;
-        return QString();
-    });
-    const auto noCatalogue =
-        qScopeGuard([]() { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    const TesselTest::FakeCatalogue catalogue(known);
 
     Fixture f;
     f.count->setShortcuts({ks("Ctrl+Shift+W"), ks("Alt+W")});

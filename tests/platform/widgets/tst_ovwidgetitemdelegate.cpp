@@ -43,6 +43,21 @@ protected:
     }
 };
 
+// A list view of the given rows with a counting delegate, not yet shown.
+struct DelegateList {
+    explicit DelegateList(const QStringList &rows)
+        : model(rows)
+        , delegate(&view)
+    {
+        view.setModel(&model);
+        view.setItemDelegate(&delegate);
+    }
+
+    QStringListModel model;
+    QListView view;
+    CountingDelegate delegate;
+};
+
 class WidgetItemDelegateTest : public QObject
 {
     Q_OBJECT
@@ -66,63 +81,54 @@ private:
 
 void WidgetItemDelegateTest::widgetsFollowRows()
 {
-    QStringListModel model({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-                            QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h")});
-    QListView view;
-    view.setModel(&model);
+    DelegateList list({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+                       QStringLiteral("e"), QStringLiteral("f"), QStringLiteral("g"), QStringLiteral("h")});
+    QListView &view = list.view;
     view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    CountingDelegate delegate(&view);
-    view.setItemDelegate(&delegate);
     view.resize(200, 120);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     QTRY_VERIFY(labelFor(view, QStringLiteral("h")));
-    QCOMPARE(delegate.made, 8);
+    QCOMPARE(list.delegate.made, 8);
     // Widgets sit at their place relative to their row.
     QLabel *b = labelFor(view, QStringLiteral("b"));
-    QTRY_COMPARE(b->pos(), view.visualRect(model.index(1)).topLeft() + QPoint(5, 2));
+    QTRY_COMPARE(b->pos(), view.visualRect(list.model.index(1)).topLeft() + QPoint(5, 2));
 
     // Scrolling moves them with the rows.
     view.verticalScrollBar()->setValue(50);
-    QTRY_COMPARE(b->pos(), view.visualRect(model.index(1)).topLeft() + QPoint(5, 2));
-    QCOMPARE(delegate.made, 8);
+    QTRY_COMPARE(b->pos(), view.visualRect(list.model.index(1)).topLeft() + QPoint(5, 2));
+    QCOMPARE(list.delegate.made, 8);
 }
 
 void WidgetItemDelegateTest::modelChanges()
 {
-    QStringListModel model({QStringLiteral("a"), QStringLiteral("b")});
-    QListView view;
-    view.setModel(&model);
-    CountingDelegate delegate(&view);
-    view.setItemDelegate(&delegate);
+    DelegateList list({QStringLiteral("a"), QStringLiteral("b")});
+    QListView &view = list.view;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(labelFor(view, QStringLiteral("b")));
 
     QPointer<QLabel> b = labelFor(view, QStringLiteral("b"));
-    model.removeRows(1, 1);
+    list.model.removeRows(1, 1);
     QTRY_VERIFY(!b);
-    model.insertRows(1, 1);
-    model.setData(model.index(1), QStringLiteral("new"));
+    list.model.insertRows(1, 1);
+    list.model.setData(list.model.index(1), QStringLiteral("new"));
     QTRY_VERIFY(labelFor(view, QStringLiteral("new")));
     QCOMPARE(view.viewport()->findChildren<QLabel *>(QStringLiteral("rowLabel")).size(), 2);
 }
 
 void WidgetItemDelegateTest::noEndlessLayout()
 {
-    QStringListModel model({QStringLiteral("a"), QStringLiteral("b")});
-    QListView view;
-    view.setModel(&model);
-    CountingDelegate delegate(&view);
-    view.setItemDelegate(&delegate);
+    DelegateList list({QStringLiteral("a"), QStringLiteral("b")});
+    QListView &view = list.view;
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(labelFor(view, QStringLiteral("b")));
     QTest::qWait(100);
-    const int placed = delegate.placed;
+    const int placed = list.delegate.placed;
     QTest::qWait(200);
-    QCOMPARE(delegate.placed, placed);
+    QCOMPARE(list.delegate.placed, placed);
 }
 
 void WidgetItemDelegateTest::deletingDelegateDeletesWidgets()
