@@ -174,25 +174,28 @@ void TestOvTranslationCatalogue::translate()
 void TestOvTranslationCatalogue::plural_data()
 {
     QTest::addColumn<QByteArray>("language");
-    QTest::addColumn<int>("count");
+    QTest::addColumn<qlonglong>("count");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("German one") << QByteArray("de") << 1 << "1 Datei";
-    QTest::newRow("German none") << QByteArray("de") << 0 << "0 Dateien";
-    QTest::newRow("German many") << QByteArray("de") << 21 << "21 Dateien";
-    QTest::newRow("Polish one") << QByteArray("pl") << 1 << "1 plik";
-    QTest::newRow("Polish few") << QByteArray("pl") << 3 << "3 pliki";
-    QTest::newRow("Polish many") << QByteArray("pl") << 5 << "5 plików";
-    QTest::newRow("Polish few again past twenty") << QByteArray("pl") << 22 << "22 pliki";
-    QTest::newRow("Polish teens are many") << QByteArray("pl") << 12 << "12 plików";
-    QTest::newRow("English one") << QByteArray() << 1 << "1 file";
-    QTest::newRow("English many") << QByteArray() << 2 << "2 files";
+    QTest::newRow("German one") << QByteArray("de") << 1LL << "1 Datei";
+    QTest::newRow("German none") << QByteArray("de") << 0LL << "0 Dateien";
+    QTest::newRow("German many") << QByteArray("de") << 21LL << "21 Dateien";
+    QTest::newRow("Polish one") << QByteArray("pl") << 1LL << "1 plik";
+    QTest::newRow("Polish few") << QByteArray("pl") << 3LL << "3 pliki";
+    QTest::newRow("Polish many") << QByteArray("pl") << 5LL << "5 plików";
+    QTest::newRow("Polish few again past twenty") << QByteArray("pl") << 22LL << "22 pliki";
+    QTest::newRow("Polish teens are many") << QByteArray("pl") << 12LL << "12 plików";
+    QTest::newRow("English one") << QByteArray() << 1LL << "1 file";
+    QTest::newRow("English many") << QByteArray() << 2LL << "2 files";
+    QTest::newRow("Polish count beyond int keeps its last digits") << QByteArray("pl") << 5000000002LL
+                                                                   << "5000000002 pliki";
+    QTest::newRow("Polish negative count") << QByteArray("pl") << -3LL << "-3 pliki";
 }
 
 void TestOvTranslationCatalogue::plural()
 {
     QFETCH(QByteArray, language);
-    QFETCH(int, count);
+    QFETCH(qlonglong, count);
     QFETCH(QString, expected);
 
     useLanguages(language);
