@@ -13,7 +13,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tessel-bench-count hand|uiloader|creategui|clients10|clients100|clients1000 REPEAT\n");
+        std::fprintf(stderr, "usage: tessel-bench-count hand|uiloader|creategui|clientsN|collectionN REPEAT\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -36,6 +36,8 @@ int main(int argc, char **argv)
                 return 3;
         } else if (std::strcmp(name, "creategui") == 0)
             Bench::buildCreateGui();
+        else if (std::strncmp(name, "collection", 10) == 0)
+            Bench::fillCollection(std::atoi(name + 10));
         else if (clients)
             clients->addAndRemove();
         else

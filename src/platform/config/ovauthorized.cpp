@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 
@@ -41,18 +42,25 @@ QVector<FileStamp> stampsOf(const QStringList &paths)
     return stamps;
 }
 
-// The refused keys of the application's configuration, read once per change of it. While the
-// application holds its configuration open, a change shows as a new generation of that store (a
-// write, a save, a re-read); while nobody holds it, as a change of one of its files on disk. Either
-// way the next question after a change reads the restrictions again, exactly where opening the
-// configuration for every question would have seen the change.
+// The refused keys of the application's configuration, read once per change of it.
+//
+// While the application holds its configuration open, a change shows as a new generation of that
+// store (a write, a save, a re-read) and is seen by the next question. While nobody holds it, the
+// files on disk answer: a change through any store of this process is seen at once (every store
+// activity makes a new generation), and a change by another program once its files look different.
+// Looking at the files costs more than the answer itself, so after a look they are trusted until
+// control returns to the event loop or half a second has passed, whichever comes first: a window
+// built in one go asks hundreds of times and looks once.
 struct Restrictions {
     bool valid = false;
     QString name;
     const OvConfig *store = nullptr;
-    quint64 generation = 0;
+    quint64 generation = 0;    // of the store read from, or the latest of all stores for the files
     QVector<FileStamp> stamps; // when read from disk without an open store
     QSet<QString> refused;
+    bool filesTrusted = false;
+    bool lapsePosted = false;
+    QElapsedTimer trustedSince;
 
     void readFrom(const OvConfigPrivate *config)
     {
@@ -73,6 +81,29 @@ struct Restrictions {
         }
     }
 
+    bool filesStillTrusted(const QString &current) const
+    {
+        return valid && !store && filesTrusted && name == current
+            && generation == OvConfigPrivate::latestGeneration() && trustedSince.elapsed() < 500;
+    }
+
+    void trustFiles()
+    {
+        filesTrusted = true;
+        trustedSince.start();
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app || lapsePosted)
+            return;
+        lapsePosted = true;
+        QMetaObject::invokeMethod(
+            app,
+            [this]() {
+                filesTrusted = false;
+                lapsePosted = false;
+            },
+            Qt::QueuedConnection);
+    }
+
     void refresh()
     {
         const QString current = QCoreApplication::applicationName() + QLatin1String("rc");
@@ -86,16 +117,20 @@ struct Restrictions {
             store = open;
             generation = config->generation;
             stamps.clear();
+            filesTrusted = false;
         } else {
+            if (filesStillTrusted(current))
+                return;
             // Stamped before reading: a file changed while it is read is read again next time.
             QVector<FileStamp> now = stampsOf(OvConfigPrivate::levelFiles(current, mode, type).all());
-            if (valid && name == current && !store && stamps == now)
-                return;
-            const OvConfig config(current, mode, type);
-            readFrom(OvConfigPrivate::get(&config));
-            store = nullptr;
-            generation = 0;
-            stamps = std::move(now);
+            if (!(valid && name == current && !store && stamps == now)) {
+                const OvConfig config(current, mode, type);
+                readFrom(OvConfigPrivate::get(&config));
+                store = nullptr;
+                stamps = std::move(now);
+            }
+            generation = OvConfigPrivate::latestGeneration();
+            trustFiles();
         }
         name = current;
         valid = true;

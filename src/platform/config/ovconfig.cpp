@@ -68,10 +68,22 @@ QStringList OvConfigPrivate::LevelFiles::all() const
     return paths + defaults;
 }
 
-quint64 OvConfigPrivate::nextGeneration()
+namespace {
+std::atomic<quint64> &generationCounter()
 {
     static std::atomic<quint64> counter{0};
-    return ++counter;
+    return counter;
+}
+} // namespace
+
+quint64 OvConfigPrivate::nextGeneration()
+{
+    return ++generationCounter();
+}
+
+quint64 OvConfigPrivate::latestGeneration()
+{
+    return generationCounter();
 }
 
 void OvConfigPrivate::load()
@@ -401,6 +413,8 @@ bool OvConfig::isDirty() const
 void OvConfig::setSystemDefaultDirs(const QStringList &dirs)
 {
     systemDirsOverride() = dirs;
+    // Other files answer now.
+    OvConfigPrivate::nextGeneration();
 }
 
 QStringList OvConfig::systemDefaultDirs(QStandardPaths::StandardLocation type)

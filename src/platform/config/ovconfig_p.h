@@ -35,6 +35,8 @@ public:
 
     /// A number no store had before; a store takes a new one whenever what it holds may have changed.
     static quint64 nextGeneration();
+    /// The newest generation any store took; changes with every activity of any store.
+    static quint64 latestGeneration();
     void touch() { generation = nextGeneration(); }
 
     /// The value that answers for the key, or null.

@@ -998,16 +998,24 @@ void TestOvConfig::authorizationFollowsChanges()
     const QString userPath = userFile(appFile);
     const QString systemPath = m_systemDir.path() + QLatin1Char('/') + appFile;
     QVERIFY(OvAuthorized::authorizeAction("file_open"));
+    // Another program changes a file between two turns of the event loop.
+    const auto changeOnDisk = [](const QString &path, const QByteArray &text) {
+        if (text.isNull())
+            QFile::remove(path);
+        else
+            writeFile(path, text);
+        QCoreApplication::processEvents();
+    };
 
     // Nobody holds the configuration: the file on disk answers, changed behind the library's back.
-    writeFile(userPath, "[Restrictions]\naction/file_open=false\n");
+    changeOnDisk(userPath, "[Restrictions]\naction/file_open=false\n");
     QVERIFY(!OvAuthorized::authorizeAction("file_open"));
-    writeFile(userPath, "[Restrictions]\naction/file_open=true\naction/file_new=false\n");
+    changeOnDisk(userPath, "[Restrictions]\naction/file_open=true\naction/file_new=false\n");
     QVERIFY(OvAuthorized::authorizeAction("file_open"));
     QVERIFY(!OvAuthorized::authorizeAction("file_new"));
-    writeFile(systemPath, "[Restrictions]\nmovable_toolbars=false\n");
+    changeOnDisk(systemPath, "[Restrictions]\nmovable_toolbars=false\n");
     QVERIFY(!OvAuthorized::authorize("movable_toolbars"));
-    QFile::remove(systemPath);
+    changeOnDisk(systemPath, QByteArray());
     QVERIFY(OvAuthorized::authorize("movable_toolbars"));
 
     // A held store answers with what it holds, written values at once, also those kept in memory.
@@ -1023,7 +1031,7 @@ void TestOvConfig::authorizationFollowsChanges()
 
     // A change on disk reaches a held store when it reads its files again.
     config->sync();
-    writeFile(userPath, "[Restrictions]\naction/file_quit=false\n");
+    changeOnDisk(userPath, "[Restrictions]\naction/file_quit=false\n");
     QVERIFY(OvAuthorized::authorizeAction("file_quit"));
     config->reparseConfiguration();
     QVERIFY(!OvAuthorized::authorizeAction("file_quit"));
@@ -1038,7 +1046,7 @@ void TestOvConfig::authorizationFollowsChanges()
     QVERIFY(!OvAuthorized::authorizeAction("help_about"));
     OvConfig::setSystemDefaultDirs({m_systemDir.path()});
     QVERIFY(OvAuthorized::authorizeAction("help_about"));
-    QFile::remove(userPath);
+    changeOnDisk(userPath, QByteArray());
     QVERIFY(OvAuthorized::authorizeAction("file_quit"));
 }
 
