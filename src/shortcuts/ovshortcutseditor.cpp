@@ -190,6 +190,19 @@ void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *paren
     new OvShortcutsEditorItem(parent, action);
 }
 
+void OvShortcutsEditorPrivate::queueResizeColumns()
+{
+    Q_Q(OvShortcutsEditor);
+    if (resizeQueued)
+        return;
+    resizeQueued = true;
+    QTimer::singleShot(0, q, [this]() {
+        Q_Q(OvShortcutsEditor);
+        resizeQueued = false;
+        q->resizeColumns();
+    });
+}
+
 QList<OvShortcutsEditorItem *> OvShortcutsEditorPrivate::actionItems() const
 {
     QList<OvShortcutsEditorItem *> items;
@@ -277,10 +290,20 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
             break;
         }
     }
+    const bool firstTitle = d->list->topLevelItemCount() == 0;
     if (!hier) {
-        hier = new QTreeWidgetItem(d->list, NonActionItem);
+        hier = new QTreeWidgetItem(NonActionItem);
         hier->setText(0, displayTitle);
         hier->setFlags(hier->flags() & ~Qt::ItemIsSelectable);
+        // In its sorted place among the titles, behind those that compare equal, as a sort would put it.
+        int position = d->list->topLevelItemCount();
+        for (int i = 0; i < d->list->topLevelItemCount(); ++i) {
+            if (*hier < *d->list->topLevelItem(i)) {
+                position = i;
+                break;
+            }
+        }
+        d->list->insertTopLevelItem(position, hier);
         hier->setExpanded(true);
     }
 
@@ -301,14 +324,19 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
             d->addAction(action, hier);
     }
 
-    d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
+    // The other titles' rows are sorted already: only the rows below this title need it.
+    if (firstTitle || d->list->sortColumn() != ActionNameColumn
+        || d->list->header()->sortIndicatorOrder() != Qt::AscendingOrder)
+        d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
+    else
+        hier->sortChildren(ActionNameColumn, Qt::AscendingOrder);
     d->list->header()->hideSection(GlobalPrimaryColumn);
     d->list->header()->hideSection(GlobalAlternateColumn);
     // Items made after the search started are filtered too.
     d->searchFilter->searchLine()->updateSearch();
 
     setUpdatesEnabled(true);
-    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+    d->queueResizeColumns();
 }
 
 void OvShortcutsEditor::clearCollections()
@@ -317,7 +345,7 @@ void OvShortcutsEditor::clearCollections()
     d->delegate->contractAll();
     d->list->clear();
     d->actionCollections.clear();
-    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+    d->queueResizeColumns();
 }
 
 bool OvShortcutsEditor::isModified() const

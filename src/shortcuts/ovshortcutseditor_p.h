@@ -44,6 +44,9 @@ public:
     void capturedShortcut(const QVariant &newShortcut, const QModelIndex &index);
     void importGroup(const OvConfigGroup &group, uint primary, uint alternate);
     void keySearchChanged(const QKeySequence &seq);
+    /// Fits the columns to their contents once control returns to the event loop; adding many
+    /// collections in a row fits them once.
+    void queueResizeColumns();
 
     OvShortcutsEditor *const q_ptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -55,6 +58,7 @@ public:
     OvShortcutsEditor::ActionTypes actionTypes;
     OrvanPrivate::OvShortcutsEditorDelegate *delegate = nullptr;
     QList<OvActionCollection *> actionCollections;
+    bool resizeQueued = false;
 
     Q_DECLARE_PUBLIC(OvShortcutsEditor)
 };

@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QFont>
 #include <QIcon>
+#include <QCollator>
 #include <QLocale>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace OrvanPrivate {
 
@@ -38,12 +41,30 @@ OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *a
         qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Action without text!") << action->objectName();
         m_actionNameInTable = m_id;
     }
-    // The C locale's collator compares code points only; numbers would sort as text there.
-    if (m_collator.locale() == QLocale::c())
-        m_collator.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseSensitive);
 }
+
+namespace {
+
+// One collator for every row, made again when the default locale changes: opening a collator costs
+// more than many comparisons.
+const QCollator &rowCollator()
+{
+    static std::optional<QCollator> collator;
+    static QLocale madeFor;
+    const QLocale locale;
+    if (!collator || madeFor != locale) {
+        madeFor = locale;
+        collator.emplace();
+        // The C locale's collator compares code points only; numbers would sort as text there.
+        if (collator->locale() == QLocale::c())
+            collator->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator->setNumericMode(true);
+        collator->setCaseSensitivity(Qt::CaseSensitive);
+    }
+    return *collator;
+}
+
+} // namespace
 
 OvShortcutsEditorItem::~OvShortcutsEditorItem()
 {
@@ -116,7 +137,7 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
 bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return m_collator.compare(text(column), other.text(column)) < 0;
+    return rowCollator().compare(text(column), other.text(column)) < 0;
 }
 
 QKeySequence OvShortcutsEditorItem::keySequence(uint column) const

@@ -4,7 +4,6 @@
 
 #include "tessel_export.h"
 
-#include <QCollator>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -70,7 +69,6 @@ private:
     QList<QKeySequence> *m_oldGlobalShortcut = nullptr;
     QString m_actionNameInTable;
     QString m_id;
-    QCollator m_collator;
 };
 
 } // namespace OrvanPrivate
