@@ -47,13 +47,20 @@ namespace {
 
 // One collator for every row, made again when the default locale changes: opening a collator costs
 // more than many comparisons.
-const QCollator &rowCollator()
+struct RowCollator {
+    const QCollator &collator;
+    int generation; // changes whenever the collator is made again
+};
+
+RowCollator rowCollator()
 {
     static std::optional<QCollator> collator;
     static QLocale madeFor;
+    static int generation = 0;
     const QLocale locale;
     if (!collator || madeFor != locale) {
         madeFor = locale;
+        ++generation;
         collator.emplace();
         // The C locale's collator compares code points only; numbers would sort as text there.
         if (collator->locale() == QLocale::c())
@@ -61,7 +68,7 @@ const QCollator &rowCollator()
         collator->setNumericMode(true);
         collator->setCaseSensitivity(Qt::CaseSensitive);
     }
-    return *collator;
+    return {*collator, generation};
 }
 
 } // namespace
@@ -137,7 +144,18 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
 bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return rowCollator().compare(text(column), other.text(column)) < 0;
+    const RowCollator collator = rowCollator();
+    if (column == OvShortcutsEditor::ActionNameColumn && other.type() == ActionItem) {
+        const auto &row = static_cast<const OvShortcutsEditorItem &>(other);
+        for (const OvShortcutsEditorItem *item : {this, &row}) {
+            if (!item->m_sortKey || item->m_sortKeyGeneration != collator.generation) {
+                item->m_sortKey.emplace(collator.collator.sortKey(item->m_actionNameInTable));
+                item->m_sortKeyGeneration = collator.generation;
+            }
+        }
+        return m_sortKey->compare(*row.m_sortKey) < 0;
+    }
+    return collator.collator.compare(text(column), other.text(column)) < 0;
 }
 
 QKeySequence OvShortcutsEditorItem::keySequence(uint column) const

@@ -4,10 +4,13 @@
 
 #include "tessel_export.h"
 
+#include <QCollator>
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 #include <QTreeWidgetItem>
+
+#include <optional>
 
 class QAction;
 
@@ -69,6 +72,10 @@ private:
     QList<QKeySequence> *m_oldGlobalShortcut = nullptr;
     QString m_actionNameInTable;
     QString m_id;
+    // The action name's collation key, made when the rows are first sorted: comparing two keys costs
+    // a fraction of comparing two names, and a sort compares every row many times.
+    mutable std::optional<QCollatorSortKey> m_sortKey;
+    mutable int m_sortKeyGeneration = 0;
 };
 
 } // namespace OrvanPrivate
