@@ -227,6 +227,10 @@ void OvShortcutsEditorPrivate::queueResizeColumns()
     QTimer::singleShot(0, q, [this]() {
         Q_Q(OvShortcutsEditor);
         resizeQueued = false;
+        if (sortingSuspended) {
+            sortingSuspended = false;
+            list->setSortingEnabled(true);
+        }
         q->resizeColumns();
     });
 }
@@ -318,9 +322,14 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
             break;
         }
     }
-    // A new title is filled and sorted before it joins the tree: rows added to a tree that sorts
-    // would have the whole tree sorted again, for every collection added.
+    // A new title is filled and sorted before it joins the tree, and the tree stops sorting by itself
+    // until control returns to the event loop: rows added to a tree that sorts would have the whole
+    // tree sorted again, for every collection added.
     const bool newTitle = !hier;
+    if (d->list->isSortingEnabled()) {
+        d->list->setSortingEnabled(false);
+        d->sortingSuspended = true;
+    }
     if (newTitle) {
         hier = new QTreeWidgetItem(NonActionItem);
         hier->setText(0, displayTitle);
