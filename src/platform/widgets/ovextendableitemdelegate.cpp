@@ -205,7 +205,7 @@ void OvExtendableItemDelegate::contractAll()
 bool OvExtendableItemDelegate::isExtended(const QModelIndex &index) const
 {
     Q_D(const OvExtendableItemDelegate);
-    return !d->extenders.value(QPersistentModelIndex(index)).isNull();
+    return !d->extenders.isEmpty() && !d->extenders.value(QPersistentModelIndex(index)).isNull();
 }
 
 QPixmap OvExtendableItemDelegate::extendPixmap() const
