@@ -205,8 +205,11 @@ bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)
     const QList<ContainerNode *> childNodes = children;
     for (ContainerNode *child : childNodes) {
         QDomElement childElement = elementForChild(element, child, claimed);
-        // Where the child's entry stands, before its removal takes the entry away.
-        const int position = (widget && child->entryAction) ? widget->actions().indexOf(child->entryAction) : -1;
+        // Where the child's entry stands, before its removal takes the entry away. Only a child that
+        // this client created, or whose creator has left, can go; the others are not searched for,
+        // so that a menu bar with a menu per client is not searched once per menu.
+        const bool mayGo = child->client == state.client || !child->client;
+        const int position = (mayGo && widget && child->entryAction) ? widget->actions().indexOf(child->entryAction) : -1;
         if (child->removeClientShare(childElement, state)) {
             children.removeOne(child);
             dropChildAt(child, position);
