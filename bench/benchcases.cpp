@@ -3,13 +3,18 @@
 
 #include <OvActionCollection>
 #include <OvConfigGroup>
+#include <OvShortcutsEditor>
 #include <OvSharedConfig>
+#include <OvTreeWidgetSearchLine>
+#include <OvTreeWidgetSearchLineWidget>
 #include <TesselClient>
 #include <TesselFactory>
 #include <TesselWindow>
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -150,6 +155,68 @@ void ClientFixture::addAndRemove()
     TesselFactory *factory = d->window->guiFactory();
     factory->addClient(d->measured.get());
     factory->removeClient(d->measured.get());
+}
+
+struct ShortcutsFixture::Data {
+    std::vector<std::unique_ptr<OvActionCollection>> collections;
+    std::unique_ptr<OvShortcutsEditor> editor;
+    bool typed = false;
+
+    std::unique_ptr<OvShortcutsEditor> makeEditor() const
+    {
+        auto editor = std::make_unique<OvShortcutsEditor>(nullptr);
+        for (const auto &collection : collections)
+            editor->addCollection(collection.get(), collection->componentDisplayName());
+        editor->resize(800, 600);
+        editor->show();
+        QCoreApplication::processEvents();
+        return editor;
+    }
+};
+
+ShortcutsFixture::ShortcutsFixture()
+    : d(new Data)
+{
+    static const char *const words[] = {"open", "save", "close", "print", "find", "replace", "zoom", "view",
+                                        "insert", "format", "tools", "window", "help", "next", "previous"};
+    for (int c = 0; c < 50; ++c) {
+        const QString component = QStringLiteral("component%1").arg(c);
+        auto collection = std::make_unique<OvActionCollection>(static_cast<QObject *>(nullptr), component);
+        collection->setComponentDisplayName(QStringLiteral("Component %1").arg(c));
+        for (int i = 0; i < 200; ++i) {
+            QAction *action = collection->addAction(QStringLiteral("%1_action_%2").arg(component).arg(i));
+            action->setText(QStringLiteral("&%1 %2 %3").arg(QLatin1String(words[i % 15])).arg(c).arg(i));
+            if (i % 10 == 0)
+                collection->setDefaultShortcut(action, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(Qt::Key_A + (i / 10) % 26)));
+        }
+        d->collections.push_back(std::move(collection));
+    }
+}
+
+ShortcutsFixture::~ShortcutsFixture() = default;
+
+void ShortcutsFixture::openEditor()
+{
+    d->makeEditor();
+}
+
+void ShortcutsFixture::keystroke()
+{
+    if (!d->editor)
+        d->editor = d->makeEditor();
+    auto *line = d->editor->findChild<OvTreeWidgetSearchLine *>();
+    if (!line)
+        return;
+    // Typing "e" and taking it back again, one keystroke per call.
+    const bool erase = d->typed;
+    const int key = erase ? int(Qt::Key_Backspace) : int(Qt::Key_E);
+    const QString text = erase ? QString() : QStringLiteral("e");
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(line, &press);
+    QCoreApplication::sendEvent(line, &release);
+    QCoreApplication::processEvents();
+    d->typed = !erase;
 }
 
 void fillCollection(int count)

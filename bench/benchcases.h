@@ -37,6 +37,23 @@ private:
     std::unique_ptr<Data> d;
 };
 
+/// 50 collections of 200 actions each (10,000 actions), with texts and some default shortcuts, for
+/// the shortcuts editor.
+class ShortcutsFixture
+{
+public:
+    ShortcutsFixture();
+    ~ShortcutsFixture();
+    /// Opens the shortcuts editor over every collection: built, filled and shown, then closed.
+    void openEditor();
+    /// The open editor that keystroke() types into, made on first use.
+    void keystroke();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
 /// Fills a fresh collection with @p count actions, then destroys it.
 void fillCollection(int count);
 
