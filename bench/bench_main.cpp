@@ -82,6 +82,25 @@ void shortcutsEditorFilter(benchmark::State &state)
 }
 BENCHMARK(shortcutsEditorFilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The same through the dialog behind "Configure Keyboard Shortcuts...".
+void shortcutsDialogOpen(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    for (auto _ : state)
+        fixture.openDialog();
+}
+BENCHMARK(shortcutsDialogOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void shortcutsDialogFilter(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    fixture.dialogKeystroke();
+    fixture.dialogKeystroke();
+    for (auto _ : state)
+        fixture.dialogKeystroke();
+}
+BENCHMARK(shortcutsDialogFilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void configCold(benchmark::State &state)
 {
     Bench::writeConfiguration();

@@ -3,6 +3,7 @@
 
 #include <OvActionCollection>
 #include <OvConfigGroup>
+#include <OvShortcutsDialog>
 #include <OvShortcutsEditor>
 #include <OvSharedConfig>
 #include <OvTreeWidgetSearchLine>
@@ -159,18 +160,46 @@ void ClientFixture::addAndRemove()
 
 struct ShortcutsFixture::Data {
     std::vector<std::unique_ptr<OvActionCollection>> collections;
-    std::unique_ptr<OvShortcutsEditor> editor;
+    std::unique_ptr<QWidget> editor;
+    std::unique_ptr<QWidget> dialog;
     bool typed = false;
 
-    std::unique_ptr<OvShortcutsEditor> makeEditor() const
+    // The editor alone, or the dialog around it, over every collection, shown and laid out.
+    std::unique_ptr<QWidget> makeView(bool asDialog) const
     {
-        auto editor = std::make_unique<OvShortcutsEditor>(nullptr);
-        for (const auto &collection : collections)
-            editor->addCollection(collection.get(), collection->componentDisplayName());
-        editor->resize(800, 600);
-        editor->show();
+        std::unique_ptr<QWidget> view;
+        if (asDialog) {
+            auto dialog = std::make_unique<OvShortcutsDialog>(nullptr);
+            for (const auto &collection : collections)
+                dialog->addCollection(collection.get(), collection->componentDisplayName());
+            view = std::move(dialog);
+        } else {
+            auto editor = std::make_unique<OvShortcutsEditor>(nullptr);
+            for (const auto &collection : collections)
+                editor->addCollection(collection.get(), collection->componentDisplayName());
+            view = std::move(editor);
+        }
+        view->resize(800, 600);
+        view->show();
         QCoreApplication::processEvents();
-        return editor;
+        return view;
+    }
+
+    // Typing "e" and taking it back again, one keystroke per call.
+    void type(QWidget *view)
+    {
+        auto *line = view->findChild<OvTreeWidgetSearchLine *>();
+        if (!line)
+            return;
+        const bool erase = typed;
+        const int key = erase ? int(Qt::Key_Backspace) : int(Qt::Key_E);
+        const QString text = erase ? QString() : QStringLiteral("e");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &press);
+        QCoreApplication::sendEvent(line, &release);
+        QCoreApplication::processEvents();
+        typed = !erase;
     }
 };
 
@@ -197,26 +226,26 @@ ShortcutsFixture::~ShortcutsFixture() = default;
 
 void ShortcutsFixture::openEditor()
 {
-    d->makeEditor();
+    d->makeView(false);
 }
 
 void ShortcutsFixture::keystroke()
 {
     if (!d->editor)
-        d->editor = d->makeEditor();
-    auto *line = d->editor->findChild<OvTreeWidgetSearchLine *>();
-    if (!line)
-        return;
-    // Typing "e" and taking it back again, one keystroke per call.
-    const bool erase = d->typed;
-    const int key = erase ? int(Qt::Key_Backspace) : int(Qt::Key_E);
-    const QString text = erase ? QString() : QStringLiteral("e");
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(line, &press);
-    QCoreApplication::sendEvent(line, &release);
-    QCoreApplication::processEvents();
-    d->typed = !erase;
+        d->editor = d->makeView(false);
+    d->type(d->editor.get());
+}
+
+void ShortcutsFixture::openDialog()
+{
+    d->makeView(true);
+}
+
+void ShortcutsFixture::dialogKeystroke()
+{
+    if (!d->dialog)
+        d->dialog = d->makeView(true);
+    d->type(d->dialog.get());
 }
 
 void fillCollection(int count)

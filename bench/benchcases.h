@@ -46,8 +46,12 @@ public:
     ~ShortcutsFixture();
     /// Opens the shortcuts editor over every collection: built, filled and shown, then closed.
     void openEditor();
-    /// The open editor that keystroke() types into, made on first use.
+    /// One keystroke into the search line of an open editor, made on first use.
     void keystroke();
+    /// The same for the whole shortcuts dialog, as "Configure Keyboard Shortcuts..." opens it.
+    void openDialog();
+    /// One keystroke into the search line of an open shortcuts dialog, made on first use.
+    void dialogKeystroke();
 
 private:
     struct Data;
