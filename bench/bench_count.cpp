@@ -13,7 +13,7 @@
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tessel-bench-count hand|uiloader|creategui|clients10|clients100|clients1000 REPEAT\n");
+        std::fprintf(stderr, "usage: tessel-bench-count hand|uiloader|creategui|clientsN|collectionN|shortcutsopen|shortcutsfilter REPEAT\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -24,6 +24,9 @@ int main(int argc, char **argv)
     const int repeat = std::atoi(argv[2]);
 
     std::unique_ptr<Bench::ClientFixture> clients;
+    std::unique_ptr<Bench::ShortcutsFixture> shortcuts;
+    if (std::strncmp(name, "shortcuts", 9) == 0)
+        shortcuts = std::make_unique<Bench::ShortcutsFixture>();
     if (std::strncmp(name, "clients", 7) == 0)
         clients = std::make_unique<Bench::ClientFixture>(std::atoi(name + 7), true);
     // The first run of every case pays for one-time set-up (resources, caches, fonts); it happens
@@ -36,6 +39,12 @@ int main(int argc, char **argv)
                 return 3;
         } else if (std::strcmp(name, "creategui") == 0)
             Bench::buildCreateGui();
+        else if (std::strncmp(name, "collection", 10) == 0)
+            Bench::fillCollection(std::atoi(name + 10));
+        else if (std::strcmp(name, "shortcutsopen") == 0)
+            shortcuts->openEditor();
+        else if (std::strcmp(name, "shortcutsfilter") == 0)
+            shortcuts->keystroke();
         else if (clients)
             clients->addAndRemove();
         else

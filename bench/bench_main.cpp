@@ -62,6 +62,45 @@ void collectionAdd(benchmark::State &state)
 }
 BENCHMARK(collectionAdd)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// The shortcuts editor over 10,000 actions in 50 collections: opening it, and one keystroke in its
+// search line (the filter runs at once).
+void shortcutsEditorOpen(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    for (auto _ : state)
+        fixture.openEditor();
+}
+BENCHMARK(shortcutsEditorOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void shortcutsEditorFilter(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    fixture.keystroke();
+    fixture.keystroke();
+    for (auto _ : state)
+        fixture.keystroke();
+}
+BENCHMARK(shortcutsEditorFilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same through the dialog behind "Configure Keyboard Shortcuts...".
+void shortcutsDialogOpen(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    for (auto _ : state)
+        fixture.openDialog();
+}
+BENCHMARK(shortcutsDialogOpen)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void shortcutsDialogFilter(benchmark::State &state)
+{
+    Bench::ShortcutsFixture fixture;
+    fixture.dialogKeystroke();
+    fixture.dialogKeystroke();
+    for (auto _ : state)
+        fixture.dialogKeystroke();
+}
+BENCHMARK(shortcutsDialogFilter)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void configCold(benchmark::State &state)
 {
     Bench::writeConfiguration();

@@ -3,13 +3,19 @@
 
 #include <OvActionCollection>
 #include <OvConfigGroup>
+#include <OvShortcutsDialog>
+#include <OvShortcutsEditor>
 #include <OvSharedConfig>
+#include <OvTreeWidgetSearchLine>
+#include <OvTreeWidgetSearchLineWidget>
 #include <TesselClient>
 #include <TesselFactory>
 #include <TesselWindow>
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -150,6 +156,96 @@ void ClientFixture::addAndRemove()
     TesselFactory *factory = d->window->guiFactory();
     factory->addClient(d->measured.get());
     factory->removeClient(d->measured.get());
+}
+
+struct ShortcutsFixture::Data {
+    std::vector<std::unique_ptr<OvActionCollection>> collections;
+    std::unique_ptr<QWidget> editor;
+    std::unique_ptr<QWidget> dialog;
+    bool typed = false;
+
+    // The editor alone, or the dialog around it, over every collection, shown and laid out.
+    std::unique_ptr<QWidget> makeView(bool asDialog) const
+    {
+        std::unique_ptr<QWidget> view;
+        if (asDialog) {
+            auto dialog = std::make_unique<OvShortcutsDialog>(nullptr);
+            for (const auto &collection : collections)
+                dialog->addCollection(collection.get(), collection->componentDisplayName());
+            view = std::move(dialog);
+        } else {
+            auto editor = std::make_unique<OvShortcutsEditor>(nullptr);
+            for (const auto &collection : collections)
+                editor->addCollection(collection.get(), collection->componentDisplayName());
+            view = std::move(editor);
+        }
+        view->resize(800, 600);
+        view->show();
+        QCoreApplication::processEvents();
+        return view;
+    }
+
+    // Typing "e" and taking it back again, one keystroke per call.
+    void type(QWidget *view)
+    {
+        auto *line = view->findChild<OvTreeWidgetSearchLine *>();
+        if (!line)
+            return;
+        const bool erase = typed;
+        const int key = erase ? int(Qt::Key_Backspace) : int(Qt::Key_E);
+        const QString text = erase ? QString() : QStringLiteral("e");
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(line, &press);
+        QCoreApplication::sendEvent(line, &release);
+        QCoreApplication::processEvents();
+        typed = !erase;
+    }
+};
+
+ShortcutsFixture::ShortcutsFixture()
+    : d(new Data)
+{
+    static const char *const words[] = {"open", "save", "close", "print", "find", "replace", "zoom", "view",
+                                        "insert", "format", "tools", "window", "help", "next", "previous"};
+    for (int c = 0; c < 50; ++c) {
+        const QString component = QStringLiteral("component%1").arg(c);
+        auto collection = std::make_unique<OvActionCollection>(static_cast<QObject *>(nullptr), component);
+        collection->setComponentDisplayName(QStringLiteral("Component %1").arg(c));
+        for (int i = 0; i < 200; ++i) {
+            QAction *action = collection->addAction(QStringLiteral("%1_action_%2").arg(component).arg(i));
+            action->setText(QStringLiteral("&%1 %2 %3").arg(QLatin1String(words[i % 15])).arg(c).arg(i));
+            if (i % 10 == 0)
+                collection->setDefaultShortcut(action, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key(Qt::Key_A + (i / 10) % 26)));
+        }
+        d->collections.push_back(std::move(collection));
+    }
+}
+
+ShortcutsFixture::~ShortcutsFixture() = default;
+
+void ShortcutsFixture::openEditor()
+{
+    d->makeView(false);
+}
+
+void ShortcutsFixture::keystroke()
+{
+    if (!d->editor)
+        d->editor = d->makeView(false);
+    d->type(d->editor.get());
+}
+
+void ShortcutsFixture::openDialog()
+{
+    d->makeView(true);
+}
+
+void ShortcutsFixture::dialogKeystroke()
+{
+    if (!d->dialog)
+        d->dialog = d->makeView(true);
+    d->type(d->dialog.get());
 }
 
 void fillCollection(int count)

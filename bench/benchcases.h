@@ -37,6 +37,27 @@ private:
     std::unique_ptr<Data> d;
 };
 
+/// 50 collections of 200 actions each (10,000 actions), with texts and some default shortcuts, for
+/// the shortcuts editor.
+class ShortcutsFixture
+{
+public:
+    ShortcutsFixture();
+    ~ShortcutsFixture();
+    /// Opens the shortcuts editor over every collection: built, filled and shown, then closed.
+    void openEditor();
+    /// One keystroke into the search line of an open editor, made on first use.
+    void keystroke();
+    /// The same for the whole shortcuts dialog, as "Configure Keyboard Shortcuts..." opens it.
+    void openDialog();
+    /// One keystroke into the search line of an open shortcuts dialog, made on first use.
+    void dialogKeystroke();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
 /// Fills a fresh collection with @p count actions, then destroys it.
 void fillCollection(int count);
 

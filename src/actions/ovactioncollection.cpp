@@ -9,7 +9,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QMap>
+#include <QHash>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QSet>
@@ -37,7 +37,11 @@ public:
 
     QString componentName;
     QString componentDisplayName;
-    QMap<QString, QAction *> actionByName;
+    QHash<QString, QAction *> actionByName;
+    // The name each registered action is filed under in actionByName: whether an action is registered
+    // and where its map entry is are answered without a search, so that filling a collection stays
+    // linear in the number of actions.
+    QHash<QAction *, QString> nameOf;
     QList<QAction *> actions;
     const TesselClient *parentGUIClient = nullptr;
     QString configGroup = QStringLiteral("Shortcuts");
@@ -50,33 +54,28 @@ public:
     Q_DECLARE_PUBLIC(OvActionCollection)
 };
 
-// Drops the map entry of an action. The key normally is the action's object name, but the object
-// name may have been changed since registration; then the entry is found by its value, so that the
-// map never keeps a pointer to an action that is no longer registered.
+// Drops the map entry of an action. The entry is found under the name the action was registered
+// with, which stays right when the action's object name was changed since, so that the map never
+// keeps a pointer to an action that is no longer registered.
 void OvActionCollectionPrivate::removeFromMap(QAction *action)
 {
-    const auto byName = actionByName.find(action->objectName());
-    if (byName != actionByName.end() && byName.value() == action) {
-        actionByName.erase(byName);
+    const auto registered = nameOf.find(action);
+    if (registered == nameOf.end())
         return;
-    }
-    for (auto it = actionByName.begin(); it != actionByName.end(); ++it) {
-        if (it.value() == action) {
-            actionByName.erase(it);
-            return;
-        }
-    }
+    const auto byName = actionByName.find(registered.value());
+    if (byName != actionByName.end() && byName.value() == action)
+        actionByName.erase(byName);
+    nameOf.erase(registered);
 }
 
 // The removal step shared by takeAction() and the destruction of an action.
 bool OvActionCollectionPrivate::unregister(QAction *action)
 {
     Q_Q(OvActionCollection);
-    const int index = actions.indexOf(action);
-    if (index < 0)
+    if (!nameOf.contains(action))
         return false;
     removeFromMap(action);
-    actions.removeAt(index);
+    actions.removeAt(actions.indexOf(action));
     const QList<OvActionCategory *> categories = categoriesBelow(q);
     for (OvActionCategory *category : categories)
         category->unlistAction(action);
@@ -168,6 +167,7 @@ void OvActionCollection::clear()
     for (const QPointer<QAction> &action : qAsConst(toDelete))
         delete action.data();
     d->actions.clear();
+    d->nameOf.clear();
 }
 
 QAction *OvActionCollection::action(const QString &name) const
@@ -339,13 +339,14 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
     if (QAction *previous = d->actionByName.value(indexName))
         takeAction(previous);
 
-    const int oldIndex = d->actions.indexOf(action);
-    if (oldIndex >= 0) {
+    // Registered already under another name: moved to the end under the new one.
+    if (d->nameOf.contains(action)) {
         d->removeFromMap(action);
-        d->actions.removeAt(oldIndex);
+        d->actions.removeAt(d->actions.indexOf(action));
     }
 
     d->actionByName.insert(indexName, action);
+    d->nameOf.insert(action, indexName);
     d->actions.append(action);
 
     for (QWidget *widget : qAsConst(d->associatedWidgets))

@@ -1,5 +1,7 @@
 #include "buildhelper_p.h"
 
+#include "qtcompat_p.h"
+
 #include "buildstate_p.h"
 #include "containernode_p.h"
 #include "ovtoolbar.h"
@@ -94,12 +96,13 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         QAction *action = state.client->action(element);
         if (!action)
             return;
-        const QList<QAction *> current = widget->actions();
-        if (current.contains(action)) {
+        // Asked of the action: the few widgets showing it, not the container's many actions.
+        if (QtCompat::associatedWidgets(action).contains(widget)) {
             qCDebug(TESSEL_LOG) << "Action" << action->objectName() << "is listed twice in container"
                                 << node->name << "; the second entry is ignored";
             return;
         }
+        const QList<QAction *> current = widget->actions();
         if (position >= 0 && position < current.size())
             widget->insertAction(current.at(position), action);
         else

@@ -1,12 +1,14 @@
 #include "containernode_p.h"
 
 #include "buildstate_p.h"
+#include "qtcompat_p.h"
 #include "ovtoolbar.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 
 #include <QAction>
+#include <QHash>
 #include <QDomElement>
 
 #include <algorithm>
@@ -138,16 +140,46 @@ int ContainerNode::choosePosition(const QString &mergingName, int &point, const 
 
 void ContainerNode::takeActions(const QList<QAction *> &actions)
 {
-    if (!widget)
+    if (!widget || actions.isEmpty())
         return;
+    // Where each action stands, found in one pass over the container's actions rather than one
+    // search per action; a shared menu holds the actions of every client.
+    QHash<QAction *, int> positions;
+    positions.reserve(actions.size());
     for (QAction *action : actions) {
-        const int position = widget->actions().indexOf(action);
-        if (position < 0)
+        if (QtCompat::associatedWidgets(action).contains(widget.data()))
+            positions.insert(action, -1);
+    }
+    if (positions.isEmpty())
+        return;
+    if (!mergePoints.isEmpty()) {
+        const QList<QAction *> current = widget->actions();
+        for (int i = 0; i < current.size(); ++i) {
+            const auto found = positions.find(current.at(i));
+            if (found != positions.end() && found.value() < 0)
+                found.value() = i;
+        }
+    }
+    QList<int> removedAt; // positions, as they were before this call, of the actions taken so far
+    for (QAction *action : actions) {
+        const auto found = positions.find(action);
+        if (found == positions.end())
             continue;
+        const int original = found.value();
+        positions.erase(found);
         widget->removeAction(action);
-        for (MergingIndex &entry : mergePoints) {
-            if (entry.value > position)
-                --entry.value;
+        if (original >= 0) {
+            // Every action taken before from in front of it moved it one place forward.
+            int position = original;
+            for (int earlier : qAsConst(removedAt)) {
+                if (earlier < original)
+                    --position;
+            }
+            removedAt.append(original);
+            for (MergingIndex &entry : mergePoints) {
+                if (entry.value > position)
+                    --entry.value;
+            }
         }
         --endIndex;
     }
@@ -173,8 +205,11 @@ bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)
     const QList<ContainerNode *> childNodes = children;
     for (ContainerNode *child : childNodes) {
         QDomElement childElement = elementForChild(element, child, claimed);
-        // Where the child's entry stands, before its removal takes the entry away.
-        const int position = (widget && child->entryAction) ? widget->actions().indexOf(child->entryAction) : -1;
+        // Where the child's entry stands, before its removal takes the entry away. Only a child that
+        // this client created, or whose creator has left, can go; the others are not searched for,
+        // so that a menu bar with a menu per client is not searched once per menu.
+        const bool mayGo = child->client == state.client || !child->client;
+        const int position = (mayGo && widget && child->entryAction) ? widget->actions().indexOf(child->entryAction) : -1;
         if (child->removeClientShare(childElement, state)) {
             children.removeOne(child);
             dropChildAt(child, position);

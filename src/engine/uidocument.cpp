@@ -3,6 +3,8 @@
 #include "qtcompat_p.h"
 
 #include <QDomDocument>
+#include <QList>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
@@ -218,18 +220,73 @@ bool parseText(QDomDocument &doc, const QString &text, bool namespaceProcessing,
     return true;
 }
 
+// The documents parsed last, by their text. Every window parses the standards file and the
+// application's file again, and plug-ins load the same files over and over; a copy of the tree is a
+// fraction of the cost of reading the text. The key is the whole text, so a file changed on disk is
+// simply a new entry.
+class ParsedDocuments
+{
+public:
+    bool find(const QString &text, bool namespaceProcessing, QDomDocument &doc)
+    {
+        const QMutexLocker lock(&m_mutex);
+        for (int i = 0; i < m_entries.size(); ++i) {
+            const Entry &entry = m_entries.at(i);
+            if (entry.namespaceProcessing != namespaceProcessing || entry.text != text)
+                continue;
+            // A deep copy: callers change their document (merging, stamping), never the one kept.
+            doc = entry.doc.cloneNode(true).toDocument();
+            m_entries.move(i, 0);
+            return true;
+        }
+        return false;
+    }
+
+    void insert(const QString &text, bool namespaceProcessing, const QDomDocument &doc)
+    {
+        if (text.size() > MaxTextLength)
+            return;
+        const QMutexLocker lock(&m_mutex);
+        m_entries.prepend({text, namespaceProcessing, doc.cloneNode(true).toDocument()});
+        while (m_entries.size() > MaxEntries)
+            m_entries.removeLast();
+    }
+
+private:
+    static constexpr int MaxEntries = 8;
+    static constexpr int MaxTextLength = 1 << 20;
+    struct Entry {
+        QString text;
+        bool namespaceProcessing;
+        QDomDocument doc;
+    };
+    QMutex m_mutex;
+    QList<Entry> m_entries;
+};
+
+ParsedDocuments &parsedDocuments()
+{
+    static ParsedDocuments documents;
+    return documents;
+}
+
 } // namespace
 
 bool parseUiDocument(QDomDocument &doc, const QString &text, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parseText(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn);
+    if (parsedDocuments().find(text, namespaceProcessing, doc))
+        return true;
+    if (!parseText(doc, text, namespaceProcessing, errorMessage, errorLine, errorColumn))
+        return false;
+    parsedDocuments().insert(text, namespaceProcessing, doc);
+    return true;
 }
 
 bool parseUiDocument(QDomDocument &doc, const QByteArray &data, bool namespaceProcessing, QString *errorMessage,
                      int *errorLine, int *errorColumn)
 {
-    return parseText(doc, decodeDocument(data), namespaceProcessing, errorMessage, errorLine, errorColumn);
+    return parseUiDocument(doc, decodeDocument(data), namespaceProcessing, errorMessage, errorLine, errorColumn);
 }
 
 } // namespace OrvanPrivate

@@ -30,6 +30,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+#include <algorithm>
 #include <QVBoxLayout>
 
 using namespace OrvanPrivate;
@@ -190,6 +192,49 @@ void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *paren
     new OvShortcutsEditorItem(parent, action);
 }
 
+namespace {
+
+// Sorts the rows below an item that is not in a tree yet, the way the tree sorts them: stable, by
+// the items' own order on the action name column.
+void sortDetached(QTreeWidgetItem *item)
+{
+    QList<QTreeWidgetItem *> children = item->takeChildren();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return *a < *b; });
+    for (QTreeWidgetItem *child : qAsConst(children))
+        sortDetached(child);
+    item->addChildren(children);
+}
+
+// Titles and categories are shown open; an item can only be opened once it is in the tree.
+void expandTitles(QTreeWidgetItem *item)
+{
+    if (item->type() != NonActionItem)
+        return;
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        expandTitles(item->child(i));
+}
+
+} // namespace
+
+void OvShortcutsEditorPrivate::queueResizeColumns()
+{
+    Q_Q(OvShortcutsEditor);
+    if (resizeQueued)
+        return;
+    resizeQueued = true;
+    QTimer::singleShot(0, q, [this]() {
+        Q_Q(OvShortcutsEditor);
+        resizeQueued = false;
+        if (sortingSuspended) {
+            sortingSuspended = false;
+            list->setSortingEnabled(true);
+        }
+        q->resizeColumns();
+    });
+}
+
 QList<OvShortcutsEditorItem *> OvShortcutsEditorPrivate::actionItems() const
 {
     QList<OvShortcutsEditorItem *> items;
@@ -277,11 +322,18 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
             break;
         }
     }
-    if (!hier) {
-        hier = new QTreeWidgetItem(d->list, NonActionItem);
+    // A new title is filled and sorted before it joins the tree, and the tree stops sorting by itself
+    // until control returns to the event loop: rows added to a tree that sorts would have the whole
+    // tree sorted again, for every collection added.
+    const bool newTitle = !hier;
+    if (d->list->isSortingEnabled()) {
+        d->list->setSortingEnabled(false);
+        d->sortingSuspended = true;
+    }
+    if (newTitle) {
+        hier = new QTreeWidgetItem(NonActionItem);
         hier->setText(0, displayTitle);
         hier->setFlags(hier->flags() & ~Qt::ItemIsSelectable);
-        hier->setExpanded(true);
     }
 
     QSet<QAction *> actionsSeen;
@@ -301,14 +353,30 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
             d->addAction(action, hier);
     }
 
-    d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
+    if (newTitle) {
+        sortDetached(hier);
+        // In its sorted place among the titles, behind those that compare equal, as a sort puts it.
+        int position = d->list->topLevelItemCount();
+        for (int i = 0; i < d->list->topLevelItemCount(); ++i) {
+            if (*hier < *d->list->topLevelItem(i)) {
+                position = i;
+                break;
+            }
+        }
+        d->list->insertTopLevelItem(position, hier);
+        expandTitles(hier);
+    }
+    // The tree is in order already when it was sorted by name before and only a new title came.
+    if (!newTitle || d->list->sortColumn() != ActionNameColumn
+        || d->list->header()->sortIndicatorOrder() != Qt::AscendingOrder)
+        d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
     d->list->header()->hideSection(GlobalPrimaryColumn);
     d->list->header()->hideSection(GlobalAlternateColumn);
     // Items made after the search started are filtered too.
     d->searchFilter->searchLine()->updateSearch();
 
     setUpdatesEnabled(true);
-    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+    d->queueResizeColumns();
 }
 
 void OvShortcutsEditor::clearCollections()
@@ -317,7 +385,7 @@ void OvShortcutsEditor::clearCollections()
     d->delegate->contractAll();
     d->list->clear();
     d->actionCollections.clear();
-    QTimer::singleShot(0, this, &OvShortcutsEditor::resizeColumns);
+    d->queueResizeColumns();
 }
 
 bool OvShortcutsEditor::isModified() const

@@ -44,6 +44,9 @@ public:
     void capturedShortcut(const QVariant &newShortcut, const QModelIndex &index);
     void importGroup(const OvConfigGroup &group, uint primary, uint alternate);
     void keySearchChanged(const QKeySequence &seq);
+    /// Fits the columns to their contents once control returns to the event loop, and lets the tree
+    /// sort by itself again; adding many collections in a row does this once.
+    void queueResizeColumns();
 
     OvShortcutsEditor *const q_ptr;
     QVBoxLayout *verticalLayout = nullptr;
@@ -55,6 +58,8 @@ public:
     OvShortcutsEditor::ActionTypes actionTypes;
     OrvanPrivate::OvShortcutsEditorDelegate *delegate = nullptr;
     QList<OvActionCollection *> actionCollections;
+    bool resizeQueued = false;
+    bool sortingSuspended = false; // by addCollection(), until the queued fitting of the columns
 
     Q_DECLARE_PUBLIC(OvShortcutsEditor)
 };

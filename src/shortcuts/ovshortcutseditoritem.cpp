@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QFont>
 #include <QIcon>
+#include <QCollator>
 #include <QLocale>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace OrvanPrivate {
 
@@ -38,12 +41,37 @@ OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *a
         qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Action without text!") << action->objectName();
         m_actionNameInTable = m_id;
     }
-    // The C locale's collator compares code points only; numbers would sort as text there.
-    if (m_collator.locale() == QLocale::c())
-        m_collator.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_collator.setNumericMode(true);
-    m_collator.setCaseSensitivity(Qt::CaseSensitive);
 }
+
+namespace {
+
+// One collator for every row, made again when the default locale changes: opening a collator costs
+// more than many comparisons.
+struct RowCollator {
+    const QCollator &collator;
+    int generation; // changes whenever the collator is made again
+};
+
+RowCollator rowCollator()
+{
+    static std::optional<QCollator> collator;
+    static QLocale madeFor;
+    static int generation = 0;
+    const QLocale locale;
+    if (!collator || madeFor != locale) {
+        madeFor = locale;
+        ++generation;
+        collator.emplace();
+        // The C locale's collator compares code points only; numbers would sort as text there.
+        if (collator->locale() == QLocale::c())
+            collator->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        collator->setNumericMode(true);
+        collator->setCaseSensitivity(Qt::CaseSensitive);
+    }
+    return {*collator, generation};
+}
+
+} // namespace
 
 OvShortcutsEditorItem::~OvShortcutsEditorItem()
 {
@@ -116,7 +144,18 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
 bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-    return m_collator.compare(text(column), other.text(column)) < 0;
+    const RowCollator collator = rowCollator();
+    if (column == OvShortcutsEditor::ActionNameColumn && other.type() == ActionItem) {
+        const auto &row = static_cast<const OvShortcutsEditorItem &>(other);
+        for (const OvShortcutsEditorItem *item : {this, &row}) {
+            if (!item->m_sortKey || item->m_sortKeyGeneration != collator.generation) {
+                item->m_sortKey.emplace(collator.collator.sortKey(item->m_actionNameInTable));
+                item->m_sortKeyGeneration = collator.generation;
+            }
+        }
+        return m_sortKey->compare(*row.m_sortKey) < 0;
+    }
+    return collator.collator.compare(text(column), other.text(column)) < 0;
 }
 
 QKeySequence OvShortcutsEditorItem::keySequence(uint column) const

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTreeWidgetItem>
 
+#include <optional>
+
 class QAction;
 
 namespace OrvanPrivate {
@@ -70,7 +72,10 @@ private:
     QList<QKeySequence> *m_oldGlobalShortcut = nullptr;
     QString m_actionNameInTable;
     QString m_id;
-    QCollator m_collator;
+    // The action name's collation key, made when the rows are first sorted: comparing two keys costs
+    // a fraction of comparing two names, and a sort compares every row many times.
+    mutable std::optional<QCollatorSortKey> m_sortKey;
+    mutable int m_sortKeyGeneration = 0;
 };
 
 } // namespace OrvanPrivate

@@ -70,6 +70,7 @@ private Q_SLOTS:
 
     void parseBytes_data();
     void parseBytes();
+    void parsedDocumentsStayApart();
 
 private:
     // "USER", "SYS1" and "SYS2" in a path stand for the user's and the two system data directories.
@@ -605,6 +606,44 @@ void TestUiFiles::parseBytes()
     // A refusal by the DOM parser itself words its own message.
     if (parsed || !expectedError.isEmpty())
         QCOMPARE(error, expectedError);
+}
+
+// Parsed documents are kept by their text and handed out again: what one reader does to its document
+// must never reach the next reader of the same text, and another text is another document.
+void TestUiFiles::parsedDocumentsStayApart()
+{
+    const QString text = QStringLiteral("<gui name=\"kept\" version=\"1\"><MenuBar><Menu name=\"file\"/></MenuBar></gui>");
+    QDomDocument first;
+    QVERIFY(parseUiDocument(first, text));
+    QDomElement root = first.documentElement();
+    root.setAttribute(QStringLiteral("name"), QStringLiteral("changed"));
+    root.removeChild(root.firstChildElement());
+    root.appendChild(first.createElement(QStringLiteral("ToolBar")));
+
+    QDomDocument second;
+    QVERIFY(parseUiDocument(second, text));
+    QCOMPARE(second.documentElement().attribute(QStringLiteral("name")), QStringLiteral("kept"));
+    QCOMPARE(second.documentElement().firstChildElement().tagName(), QStringLiteral("MenuBar"));
+    QVERIFY(second.documentElement().firstChildElement(QStringLiteral("ToolBar")).isNull());
+    // The second reader's changes do not reach the first reader's document either.
+    second.documentElement().setAttribute(QStringLiteral("version"), QStringLiteral("2"));
+    QCOMPARE(first.documentElement().attribute(QStringLiteral("version")), QStringLiteral("1"));
+
+    QString edited = text;
+    edited.replace(QLatin1String("file"), QLatin1String("edit"));
+    QDomDocument third;
+    QVERIFY(parseUiDocument(third, edited));
+    QCOMPARE(third.documentElement().firstChildElement().firstChildElement().attribute(QStringLiteral("name")),
+             QStringLiteral("edit"));
+    // A text refused once is refused again, with its message.
+    QString error;
+    QDomDocument broken;
+    QVERIFY(!parseUiDocument(broken, QStringLiteral("<gui><Menu></gui>"), false, &error));
+    QVERIFY(!error.isEmpty());
+    error.clear();
+    QVERIFY(!parseUiDocument(broken, QStringLiteral("<gui><Menu></gui>"), false, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(broken.isNull());
 }
 
 TESSEL_TEST_MAIN(TestUiFiles)

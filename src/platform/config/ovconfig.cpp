@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 
@@ -36,14 +37,62 @@ bool OvConfigPrivate::writesGlobally(OvConfigBase::WriteConfigFlags flags) const
     return (flags & OvConfigBase::Global) && globals.path != user.path;
 }
 
+OvConfigPrivate::LevelFiles OvConfigPrivate::levelFiles(const QString &name, OvConfig::OpenFlags mode,
+                                                        QStandardPaths::StandardLocation type)
+{
+    LevelFiles files;
+    const bool absolute = QDir::isAbsolutePath(name);
+    files.user = absolute ? QDir::cleanPath(name) : QStandardPaths::writableLocation(type) + QLatin1Char('/') + name;
+    files.globals = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + OvConfig::globalsFileName();
+    files.globalsVisible = (mode & OvConfig::IncludeGlobals) && files.globals != files.user;
+    files.cascade = (mode & OvConfig::CascadeConfig) && !absolute;
+    if (files.cascade) {
+        const QStringList dirs = OvConfig::systemDefaultDirs(type);
+        for (const QString &dir : dirs)
+            files.defaults << dir + QLatin1Char('/') + name;
+    }
+    if (files.globalsVisible && (mode & OvConfig::CascadeConfig)) {
+        const QStringList dirs = OvConfig::systemDefaultDirs(QStandardPaths::GenericConfigLocation);
+        for (const QString &dir : dirs)
+            files.defaults << dir + QLatin1Char('/') + OvConfig::globalsFileName();
+    }
+    return files;
+}
+
+QStringList OvConfigPrivate::LevelFiles::all() const
+{
+    QStringList paths{user};
+    if (globalsVisible)
+        paths << globals;
+    return paths + defaults;
+}
+
+namespace {
+std::atomic<quint64> &generationCounter()
+{
+    static std::atomic<quint64> counter{0};
+    return counter;
+}
+} // namespace
+
+quint64 OvConfigPrivate::nextGeneration()
+{
+    return ++generationCounter();
+}
+
+quint64 OvConfigPrivate::latestGeneration()
+{
+    return generationCounter();
+}
+
 void OvConfigPrivate::load()
 {
-    const bool absolute = QDir::isAbsolutePath(name);
-    user.path = absolute ? QDir::cleanPath(name) : QStandardPaths::writableLocation(type) + QLatin1Char('/') + name;
-    globals.path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
-        + OvConfig::globalsFileName();
-    globalsVisible = (mode & OvConfig::IncludeGlobals) && globals.path != user.path;
-    cascade = (mode & OvConfig::CascadeConfig) && !absolute;
+    const LevelFiles files = levelFiles(name, mode, type);
+    user.path = files.user;
+    globals.path = files.globals;
+    globalsVisible = files.globalsVisible;
+    cascade = files.cascade;
 
     user.load();
     if (globalsVisible)
@@ -52,24 +101,13 @@ void OvConfigPrivate::load()
         globals.groups.clear();
 
     defaults.clear();
-    if (cascade) {
-        const QStringList dirs = OvConfig::systemDefaultDirs(type);
-        for (const QString &dir : dirs) {
-            OrvanPrivate::ConfigGroupMap level;
-            OrvanPrivate::ConfigFile::readFile(dir + QLatin1Char('/') + name, &level);
-            if (!level.isEmpty())
-                defaults.append(level);
-        }
+    for (const QString &path : files.defaults) {
+        OrvanPrivate::ConfigGroupMap level;
+        OrvanPrivate::ConfigFile::readFile(path, &level);
+        if (!level.isEmpty())
+            defaults.append(level);
     }
-    if (globalsVisible && (mode & OvConfig::CascadeConfig)) {
-        const QStringList dirs = OvConfig::systemDefaultDirs(QStandardPaths::GenericConfigLocation);
-        for (const QString &dir : dirs) {
-            OrvanPrivate::ConfigGroupMap level;
-            OrvanPrivate::ConfigFile::readFile(dir + QLatin1Char('/') + OvConfig::globalsFileName(), &level);
-            if (!level.isEmpty())
-                defaults.append(level);
-        }
-    }
+    touch();
 }
 
 QVector<const OrvanPrivate::ConfigGroupMap *> OvConfigPrivate::lowerLevels() const
@@ -142,6 +180,26 @@ QVector<QVariant> OvConfigPrivate::valuesAtAllLevels(const GroupPath &group, con
     return values;
 }
 
+QSet<QString> OvConfigPrivate::keysAtAllLevels(const GroupPath &group) const
+{
+    QSet<QString> result;
+    QVector<const OrvanPrivate::ConfigGroupMap *> levels{&user.groups};
+    levels += lowerLevels();
+    for (const auto *level : qAsConst(levels)) {
+        const auto g = level->constFind(group);
+        if (g == level->constEnd())
+            continue;
+        for (auto it = g->cbegin(); it != g->cend(); ++it)
+            result.insert(it.key());
+    }
+    const auto t = transient.constFind(group);
+    if (t != transient.constEnd()) {
+        for (auto it = t->cbegin(); it != t->cend(); ++it)
+            result.insert(it.key());
+    }
+    return result;
+}
+
 QStringList OvConfigPrivate::keys(const GroupPath &group) const
 {
     QStringList result;
@@ -203,6 +261,7 @@ bool OvConfigPrivate::groupExists(const GroupPath &group) const
 void OvConfigPrivate::write(const GroupPath &group, const QString &key, const QVariant &value,
                             OvConfigBase::WriteConfigFlags flags)
 {
+    touch();
     using OrvanPrivate::ConfigChange;
     if (!isPersistent(flags)) {
         transient[group][key] = value;
@@ -223,6 +282,7 @@ void OvConfigPrivate::write(const GroupPath &group, const QString &key, const QV
 
 void OvConfigPrivate::remove(const GroupPath &group, const QString &key, OvConfigBase::WriteConfigFlags flags)
 {
+    touch();
     using OrvanPrivate::ConfigChange;
     if (!isPersistent(flags)) {
         transient[group][key] = std::nullopt;
@@ -239,6 +299,7 @@ void OvConfigPrivate::remove(const GroupPath &group, const QString &key, OvConfi
 
 void OvConfigPrivate::removeGroup(const GroupPath &group, OvConfigBase::WriteConfigFlags flags)
 {
+    touch();
     using OrvanPrivate::ConfigChange;
     if (!isPersistent(flags)) {
         const auto paths = allPaths();
@@ -332,6 +393,8 @@ bool OvConfig::sync()
     Q_D(OvConfig);
     const bool userOk = d->user.save();
     const bool globalsOk = d->globals.save();
+    // Saving merges what other processes wrote to the files meanwhile.
+    d->touch();
     return userOk && globalsOk;
 }
 
@@ -350,6 +413,8 @@ bool OvConfig::isDirty() const
 void OvConfig::setSystemDefaultDirs(const QStringList &dirs)
 {
     systemDirsOverride() = dirs;
+    // Other files answer now.
+    OvConfigPrivate::nextGeneration();
 }
 
 QStringList OvConfig::systemDefaultDirs(QStandardPaths::StandardLocation type)

@@ -1,5 +1,7 @@
 #include "ovsharedconfig.h"
 
+#include "ovconfig_p.h"
+
 #include <QCoreApplication>
 #include <QHash>
 
@@ -36,6 +38,12 @@ OvSharedConfig::Ptr findOpen(const QString &name, OvConfig::OpenFlags mode, QSta
 }
 
 } // namespace
+
+OvConfig *OrvanPrivate::openSharedStore(const QString &name, OvConfig::OpenFlags mode,
+                                        QStandardPaths::StandardLocation type)
+{
+    return openStores().value({name, int(mode), int(type)});
+}
 
 OvSharedConfig::Ptr OvSharedConfig::openConfig(const QString &fileName, OpenFlags mode,
                                                QStandardPaths::StandardLocation type)

@@ -7,7 +7,41 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+
+namespace {
+
+// What the style's size of an item depends on, once the item's data is in the option.
+struct ItemSizeKey {
+    QString text;
+    QFont font;
+    int features;
+    QSize decorationSize;
+    bool hasIcon;
+    int checkState;
+    int displayAlignment;
+    int decorationPosition;
+    int direction;
+    int wrapWidth; // the width text wraps at, or -1
+    const QStyle *style;
+    bool operator==(const ItemSizeKey &o) const
+    {
+        return text == o.text && font == o.font && features == o.features && decorationSize == o.decorationSize
+            && hasIcon == o.hasIcon && checkState == o.checkState && displayAlignment == o.displayAlignment
+            && decorationPosition == o.decorationPosition && direction == o.direction && wrapWidth == o.wrapWidth
+            && style == o.style;
+    }
+};
+
+uint qHash(const ItemSizeKey &k, uint seed = 0)
+{
+    return ::qHash(k.text, seed) ^ ::qHash(k.font, seed) ^ uint(k.features * 31 + k.decorationSize.width() * 7
+                                                               + k.checkState + k.wrapWidth * 13)
+        ^ ::qHash(quintptr(k.style), seed);
+}
+
+} // namespace
 
 class OvExtendableItemDelegatePrivate
 {
@@ -28,10 +62,17 @@ public:
     QPixmap extendPixmap;
     QPixmap contractPixmap;
     QTimer layoutTimer;
+    // The style's item sizes by what they depend on: a view fitting its columns to their contents
+    // asks for the size of a thousand rows at every change of its layout (a filter keystroke), and
+    // laying out the same texts again is most of that.
+    mutable QHash<ItemSizeKey, QSize> itemSizes;
 };
 
 int OvExtendableItemDelegatePrivate::extenderHeight(const QModelIndex &index) const
 {
+    // Asked for every row the view measures; most views have no extender open at all.
+    if (extenders.isEmpty())
+        return 0;
     const QPointer<QWidget> extender = extenders.value(QPersistentModelIndex(index));
     if (!extender)
         return 0;
@@ -164,7 +205,7 @@ void OvExtendableItemDelegate::contractAll()
 bool OvExtendableItemDelegate::isExtended(const QModelIndex &index) const
 {
     Q_D(const OvExtendableItemDelegate);
-    return !d->extenders.value(QPersistentModelIndex(index)).isNull();
+    return !d->extenders.isEmpty() && !d->extenders.value(QPersistentModelIndex(index)).isNull();
 }
 
 QPixmap OvExtendableItemDelegate::extendPixmap() const
@@ -190,7 +231,37 @@ void OvExtendableItemDelegate::setContractPixmap(const QPixmap &pixmap)
 QSize OvExtendableItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     Q_D(const OvExtendableItemDelegate);
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QSize size;
+    const QVariant hint = index.data(Qt::SizeHintRole);
+    if (hint.isValid()) {
+        size = qvariant_cast<QSize>(hint);
+    } else {
+        // What QStyledItemDelegate::sizeHint() does, remembering the style's answer.
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget *widget = option.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const ItemSizeKey key{opt.text,
+                              opt.font,
+                              int(opt.features),
+                              opt.decorationSize,
+                              !opt.icon.isNull(),
+                              int(opt.checkState),
+                              int(opt.displayAlignment),
+                              int(opt.decorationPosition),
+                              int(opt.direction),
+                              (opt.features & QStyleOptionViewItem::WrapText) ? opt.rect.width() : -1,
+                              style};
+        const auto known = d->itemSizes.constFind(key);
+        if (known != d->itemSizes.constEnd()) {
+            size = known.value();
+        } else {
+            size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
+            if (d->itemSizes.size() >= 20000)
+                d->itemSizes.clear();
+            d->itemSizes.insert(key, size);
+        }
+    }
     if (index.data(ShowExtensionIndicatorRole).toBool()) {
         const QPixmap &indicator = isExtended(index) ? d->contractPixmap : d->extendPixmap;
         const QSize indicatorSize = indicator.size() / (indicator.isNull() ? 1.0 : indicator.devicePixelRatio());

@@ -27,6 +27,39 @@ namespace {
 const char *const sizeKeys[OvIconLoader::LastGroup] = {"DesktopSize", "ToolbarSize", "MainToolbarSize",
                                                        "SmallSize",   "PanelSize",   "DialogSize"};
 
+// The style reads its icons from image files each time it is asked; every window asks for the same
+// few again (the help menu's, the standard actions'). Kept until the application's style changes,
+// and dropped with the application.
+QHash<QString, QIcon> &styleIcons()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+void dropStyleIcons()
+{
+    styleIcons().clear();
+}
+
+QIcon styleIcon(const QString &name, QStyle::StandardPixmap pixmap)
+{
+    static QPointer<QStyle> cachedFor;
+    QStyle *style = QApplication::style();
+    QHash<QString, QIcon> &icons = styleIcons();
+    if (cachedFor != style) {
+        icons.clear();
+        cachedFor = style;
+    }
+    const auto found = icons.constFind(name);
+    if (found != icons.constEnd())
+        return found.value();
+    const QIcon icon = style->standardIcon(pixmap);
+    if (icons.isEmpty())
+        qAddPostRoutine(dropStyleIcons);
+    icons.insert(name, icon);
+    return icon;
+}
+
 bool isRealGroup(OvIconLoader::Group group)
 {
     return group >= OvIconLoader::FirstGroup && group < OvIconLoader::LastGroup;
@@ -163,7 +196,7 @@ QIcon OvIconLoader::fallbackIcon(const QString &name)
     // The style is only there in a widget application.
     if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
         return QIcon();
-    return QApplication::style()->standardIcon(pixmap.value());
+    return styleIcon(name, pixmap.value());
 }
 
 QStringList OvIconLoader::fallbackIconNames()

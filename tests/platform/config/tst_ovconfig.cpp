@@ -142,6 +142,7 @@ private Q_SLOTS:
     void twoProcessesWritingOneFileKeepAllKeys();
 
     void authorized();
+    void authorizationFollowsChanges();
     void windowConfig();
     void sessionConfig();
     void stateConfig();
@@ -987,6 +988,66 @@ void TestOvConfig::authorized()
     config = OvSharedConfig::openConfig();
     OvConfigGroup(config, "Restrictions").writeEntry("action/options_show_toolbar", true);
     QVERIFY(!OvAuthorized::authorizeAction("options_show_toolbar"));
+}
+
+// The restrictions are read once and kept; every way the configuration can change must still reach
+// the next question at once.
+void TestOvConfig::authorizationFollowsChanges()
+{
+    const QString appFile = QCoreApplication::applicationName() + QLatin1String("rc");
+    const QString userPath = userFile(appFile);
+    const QString systemPath = m_systemDir.path() + QLatin1Char('/') + appFile;
+    QVERIFY(OvAuthorized::authorizeAction("file_open"));
+    // Another program changes a file between two turns of the event loop.
+    const auto changeOnDisk = [](const QString &path, const QByteArray &text) {
+        if (text.isNull())
+            QFile::remove(path);
+        else
+            writeFile(path, text);
+        QCoreApplication::processEvents();
+    };
+
+    // Nobody holds the configuration: the file on disk answers, changed behind the library's back.
+    changeOnDisk(userPath, "[Restrictions]\naction/file_open=false\n");
+    QVERIFY(!OvAuthorized::authorizeAction("file_open"));
+    changeOnDisk(userPath, "[Restrictions]\naction/file_open=true\naction/file_new=false\n");
+    QVERIFY(OvAuthorized::authorizeAction("file_open"));
+    QVERIFY(!OvAuthorized::authorizeAction("file_new"));
+    changeOnDisk(systemPath, "[Restrictions]\nmovable_toolbars=false\n");
+    QVERIFY(!OvAuthorized::authorize("movable_toolbars"));
+    changeOnDisk(systemPath, QByteArray());
+    QVERIFY(OvAuthorized::authorize("movable_toolbars"));
+
+    // A held store answers with what it holds, written values at once, also those kept in memory.
+    OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
+    QVERIFY(!OvAuthorized::authorizeAction("file_new"));
+    OvConfigGroup restrictions(config, "Restrictions");
+    restrictions.writeEntry("action/file_new", true);
+    QVERIFY(OvAuthorized::authorizeAction("file_new"));
+    restrictions.writeEntry("action/file_save", false, OvConfigBase::WriteConfigFlags());
+    QVERIFY(!OvAuthorized::authorizeAction("file_save"));
+    restrictions.deleteEntry("action/file_save", OvConfigBase::WriteConfigFlags());
+    QVERIFY(OvAuthorized::authorizeAction("file_save"));
+
+    // A change on disk reaches a held store when it reads its files again.
+    config->sync();
+    changeOnDisk(userPath, "[Restrictions]\naction/file_quit=false\n");
+    QVERIFY(OvAuthorized::authorizeAction("file_quit"));
+    config->reparseConfiguration();
+    QVERIFY(!OvAuthorized::authorizeAction("file_quit"));
+
+    // Released: the files answer again, and so do other system directories.
+    restrictions = OvConfigGroup();
+    config.reset();
+    QVERIFY(!OvAuthorized::authorizeAction("file_quit"));
+    QTemporaryDir otherSystem;
+    writeFile(otherSystem.path() + QLatin1Char('/') + appFile, "[Restrictions]\naction/help_about=false\n");
+    OvConfig::setSystemDefaultDirs({otherSystem.path()});
+    QVERIFY(!OvAuthorized::authorizeAction("help_about"));
+    OvConfig::setSystemDefaultDirs({m_systemDir.path()});
+    QVERIFY(OvAuthorized::authorizeAction("help_about"));
+    changeOnDisk(userPath, QByteArray());
+    QVERIFY(OvAuthorized::authorizeAction("file_quit"));
 }
 
 void TestOvConfig::windowConfig()
