@@ -172,8 +172,9 @@ bool placeAsInLayout(QMainWindow *window, QToolBar *toolBar, const QByteArray &l
 
 // Restores a saved layout. A toolbar the layout does not know (one a client brought after it was
 // saved) would be appended to the last row of its area; it goes where an earlier layout that held it
-// put it, when the window knows one, else back on the row of its own that the build gave it.
-void restoreLayout(QMainWindow *window, const QByteArray &layout, const OvMainWindowPrivate *d)
+// put it, when the window knows one, else back on the row of its own that the build gave it. Returns
+// whether a toolbar was put where an earlier layout put it, so that the window differs from @p layout.
+bool restoreLayout(QMainWindow *window, const QByteArray &layout, const OvMainWindowPrivate *d)
 {
     QList<QToolBar *> ownRow;
     QList<QPair<QToolBar *, QByteArray>> remembered;
@@ -197,6 +198,7 @@ void restoreLayout(QMainWindow *window, const QByteArray &layout, const OvMainWi
         if (!window->toolBarBreak(toolBar))
             window->insertToolBarBreak(toolBar);
     }
+    return !remembered.isEmpty();
 }
 
 // Whether a name ends in "#" and one or more digits, with the "#" not its first character.
@@ -562,9 +564,10 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
         ++n;
     }
 
+    bool layoutChanged = false;
     if (stateGroup.hasKey(stateKey)) {
         const QByteArray layout = QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1());
-        restoreLayout(this, layout, d);
+        layoutChanged = restoreLayout(this, layout, d);
         if (d->firstLayout.isNull())
             d->firstLayout = layout;
         d->rememberLayout(this, layout);
@@ -575,6 +578,13 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
 
     d->letDirtySettings = oldLetDirtySettings;
     d->settingsDirty = false;
+    // A toolbar put back where an earlier layout had it makes the window differ from the saved
+    // layout, also while the GUI is being built: the change is saved like one the user made.
+    if (layoutChanged) {
+        d->letDirtySettings = true;
+        d->setSettingsDirty(OvMainWindowPrivate::CompressCalls);
+        d->letDirtySettings = oldLetDirtySettings;
+    }
 }
 
 void OvMainWindow::setAutoSaveSettings(const QString &groupName, bool saveWindowSize)

@@ -757,6 +757,14 @@ void TesselWindowTest::pluginToolBarReturnsToSavedRow()
     QVERIFY(pluginBar(w));
     QCOMPARE(w->toolBarArea(pluginBar(w)), Qt::TopToolBarArea);
     QCOMPARE(w->toolBarBreak(pluginBar(w)), ownRow);
+    // A toolbar put back differs from the saved layout: the layout is saved again.
+    QCOMPARE(w->settingsDirty(), !ownRow);
+    if (!ownRow) {
+        QTRY_VERIFY(!w->settingsDirty());
+        const QByteArray saved = QByteArray::fromBase64(
+            OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("MainWindow")).readEntry(QStringLiteral("State"), QString()).toLatin1());
+        QCOMPARE(saved, w->saveState(0));
+    }
     w->guiFactory()->removeClient(plugin.get());
 }
 
