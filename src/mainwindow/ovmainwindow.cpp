@@ -20,6 +20,9 @@
 #include <QCloseEvent>
 #include <QDataStream>
 #include <QDockWidget>
+#include <QHash>
+#include <QLayout>
+#include <QPair>
 #include <QIcon>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -99,23 +102,103 @@ bool layoutHasToolBar(const QByteArray &layout, const QString &objectName)
     return layout.contains(serialized);
 }
 
+// The lines of a toolbar area run across a horizontal area and down a vertical one.
+bool horizontalArea(Qt::ToolBarArea area)
+{
+    return area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+}
+
+// Puts a toolbar where a layout saved while the window held it puts it: into its area, beside the
+// toolbar that was its neighbour on its line, or on a line of its own when it had the line to itself.
+// The layout is restored into a window that is never shown, holding a stand-in for each toolbar of
+// the real one, whose geometry tells the lines and their order. Returns false when the layout does
+// not place the toolbar on a line.
+bool placeAsInLayout(QMainWindow *window, QToolBar *toolBar, const QByteArray &layout)
+{
+    QMainWindow scratch;
+    QHash<QToolBar *, QToolBar *> realBars;
+    QToolBar *own = nullptr;
+    const QList<QToolBar *> bars = window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *bar : bars) {
+        if (bar->objectName().isEmpty() || window->toolBarArea(bar) == Qt::NoToolBarArea)
+            continue;
+        auto *standIn = new QToolBar(&scratch);
+        standIn->setObjectName(bar->objectName());
+        standIn->setMinimumSize(16, 16);
+        scratch.addToolBar(standIn);
+        realBars.insert(standIn, bar);
+        if (bar == toolBar)
+            own = standIn;
+    }
+    if (!own || !scratch.restoreState(layout, 0) || own->isHidden() || own->isFloating())
+        return false;
+    const Qt::ToolBarArea area = scratch.toolBarArea(own);
+    if (area == Qt::NoToolBarArea)
+        return false;
+    scratch.resize(4000, 4000);
+    scratch.layout()->setGeometry(QRect(0, 0, 4000, 4000));
+
+    const bool horizontal = horizontalArea(area);
+    const auto line = [horizontal](const QWidget *w) { return horizontal ? w->y() : w->x(); };
+    const auto place = [horizontal](const QWidget *w) { return horizontal ? w->x() : w->y(); };
+    QToolBar *before = nullptr;
+    QToolBar *after = nullptr;
+    for (auto it = realBars.cbegin(); it != realBars.cend(); ++it) {
+        QToolBar *standIn = it.key();
+        if (standIn == own || standIn->isHidden() || standIn->isFloating() || scratch.toolBarArea(standIn) != area
+            || line(standIn) != line(own))
+            continue;
+        if (place(standIn) < place(own)) {
+            if (!before || place(standIn) > place(before))
+                before = standIn;
+        } else if (!after || place(standIn) < place(after)) {
+            after = standIn;
+        }
+    }
+
+    if (after) {
+        window->insertToolBar(realBars.value(after), toolBar);
+    } else if (before) {
+        // Nothing follows it: it goes in front of its neighbour, which then moves in front of it.
+        QToolBar *neighbour = realBars.value(before);
+        window->insertToolBar(neighbour, toolBar);
+        window->insertToolBar(toolBar, neighbour);
+    } else {
+        window->addToolBarBreak(area);
+        window->addToolBar(area, toolBar);
+    }
+    return true;
+}
+
 // Restores a saved layout. A toolbar the layout does not know (one a client brought after it was
-// saved) would be appended to the last row of its area, losing the row of its own that the build gave
-// it; it is put back on a row of its own then.
-void restoreLayout(QMainWindow *window, const QByteArray &layout)
+// saved) would be appended to the last row of its area; it goes where an earlier layout that held it
+// put it, when the window knows one, else back on the row of its own that the build gave it. Returns
+// whether a toolbar was put where an earlier layout put it, so that the window differs from @p layout.
+bool restoreLayout(QMainWindow *window, const QByteArray &layout, const OvMainWindowPrivate *d)
 {
     QList<QToolBar *> ownRow;
+    QList<QPair<QToolBar *, QByteArray>> remembered;
     const QList<OvToolBar *> bars = window->findChildren<OvToolBar *>(QString(), Qt::FindDirectChildrenOnly);
     for (OvToolBar *toolBar : bars) {
-        if (!toolBar->objectName().isEmpty() && window->toolBarBreak(toolBar)
-            && !layoutHasToolBar(layout, toolBar->objectName()))
+        const QString name = toolBar->objectName();
+        if (name.isEmpty() || layoutHasToolBar(layout, name))
+            continue;
+        const QByteArray known = d->layoutHolding(name);
+        if (!known.isEmpty())
+            remembered.append(qMakePair(static_cast<QToolBar *>(toolBar), known));
+        else if (window->toolBarBreak(toolBar))
             ownRow.append(toolBar);
     }
     window->restoreState(layout, 0);
+    for (const auto &entry : qAsConst(remembered)) {
+        if (!placeAsInLayout(window, entry.first, entry.second) && !window->toolBarBreak(entry.first))
+            window->insertToolBarBreak(entry.first);
+    }
     for (QToolBar *toolBar : qAsConst(ownRow)) {
         if (!window->toolBarBreak(toolBar))
             window->insertToolBarBreak(toolBar);
     }
+    return !remembered.isEmpty();
 }
 
 // Whether a name ends in "#" and one or more digits, with the "#" not its first character.
@@ -235,6 +318,24 @@ void OvMainWindowPrivate::polish(OvMainWindow *q)
             c = QLatin1Char('_');
     }
     dbusName = path;
+}
+
+void OvMainWindowPrivate::rememberLayout(const QMainWindow *window, const QByteArray &layout)
+{
+    const QList<OvToolBar *> bars = window->findChildren<OvToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (const OvToolBar *toolBar : bars) {
+        const QString name = toolBar->objectName();
+        if (!name.isEmpty() && layoutHasToolBar(layout, name))
+            toolBarLayouts.insert(name, layout);
+    }
+}
+
+QByteArray OvMainWindowPrivate::layoutHolding(const QString &toolBarName) const
+{
+    const QByteArray layout = toolBarLayouts.value(toolBarName);
+    if (!layout.isEmpty())
+        return layout;
+    return layoutHasToolBar(firstLayout, toolBarName) ? firstLayout : QByteArray();
 }
 
 void OvMainWindowPrivate::setSettingsDirty(CallCompression callCompression)
@@ -391,7 +492,9 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
         saveNormalPosition(this, windowHandle(), stateGroup);
     }
 
-    stateGroup.writeEntry(stateKey, QString::fromLatin1(saveState(0).toBase64()));
+    const QByteArray layout = saveState(0);
+    stateGroup.writeEntry(stateKey, QString::fromLatin1(layout.toBase64()));
+    d->rememberLayout(this, layout);
 
     saveBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
     saveBarVisibility(cg, menuBarKey, directChild<QMenuBar>(this));
@@ -461,14 +564,27 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
         ++n;
     }
 
-    if (stateGroup.hasKey(stateKey))
-        restoreLayout(this, QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1()));
+    bool layoutChanged = false;
+    if (stateGroup.hasKey(stateKey)) {
+        const QByteArray layout = QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1());
+        layoutChanged = restoreLayout(this, layout, d);
+        if (d->firstLayout.isNull())
+            d->firstLayout = layout;
+        d->rememberLayout(this, layout);
+    }
 
     if (focused)
         focused->setFocus(Qt::OtherFocusReason);
 
     d->letDirtySettings = oldLetDirtySettings;
     d->settingsDirty = false;
+    // A toolbar put back where an earlier layout had it makes the window differ from the saved
+    // layout, also while the GUI is being built: the change is saved like one the user made.
+    if (layoutChanged) {
+        d->letDirtySettings = true;
+        d->setSettingsDirty(OvMainWindowPrivate::CompressCalls);
+        d->letDirtySettings = oldLetDirtySettings;
+    }
 }
 
 void OvMainWindow::setAutoSaveSettings(const QString &groupName, bool saveWindowSize)

@@ -5,10 +5,13 @@
 #include "ovconfiggroup.h"
 #include "ovmainwindow.h"
 
+#include <QByteArray>
 #include <QEventLoopLocker>
+#include <QHash>
 #include <QPointer>
 #include <QString>
 
+class QMainWindow;
 class QTimer;
 class OvHelpMenu;
 
@@ -35,6 +38,11 @@ public:
     OvConfigGroup &stateOrAutoSaveGroup();
     /// The state group when one is set, else @p group.
     OvConfigGroup &stateOrGivenGroup(OvConfigGroup &group);
+    /// Records @p layout as the latest one for each toolbar of @p window that it holds.
+    void rememberLayout(const QMainWindow *window, const QByteArray &layout);
+    /// The latest layout saved or applied while the window held the toolbar, else the first layout
+    /// applied when that one holds it, else an empty array.
+    QByteArray layoutHolding(const QString &toolBarName) const;
 
     OvMainWindow *q_ptr = nullptr;
 
@@ -56,6 +64,12 @@ public:
     QPointer<QObject> dockResizeListener;
 
     QString dbusName;
+
+    // Layouts that know toolbars which a client may take away and bring back, by toolbar name, and
+    // the layout applied first (the one of the last session, which may hold toolbars of clients that
+    // come later).
+    QHash<QString, QByteArray> toolBarLayouts;
+    QByteArray firstLayout;
 
     // Keeps the application running as long as the window exists.
     QEventLoopLocker locker;

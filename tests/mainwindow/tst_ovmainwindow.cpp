@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
@@ -18,6 +19,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -86,6 +89,8 @@ private Q_SLOTS:
     void applyRestoresSizeOnce();
     void applyKeepsRowOfNewToolBar_data();
     void applyKeepsRowOfNewToolBar();
+    void applyReturnsToolBarBesideItsNeighbours_data();
+    void applyReturnsToolBarBesideItsNeighbours();
     void applyMovesStateIntoStateGroup();
     void applyRestorePositionFlag_data();
     void applyRestorePositionFlag();
@@ -604,6 +609,73 @@ void OvMainWindowTest::applyKeepsRowOfNewToolBar()
     window->applyMainWindowSettings(group);
     QCOMPARE(window->toolBarBreak(added), ownRow && !savedWithIt);
     QCOMPARE(window->toolBarArea(added), Qt::TopToolBarArea);
+}
+
+void OvMainWindowTest::applyReturnsToolBarBesideItsNeighbours_data()
+{
+    QTest::addColumn<Qt::ToolBarArea>("area");
+    QTest::addColumn<int>("index");
+    QTest::newRow("top, first") << Qt::TopToolBarArea << 0;
+    QTest::newRow("top, middle") << Qt::TopToolBarArea << 1;
+    QTest::newRow("top, last") << Qt::TopToolBarArea << 2;
+    QTest::newRow("left, middle") << Qt::LeftToolBarArea << 1;
+    QTest::newRow("bottom, last") << Qt::BottomToolBarArea << 2;
+}
+
+void OvMainWindowTest::applyReturnsToolBarBesideItsNeighbours()
+{
+    // A toolbar that a client takes away and brings back, while the saved layout was written without
+    // it, returns to its place in its row between the same neighbours.
+    QFETCH(Qt::ToolBarArea, area);
+    QFETCH(int, index);
+    OvConfigGroup group = freshGroup(QStringLiteral("ReturningToolBar"));
+    const QStringList names{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")};
+    TestWindow *window = newWindow();
+    // A toolbar of another row, then the row of three (each toolbar starts in the top area's last row).
+    new OvToolBar(QStringLiteral("other"), window, false);
+    QList<OvToolBar *> bars;
+    for (const QString &name : names) {
+        auto *bar = new OvToolBar(name, window, false);
+        bar->addAction(name);
+        bars.append(bar);
+    }
+    for (OvToolBar *bar : qAsConst(bars)) {
+        if (area != Qt::TopToolBarArea)
+            window->addToolBar(area, bar);
+    }
+    if (area == Qt::TopToolBarArea)
+        window->insertToolBarBreak(bars.first());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->saveMainWindowSettings(group);
+
+    delete bars.takeAt(index);
+    window->saveMainWindowSettings(group);
+
+    auto *returned = new OvToolBar(names.at(index), window, false);
+    returned->addAction(names.at(index));
+    window->insertToolBarBreak(returned);
+    returned->show();
+    QVERIFY(window->toolBarBreak(returned));
+    bars.insert(index, returned);
+    window->applyMainWindowSettings(group);
+    window->layout()->activate();
+
+    const bool horizontal = area == Qt::TopToolBarArea || area == Qt::BottomToolBarArea;
+    QStringList order;
+    for (int i = 0; i < bars.size(); ++i) {
+        OvToolBar *bar = bars.at(i);
+        QCOMPARE(window->toolBarArea(bar), area);
+        QCOMPARE(horizontal ? bar->y() : bar->x(), horizontal ? bars.first()->y() : bars.first()->x());
+        order.append(bar->objectName());
+    }
+    std::sort(bars.begin(), bars.end(), [horizontal](const OvToolBar *a, const OvToolBar *b) {
+        return horizontal ? a->x() < b->x() : a->y() < b->y();
+    });
+    QStringList placed;
+    for (const OvToolBar *bar : qAsConst(bars))
+        placed.append(bar->objectName());
+    QCOMPARE(placed, order);
 }
 
 void OvMainWindowTest::applyRestoresSizeOnce()

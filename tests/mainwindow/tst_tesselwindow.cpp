@@ -24,6 +24,8 @@
 #include <QStatusBar>
 #include <QTreeView>
 
+#include <memory>
+
 namespace {
 
 // An application window with two actions of its own, used by the UI file of this test.
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void toolBarMenuSwitch();
     void statusBarAction();
     void finalizeGUIAppliesAutoSaveGroup();
+    void pluginToolBarReturnsToSavedRow_data();
+    void pluginToolBarReturnsToSavedRow();
     void rebuildMarksNothingDirty();
     void childClientPairDoesNotEndRebuild();
     void saveNewToolbarConfigKeepsClients();
@@ -673,6 +677,88 @@ void TesselWindowTest::finalizeGUIAppliesAutoSaveGroup()
     group.writeEntry(QStringLiteral("StatusBar"), QStringLiteral("Disabled"));
     w->finalizeGUI(false);
     QVERIFY(w->statusBar()->isVisible());
+}
+
+void TesselWindowTest::pluginToolBarReturnsToSavedRow_data()
+{
+    QTest::addColumn<bool>("switchedOff");
+    QTest::addColumn<bool>("restart");
+    QTest::addColumn<bool>("ownRow");
+    QTest::newRow("plug-in switched off and on") << true << false << false;
+    QTest::newRow("restart") << false << true << false;
+    // The last session's layout never held the toolbar: it keeps the row the build gave it.
+    QTest::newRow("switched off, restart, on") << true << true << true;
+}
+
+void TesselWindowTest::pluginToolBarReturnsToSavedRow()
+{
+    // A plug-in's toolbar the user moved onto the first row comes back there when the plug-in is
+    // added again after the window's layout was restored, also when the layout was saved again while
+    // the plug-in was away.
+    QFETCH(bool, switchedOff);
+    QFETCH(bool, restart);
+    QFETCH(bool, ownRow);
+    const QString xml = QStringLiteral(
+        "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\"><ToolBar name=\"pluginBar\" newline=\"true\">"
+        "<text>Plugin Bar</text><Action name=\"plugin_action\"/></ToolBar></gui>");
+    const auto makePlugin = [&xml]() {
+        auto *plugin = new PluginClient(xml);
+        plugin->actionCollection()->addAction(QStringLiteral("plugin_action"))->setText(QStringLiteral("Plugin Action"));
+        return std::unique_ptr<PluginClient>(plugin);
+    };
+    const auto pluginBar = [](TesselWindow *window) {
+        return window->findChild<OvToolBar *>(QStringLiteral("pluginBar"));
+    };
+
+    TestWindow *w = newWindow();
+    w->setupGUI(TesselWindow::Default);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    std::unique_ptr<PluginClient> plugin = makePlugin();
+    w->guiFactory()->addClient(plugin.get());
+    QVERIFY(pluginBar(w));
+    QVERIFY(w->toolBarBreak(pluginBar(w)));
+
+    // The user drags it onto the first row; the layout is saved with it.
+    w->removeToolBarBreak(pluginBar(w));
+    QVERIFY(!w->toolBarBreak(pluginBar(w)));
+    w->saveAutoSaveSettings();
+
+    if (switchedOff) {
+        // The plug-in goes; a later change saves the layout without its toolbar.
+        w->guiFactory()->removeClient(plugin.get());
+        plugin.reset();
+        QVERIFY(!pluginBar(w));
+        w->saveAutoSaveSettings();
+    }
+
+    if (restart) {
+        w->close();
+        if (plugin)
+            w->guiFactory()->removeClient(plugin.get());
+        plugin.reset();
+        delete w;
+        w = newWindow();
+        w->setupGUI(TesselWindow::Default);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->saveAutoSaveSettings();
+    }
+
+    plugin = makePlugin();
+    w->guiFactory()->addClient(plugin.get());
+    QVERIFY(pluginBar(w));
+    QCOMPARE(w->toolBarArea(pluginBar(w)), Qt::TopToolBarArea);
+    QCOMPARE(w->toolBarBreak(pluginBar(w)), ownRow);
+    // A toolbar put back differs from the saved layout: the layout is saved again.
+    QCOMPARE(w->settingsDirty(), !ownRow);
+    if (!ownRow) {
+        QTRY_VERIFY(!w->settingsDirty());
+        const QByteArray saved = QByteArray::fromBase64(
+            OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("MainWindow")).readEntry(QStringLiteral("State"), QString()).toLatin1());
+        QCOMPARE(saved, w->saveState(0));
+    }
+    w->guiFactory()->removeClient(plugin.get());
 }
 
 void TesselWindowTest::rebuildMarksNothingDirty()
