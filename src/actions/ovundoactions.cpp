@@ -1,6 +1,7 @@
 #include "ovundoactions.h"
 
 #include "ovactioncollection.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovstandardaction.h"
 #include "ovstandardshortcut.h"
@@ -16,7 +17,7 @@ QAction *finishAction(QAction *action, OvActionCollection *collection, const QSt
                       const QList<QKeySequence> &shortcuts)
 {
     action->setObjectName(actionName.isEmpty() ? OvStandardAction::name(id) : actionName);
-    action->setIcon(QIcon::fromTheme(QLatin1String(iconName)));
+    action->setIcon(OvIconLoader::global()->loadIcon(QLatin1String(iconName)));
     action->setIconText(iconText);
     collection->setDefaultShortcuts(action, shortcuts);
     collection->addAction(action->objectName(), action);

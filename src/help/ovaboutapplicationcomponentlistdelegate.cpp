@@ -2,6 +2,7 @@
 
 #include "ovaboutapplicationcomponentmodel_p.h"
 #include "ovaboutapplicationlistgeometry_p.h"
+#include "oviconloader.h"
 #include "ovlicensedialog_p.h"
 #include "ovlocalizedstring.h"
 #include "ovtoolbar.h"
@@ -52,7 +53,7 @@ QList<QWidget *> OvAboutApplicationComponentListDelegate::makeItemWidgets(const 
 
     auto *toolBar = new OvToolBar(view, false, false);
     toolBar->setObjectName(QStringLiteral("componentButtons"));
-    auto *homepage = new QAction(QIcon::fromTheme(QStringLiteral("internet-services")),
+    auto *homepage = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("internet-services")),
                                  ovTr("tessel5", "Visit component's homepage").toString(), toolBar);
     homepage->setObjectName(QStringLiteral("homepageAction"));
     homepage->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "ovaboutapplicationlistgeometry_p.h"
 #include "ovaboutapplicationpersonmodel_p.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtoolbar.h"
 
@@ -33,7 +34,7 @@ QPixmap defaultAvatar(const QAbstractItemView *view)
     static QPixmap pixmap;
     if (pixmap.isNull()) {
         const qreal appRatio = qApp->devicePixelRatio();
-        pixmap = QIcon::fromTheme(QStringLiteral("user")).pixmap(int(avatarSize / appRatio));
+        pixmap = OvIconLoader::global()->loadIcon(QStringLiteral("user")).pixmap(int(avatarSize / appRatio));
         if (view)
             pixmap.setDevicePixelRatio(view->devicePixelRatioF());
     }
@@ -75,15 +76,15 @@ QList<QWidget *> OvAboutApplicationPersonListDelegate::makeItemWidgets(const QMo
 
     auto *toolBar = new OvToolBar(view, false, false);
     toolBar->setObjectName(QStringLiteral("personButtons"));
-    auto *email = new QAction(QIcon::fromTheme(QStringLiteral("mail-send")),
+    auto *email = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("mail-send")),
                               ovTrc("tessel5", "Action to send an email to a contributor", "Email contributor")
                                   .toString(),
                               toolBar);
     email->setObjectName(QStringLiteral("emailAction"));
-    auto *homepage = new QAction(QIcon::fromTheme(QStringLiteral("internet-services")),
+    auto *homepage = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("internet-services")),
                                  ovTr("tessel5", "Visit contributor's homepage").toString(), toolBar);
     homepage->setObjectName(QStringLiteral("homepageAction"));
-    auto *profile = new QAction(QIcon::fromTheme(QStringLiteral("get-hot-new-stuff")), QString(), toolBar);
+    auto *profile = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("get-hot-new-stuff")), QString(), toolBar);
     profile->setObjectName(QStringLiteral("profileAction"));
     for (QAction *action : {email, homepage, profile}) {
         action->setVisible(false);

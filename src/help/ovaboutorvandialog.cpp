@@ -2,6 +2,7 @@
 
 #include "ovaboutdata.h"
 #include "ovhelpsettings_p.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtitlewidget.h"
 
@@ -41,7 +42,7 @@ OvAboutOrvanDialog::OvAboutOrvanDialog(QWidget *parent)
                        .arg(ovTr("tessel5", "Orvan - Be Free!").toString()),
                    Qt::AlignLeft | Qt::AlignVCenter);
     title->setIconSize(QSize(48, 48));
-    title->setIcon(QIcon::fromTheme(QStringLiteral("orvan")), OvTitleWidget::ImageLeft);
+    title->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("orvan")), OvTitleWidget::ImageLeft);
 
     QLabel *about = textLabel(
         ovTr("tessel5",

@@ -4,6 +4,7 @@
 #include "ovemailsettings.h"
 #include "ovguiitem.h"
 #include "ovhelpsettings_p.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovmessagedialog.h"
@@ -204,7 +205,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     title->setText(ovTrc("tessel5", "@title:window", "Submit Bug Report").toString(),
                    Qt::AlignLeft | Qt::AlignVCenter);
     title->setIconSize(QSize(32, 32));
-    title->setIcon(QIcon::fromTheme(QStringLiteral("tools-report-bug")), OvTitleWidget::ImageLeft);
+    title->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("tools-report-bug")), OvTitleWidget::ImageLeft);
     layout->addWidget(title);
 
     auto *grid = new QGridLayout;

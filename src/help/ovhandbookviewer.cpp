@@ -1,6 +1,7 @@
 #include "ovhandbookviewer_p.h"
 
 #include "ovaboutdata.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 
@@ -126,14 +127,14 @@ OvHandbookViewer::OvHandbookViewer(QWidget *parent)
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("handbookToolBar"));
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction *back = toolBar->addAction(QIcon::fromTheme(QStringLiteral("go-previous")),
+    QAction *back = toolBar->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("go-previous")),
                                        ovTrc("tessel5", "@action:button Go back in the handbook", "&Back").toString());
     back->setObjectName(QStringLiteral("backAction"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
-    QAction *forward = toolBar->addAction(QIcon::fromTheme(QStringLiteral("go-next")),
+    QAction *forward = toolBar->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("go-next")),
                                           ovTrc("tessel5", "@action:button Go forward in the handbook", "&Forward")
                                               .toString());
     forward->setObjectName(QStringLiteral("forwardAction"));
@@ -141,7 +142,7 @@ OvHandbookViewer::OvHandbookViewer(QWidget *parent)
     forward->setEnabled(false);
     connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    QAction *home = toolBar->addAction(QIcon::fromTheme(QStringLiteral("go-home")),
+    QAction *home = toolBar->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("go-home")),
                                        ovTrc("tessel5", "@action:button Go to the handbook's start page", "&Contents")
                                            .toString());
     home->setObjectName(QStringLiteral("homeAction"));

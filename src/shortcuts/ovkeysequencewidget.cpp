@@ -4,6 +4,7 @@
 #include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovstandardguiitem.h"
@@ -60,7 +61,7 @@ void OvKeySequenceWidgetPrivate::init()
     // The button shows a key sequence, not a label: an accelerator marker would change what it says.
     OvAcceleratorManager::setNoAccel(keyButton);
     keyButton->setFocusPolicy(Qt::StrongFocus);
-    keyButton->setIcon(QIcon::fromTheme(QStringLiteral("configure")));
+    keyButton->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("configure")));
     keyButton->setToolTip(ovTrc("tessel5", "@info:tooltip",
                                 "Click on the button, then enter the shortcut like you would in the program.\n"
                                 "Example for Ctrl+A: hold the Ctrl key and press A.")
@@ -71,7 +72,7 @@ void OvKeySequenceWidgetPrivate::init()
     clearButton->setObjectName(QStringLiteral("clearButton"));
     clearButton->setToolTip(ovTrc("tessel5", "@info:tooltip", "Clear the shortcut").toString());
     layout->addWidget(clearButton);
-    clearButton->setIcon(QIcon::fromTheme(QApplication::isLeftToRight()
+    clearButton->setIcon(OvIconLoader::global()->loadIcon(QApplication::isLeftToRight()
                                               ? QStringLiteral("edit-clear-locationbar-rtl")
                                               : QStringLiteral("edit-clear-locationbar-ltr")));
     // Without an icon theme the button would be an empty square nobody understands.

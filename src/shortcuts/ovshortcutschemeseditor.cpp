@@ -1,6 +1,7 @@
 #include "ovshortcutschemeseditor_p.h"
 
 #include "ovconfiggroup.h"
+#include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
@@ -67,19 +68,19 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
     m_schemesList->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     layout->addWidget(m_schemesList);
 
-    m_newScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("document-new")),
+    m_newScheme = new QPushButton(OvIconLoader::global()->loadIcon(QStringLiteral("document-new")),
                                   withMnemonic(ovTrc("tessel5", "@action:button", "New...").toString(), QLatin1Char('n')),
                                   this);
     m_newScheme->setObjectName(QStringLiteral("newSchemeButton"));
     layout->addWidget(m_newScheme);
 
-    m_deleteScheme = new QPushButton(QIcon::fromTheme(QStringLiteral("edit-delete")),
+    m_deleteScheme = new QPushButton(OvIconLoader::global()->loadIcon(QStringLiteral("edit-delete")),
                                      withMnemonic(ovTrc("tessel5", "@action:button", "Delete").toString(), QLatin1Char('l')),
                                      this);
     m_deleteScheme->setObjectName(QStringLiteral("deleteSchemeButton"));
     layout->addWidget(m_deleteScheme);
 
-    m_moreActions = new QPushButton(QIcon::fromTheme(QStringLiteral("view-more-symbolic")),
+    m_moreActions = new QPushButton(OvIconLoader::global()->loadIcon(QStringLiteral("view-more-symbolic")),
                                     withMnemonic(ovTrc("tessel5", "@action:button", "More Actions").toString(),
                                                  QLatin1Char('m')),
                                     this);
@@ -90,17 +91,17 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
     layout->addWidget(m_moreActions);
     layout->addStretch(1);
 
-    QAction *save = m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-save")),
+    QAction *save = m_moreActionsMenu->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("document-save")),
                                                  ovTrc("tessel5", "@action:inmenu", "Save shortcuts to scheme").toString(),
                                                  this, &OvShortcutSchemesEditor::saveAsDefaultsForScheme);
     save->setObjectName(QStringLiteral("saveSchemeAction"));
     save->setShortcut(QKeySequence());
-    QAction *exportScheme = m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-export")),
+    QAction *exportScheme = m_moreActionsMenu->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("document-export")),
                                                          ovTrc("tessel5", "@action:inmenu", "Export Scheme...").toString(),
                                                          this, &OvShortcutSchemesEditor::exportShortcutsScheme);
     exportScheme->setObjectName(QStringLiteral("exportSchemeAction"));
     exportScheme->setShortcut(QKeySequence());
-    QAction *importScheme = m_moreActionsMenu->addAction(QIcon::fromTheme(QStringLiteral("document-import")),
+    QAction *importScheme = m_moreActionsMenu->addAction(OvIconLoader::global()->loadIcon(QStringLiteral("document-import")),
                                                          ovTrc("tessel5", "@action:inmenu", "Import Scheme...").toString(),
                                                          this, &OvShortcutSchemesEditor::importShortcutsScheme);
     importScheme->setObjectName(QStringLiteral("importSchemeAction"));
