@@ -216,6 +216,16 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             // Space and the Select key open or close the editor of the current cell.
             itemActivated(current);
             return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            // On an action's row, Return edits it as Space does, instead of reaching the dialog's
+            // default button, which would close the dialog the user is working in.
+            QTreeWidgetItem *item = itemFromIndex(current);
+            if (!item || item->type() != ActionItem || keyEvent->modifiers() != Qt::NoModifier)
+                return false;
+            itemActivated(current);
+            return true;
+        }
         case Qt::Key_Left:
         case Qt::Key_Right: {
             // Left and Right move along the row instead of folding branches.

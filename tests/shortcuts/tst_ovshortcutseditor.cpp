@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include <QTextTable>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
 
 using namespace OrvanPrivate;
 
@@ -183,6 +185,7 @@ private Q_SLOTS:
     void itemSetKeySequence();
     void inPlaceEditAndUndo();
     void keyboardEditing();
+    void returnEditsInsteadOfClosingTheDialog();
     void letterShortcuts_data();
     void letterShortcuts();
     void defaultWithConflict();
@@ -413,6 +416,35 @@ void tst_OvShortcutsEditor::inPlaceEditAndUndo()
     editor.commit();
     editor.undo();
     QCOMPARE(f.kill->shortcut(), ks("Ctrl+L"));
+}
+
+void tst_OvShortcutsEditor::returnEditsInsteadOfClosingTheDialog()
+{
+    Fixture f;
+    QDialog dialog;
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *editor = new OvShortcutsEditor(&f.plugin, &dialog);
+    layout->addWidget(editor);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTreeWidget *tree = treeOf(editor);
+    OvShortcutsEditorDelegate *delegate = delegateOf(tree);
+    tree->setFocus();
+
+    tree->selectionModel()->setCurrentIndex(indexOf(tree, f.count, 1), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    // On a group row Return is the dialog's again.
+    tree->selectionModel()->setCurrentIndex(indexOf(tree, f.count, 1).parent(), QItemSelectionModel::ClearAndSelect);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void tst_OvShortcutsEditor::keyboardEditing()
