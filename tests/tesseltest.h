@@ -19,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace TesselTest {
@@ -93,6 +94,28 @@ inline QStringList menuTexts(const QMenu *menu)
                                            : OvLocalizedString::removeAcceleratorMarker(action->text()));
     }
     return texts;
+}
+
+// Runs @p inside with the next modal dialog of type T as soon as it is active, within five
+// seconds; the returned flag tells whether it ran.
+template<typename T>
+std::shared_ptr<bool> whenModalOpens(const std::function<void(T *)> &inside)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QTimer::singleShot(5000, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        *ran = true;
+        inside(dialog);
+    });
+    timer->start();
+    return ran;
 }
 
 // Answers every message box while it lives instead of showing it: boxes of the questioned type

@@ -1,7 +1,6 @@
 #include "ovaboutapplicationcomponentlistdelegate_p.h"
 
 #include "ovaboutapplicationcomponentmodel_p.h"
-#include "ovaboutapplicationlistgeometry_p.h"
 #include "oviconloader.h"
 #include "ovlicensedialog_p.h"
 #include "ovlocalizedstring.h"
@@ -9,18 +8,13 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QPainter>
-#include <QStyle>
-#include <QUrl>
 
 namespace OrvanPrivate
 {
 OvAboutApplicationComponentListDelegate::OvAboutApplicationComponentListDelegate(QAbstractItemView *itemView,
                                                                                  QObject *parent)
-    : OvWidgetItemDelegate(itemView, parent)
+    : OvAboutApplicationListDelegate(itemView, parent)
 {
 }
 
@@ -43,22 +37,21 @@ QString OvAboutApplicationComponentListDelegate::buildTextForProfile(const OvAbo
     return text;
 }
 
+QString OvAboutApplicationComponentListDelegate::entryText(const QModelIndex &index) const
+{
+    return buildTextForProfile(index.data().value<OvAboutApplicationComponentProfile>());
+}
+
 QList<QWidget *> OvAboutApplicationComponentListDelegate::makeItemWidgets(const QModelIndex &index) const
 {
     QAbstractItemView *view = itemView();
-    auto *label = new QLabel(view);
-    label->setObjectName(QStringLiteral("componentText"));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                   | Qt::LinksAccessibleByKeyboard);
-
-    auto *toolBar = new OvToolBar(view, false, false);
-    toolBar->setObjectName(QStringLiteral("componentButtons"));
+    QLabel *label = makeEntryLabel(QStringLiteral("componentText"));
+    OvToolBar *toolBar = makeButtonRow(QStringLiteral("componentButtons"));
     auto *homepage = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("internet-services")),
                                  ovTr("tessel5", "Visit component's homepage").toString(), toolBar);
     homepage->setObjectName(QStringLiteral("homepageAction"));
     homepage->setVisible(false);
     toolBar->addAction(homepage);
-    connect(toolBar, &QToolBar::actionTriggered, this, &OvAboutApplicationComponentListDelegate::launchUrl);
 
     // The licence link opens the licence's text; each click opens a window of its own.
     const QPersistentModelIndex persistent(index);
@@ -72,73 +65,20 @@ QList<QWidget *> OvAboutApplicationComponentListDelegate::makeItemWidgets(const 
     return {label, toolBar};
 }
 
-void OvAboutApplicationComponentListDelegate::placeItemWidgets(const QList<QWidget *> &widgets,
-                                                               const QStyleOptionViewItem &option,
-                                                               const QPersistentModelIndex &index) const
+void OvAboutApplicationComponentListDelegate::updateButtons(const QList<QAction *> &buttons,
+                                                            const QModelIndex &index) const
 {
-    if (!index.isValid() || widgets.size() < 2)
-        return;
     const auto profile = index.data().value<OvAboutApplicationComponentProfile>();
-    const QString text = buildTextForProfile(profile);
-    const AboutListGeometry geometry(option, itemView(), text, 0);
-
-    auto *label = qobject_cast<QLabel *>(widgets.at(0));
-    if (label) {
-        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        label->move(geometry.left, geometry.top);
-        label->resize(geometry.right - geometry.left + 1, geometry.h2 + geometry.textHeight);
-        label->setWordWrap(true);
-        label->setContentsMargins(0, 0, 0, 0);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        label->setForegroundRole(QPalette::WindowText);
-        label->setText(text);
-    }
-
-    auto *toolBar = qobject_cast<OvToolBar *>(widgets.at(1));
-    if (toolBar) {
-        toolBar->setIconSize(QSize(22, 22));
-        toolBar->setContentsMargins(0, 0, 0, 0);
-        toolBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        const QList<QAction *> actions = toolBar->actions();
-        if (QAction *homepage = actions.value(0)) {
-            if (!profile.webAddress.isEmpty()) {
-                homepage->setToolTip(ovTrc("tessel5", "@info:tooltip", "Visit components's homepage\n%1")
-                                         .subs(profile.webAddress)
-                                         .toString());
-                homepage->setData(profile.webAddress);
-                homepage->setVisible(true);
-            } else {
-                homepage->setVisible(false);
-            }
-        }
-        toolBar->resize(toolBar->sizeHint().width(), 32);
-        toolBar->move(geometry.left, geometry.top + (label ? label->height() : 0));
-        toolBar->show();
-    }
-
-    if (QAbstractItemView *view = itemView())
-        view->reset();
+    setLinkButton(buttons.value(0), !profile.webAddress.isEmpty(), profile.webAddress,
+                  ovTrc("tessel5", "@info:tooltip", "Visit components's homepage\n%1")
+                      .subs(profile.webAddress)
+                      .toString());
 }
 
 QSize OvAboutApplicationComponentListDelegate::sizeHint(const QStyleOptionViewItem &option,
                                                         const QModelIndex &index) const
 {
-    const auto profile = index.data().value<OvAboutApplicationComponentProfile>();
-    const AboutListGeometry geometry(option, itemView(), buildTextForProfile(profile), 0);
+    const AboutListGeometry geometry = entryGeometry(option, index);
     return QSize(7 * geometry.h, geometry.contentHeight);
-}
-
-void OvAboutApplicationComponentListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                                    const QModelIndex &) const
-{
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_Widget, &option, painter, option.widget);
-}
-
-void OvAboutApplicationComponentListDelegate::launchUrl(QAction *action) const
-{
-    const QString url = action->data().toString();
-    if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
 }
 } // namespace OrvanPrivate

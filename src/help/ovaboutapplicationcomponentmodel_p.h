@@ -3,10 +3,10 @@
 #define OVABOUTAPPLICATIONCOMPONENTMODEL_P_H
 
 #include "tessel_export.h"
+#include "ovaboutapplicationlistmodel_p.h"
 #include "ovaboutcomponent.h"
 #include "ovaboutlicense.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QMetaType>
 
@@ -22,16 +22,16 @@ struct OvAboutApplicationComponentProfile {
 };
 
 /// The components of an about dialog, one profile per row (display role).
-class TESSEL_TESTS_EXPORT OvAboutApplicationComponentModel : public QAbstractListModel
+class TESSEL_TESTS_EXPORT OvAboutApplicationComponentModel : public OvAboutApplicationListModel
 {
     Q_OBJECT
 public:
     explicit OvAboutApplicationComponentModel(const QList<OvAboutComponent> &components, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+protected:
+    QVariant profileAt(int row) const override;
 
 private:
     QList<OvAboutComponent> m_components;

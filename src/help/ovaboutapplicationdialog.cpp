@@ -58,40 +58,24 @@ OvAboutApplicationDialog::OvAboutApplicationDialog(const OvAboutData &aboutData,
     setWindowIcon(icon);
     QWidget *title = AboutDialogPages::createTitleWidget(icon, data.displayName(), data.version(), this);
 
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
-    tabs->setUsesScrollButtons(false);
-
+    QTabWidget *tabs = AboutDialogPages::createTabWidget(this);
     tabs->addTab(AboutDialogPages::createAboutPage(data.shortDescription(), data.otherText(),
                                                    data.copyrightStatement(), data.homepage(), data.licenses(), this),
                  ovTrc("tessel5", "@title:tab", "About").toString());
-
     if (!(options & HideLibraries)) {
         tabs->addTab(AboutDialogPages::createComponentsPage(data.components(), this),
                      ovTrc("tessel5", "@title:tab", "Components").toString());
     }
 
-    const QList<OvAboutPerson> authors = data.authors();
-    if (!authors.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Authors, authors, data.bugAddress(),
-                                                        data.customAuthorTextEnabled(), data.customAuthorRichText(),
-                                                        this),
-                     AboutDialogPages::authorsTabTitle(authors.size()));
-    }
-
-    const QList<OvAboutPerson> credits = data.credits();
-    if (!credits.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Credits, credits, QString(), false,
-                                                        QString(), this),
-                     ovTrc("tessel5", "@title:tab", "Thanks To").toString());
-    }
-
-    const QList<OvAboutPerson> translators = data.translators();
-    if (!(options & HideTranslators) && !translators.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Translators, translators, QString(), false,
-                                                        QString(), this),
-                     ovTrc("tessel5", "@title:tab", "Translation").toString());
-    }
+    AboutDialogPages::PeopleLists people;
+    people.authors = data.authors();
+    people.bugAddress = data.bugAddress();
+    people.customAuthorTextEnabled = data.customAuthorTextEnabled();
+    people.customAuthorRichText = data.customAuthorRichText();
+    people.credits = data.credits();
+    if (!(options & HideTranslators))
+        people.translators = data.translators();
+    AboutDialogPages::addPeopleTabs(tabs, people, this);
 
     AboutDialogPages::createDialogLayout(this, title, tabs);
 }

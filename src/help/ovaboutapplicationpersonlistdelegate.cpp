@@ -1,6 +1,5 @@
 #include "ovaboutapplicationpersonlistdelegate_p.h"
 
-#include "ovaboutapplicationlistgeometry_p.h"
 #include "ovaboutapplicationpersonmodel_p.h"
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
@@ -9,11 +8,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QUrl>
 
 namespace OrvanPrivate
 {
@@ -44,7 +40,7 @@ QPixmap defaultAvatar(const QAbstractItemView *view)
 
 OvAboutApplicationPersonListDelegate::OvAboutApplicationPersonListDelegate(QAbstractItemView *itemView,
                                                                            QObject *parent)
-    : OvWidgetItemDelegate(itemView, parent)
+    : OvAboutApplicationListDelegate(itemView, parent)
 {
 }
 
@@ -66,16 +62,21 @@ QString OvAboutApplicationPersonListDelegate::buildTextForProfile(const OvAboutA
     return text;
 }
 
+QString OvAboutApplicationPersonListDelegate::entryText(const QModelIndex &index) const
+{
+    return buildTextForProfile(index.data().value<OvAboutApplicationPersonProfile>());
+}
+
+int OvAboutApplicationPersonListDelegate::entryIndent(const QStyleOptionViewItem &option) const
+{
+    // The photo and its margins stand left of the text.
+    return showingAvatars() ? 2 * (option.fontMetrics.height() / 2) + avatarSize : 0;
+}
+
 QList<QWidget *> OvAboutApplicationPersonListDelegate::makeItemWidgets(const QModelIndex &) const
 {
-    QAbstractItemView *view = itemView();
-    auto *label = new QLabel(view);
-    label->setObjectName(QStringLiteral("personText"));
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse
-                                   | Qt::LinksAccessibleByKeyboard);
-
-    auto *toolBar = new OvToolBar(view, false, false);
-    toolBar->setObjectName(QStringLiteral("personButtons"));
+    QLabel *label = makeEntryLabel(QStringLiteral("personText"));
+    OvToolBar *toolBar = makeButtonRow(QStringLiteral("personButtons"));
     auto *email = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("mail-send")),
                               ovTrc("tessel5", "Action to send an email to a contributor", "Email contributor")
                                   .toString(),
@@ -84,102 +85,47 @@ QList<QWidget *> OvAboutApplicationPersonListDelegate::makeItemWidgets(const QMo
     auto *homepage = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("internet-services")),
                                  ovTr("tessel5", "Visit contributor's homepage").toString(), toolBar);
     homepage->setObjectName(QStringLiteral("homepageAction"));
-    auto *profile = new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("get-hot-new-stuff")), QString(), toolBar);
+    auto *profile =
+        new QAction(OvIconLoader::global()->loadIcon(QStringLiteral("get-hot-new-stuff")), QString(), toolBar);
     profile->setObjectName(QStringLiteral("profileAction"));
     for (QAction *action : {email, homepage, profile}) {
         action->setVisible(false);
         toolBar->addAction(action);
     }
-    connect(toolBar, &QToolBar::actionTriggered, this, &OvAboutApplicationPersonListDelegate::launchUrl);
     return {label, toolBar};
 }
 
-void OvAboutApplicationPersonListDelegate::placeItemWidgets(const QList<QWidget *> &widgets,
-                                                            const QStyleOptionViewItem &option,
-                                                            const QPersistentModelIndex &index) const
+void OvAboutApplicationPersonListDelegate::updateButtons(const QList<QAction *> &buttons,
+                                                         const QModelIndex &index) const
 {
-    if (!index.isValid() || widgets.size() < 2)
-        return;
     const auto profile = index.data().value<OvAboutApplicationPersonProfile>();
-    const QString text = buildTextForProfile(profile);
-    const int h2 = option.fontMetrics.height() / 2;
-    const AboutListGeometry geometry(option, itemView(), text, showingAvatars() ? 2 * h2 + avatarSize : 0);
-
-    auto *label = qobject_cast<QLabel *>(widgets.at(0));
-    if (label) {
-        label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        label->move(geometry.left, geometry.top);
-        label->resize(geometry.right - geometry.left + 1, geometry.h2 + geometry.textHeight);
-        label->setWordWrap(true);
-        label->setContentsMargins(0, 0, 0, 0);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        label->setForegroundRole(QPalette::WindowText);
-        label->setText(text);
-    }
-
-    auto *toolBar = qobject_cast<OvToolBar *>(widgets.at(1));
-    if (toolBar) {
-        toolBar->setIconSize(QSize(22, 22));
-        toolBar->setContentsMargins(0, 0, 0, 0);
-        toolBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        const QList<QAction *> actions = toolBar->actions();
-        if (QAction *email = actions.value(EmailAction)) {
-            const bool has = !profile.email.isEmpty();
-            if (has) {
-                email->setToolTip(ovTrc("tessel5", "@info:tooltip Action to send an email to a contributor",
-                                        "Email contributor\n%1")
-                                      .subs(profile.email)
-                                      .toString());
-                email->setData(QString(QLatin1String("mailto:") + profile.email));
-            }
-            email->setVisible(has);
-        }
-        if (QAction *homepage = actions.value(HomepageAction)) {
-            const bool has = !profile.homepage.isEmpty();
-            if (has) {
-                homepage->setToolTip(ovTrc("tessel5", "@info:tooltip", "Visit contributor's homepage\n%1")
-                                         .subs(profile.homepage.toString())
-                                         .toString());
-                homepage->setData(profile.homepage.toString());
-            }
-            homepage->setVisible(has);
-        }
-        if (QAction *online = actions.value(ProfileAction)) {
-            const bool has = !profile.ocsProfileUrl.isEmpty();
-            if (has) {
-                const OvAboutApplicationPersonModel *model = personModel(itemView());
-                online->setToolTip(ovTrc("tessel5", "@info:tooltip", "Visit contributor's profile on %1\n%2")
-                                       .subs(model ? model->providerName() : QString())
-                                       .subs(profile.ocsProfileUrl)
-                                       .toString());
-                online->setData(profile.ocsProfileUrl);
-            }
-            online->setVisible(has);
-        }
-        toolBar->resize(toolBar->sizeHint().width(), 32);
-        toolBar->move(geometry.left, geometry.top + (label ? label->height() : 0));
-        toolBar->show();
-    }
-
-    if (QAbstractItemView *view = itemView())
-        view->reset();
+    setLinkButton(buttons.value(EmailAction), !profile.email.isEmpty(), QLatin1String("mailto:") + profile.email,
+                  ovTrc("tessel5", "@info:tooltip Action to send an email to a contributor", "Email contributor\n%1")
+                      .subs(profile.email)
+                      .toString());
+    setLinkButton(buttons.value(HomepageAction), !profile.homepage.isEmpty(), profile.homepage.toString(),
+                  ovTrc("tessel5", "@info:tooltip", "Visit contributor's homepage\n%1")
+                      .subs(profile.homepage.toString())
+                      .toString());
+    const OvAboutApplicationPersonModel *model = personModel(itemView());
+    setLinkButton(buttons.value(ProfileAction), !profile.ocsProfileUrl.isEmpty(), profile.ocsProfileUrl,
+                  ovTrc("tessel5", "@info:tooltip", "Visit contributor's profile on %1\n%2")
+                      .subs(model ? model->providerName() : QString())
+                      .subs(profile.ocsProfileUrl)
+                      .toString());
 }
 
 QSize OvAboutApplicationPersonListDelegate::sizeHint(const QStyleOptionViewItem &option,
                                                      const QModelIndex &index) const
 {
-    const auto profile = index.data().value<OvAboutApplicationPersonProfile>();
-    const int h2 = option.fontMetrics.height() / 2;
-    const AboutListGeometry geometry(option, itemView(), buildTextForProfile(profile),
-                                     showingAvatars() ? 2 * h2 + avatarSize : 0);
-    return QSize(7 * geometry.h, qMax(geometry.contentHeight, 2 * h2 + avatarSize));
+    const AboutListGeometry geometry = entryGeometry(option, index);
+    return QSize(7 * geometry.h, qMax(geometry.contentHeight, 2 * geometry.h2 + avatarSize));
 }
 
 void OvAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                                  const QModelIndex &index) const
 {
-    QStyle *style = option.widget ? option.widget->style() : QApplication::style();
-    style->drawPrimitive(QStyle::PE_Widget, &option, painter, option.widget);
+    OvAboutApplicationListDelegate::paint(painter, option, index);
 
     const OvAboutApplicationPersonModel *model = personModel(itemView());
     if (!model || !model->showRemoteAvatars() || !model->hasAvatarPixmaps())
@@ -195,12 +141,5 @@ void OvAboutApplicationPersonListDelegate::paint(QPainter *painter, const QStyle
     const QPixmap frame = QPixmap(QStringLiteral(":/tessel5/thumb_frame.png"))
                               .scaled(size.width() + 10, size.height() + 10);
     painter->drawPixmap(point - QPoint(5, 5), frame);
-}
-
-void OvAboutApplicationPersonListDelegate::launchUrl(QAction *action) const
-{
-    const QString url = action->data().toString();
-    if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
 }
 } // namespace OrvanPrivate

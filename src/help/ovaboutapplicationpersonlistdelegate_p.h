@@ -3,16 +3,14 @@
 #define OVABOUTAPPLICATIONPERSONLISTDELEGATE_P_H
 
 #include "tessel_export.h"
-#include "ovwidgetitemdelegate.h"
-
-class QAction;
+#include "ovaboutapplicationlistdelegate_p.h"
 
 namespace OrvanPrivate
 {
 struct OvAboutApplicationPersonProfile;
 
 /// Shows each person as rich text with buttons for e-mail, homepage and online profile, and a photo.
-class TESSEL_TESTS_EXPORT OvAboutApplicationPersonListDelegate : public OvWidgetItemDelegate
+class TESSEL_TESTS_EXPORT OvAboutApplicationPersonListDelegate : public OvAboutApplicationListDelegate
 {
     Q_OBJECT
 public:
@@ -26,11 +24,9 @@ public:
 
 protected:
     QList<QWidget *> makeItemWidgets(const QModelIndex &index) const override;
-    void placeItemWidgets(const QList<QWidget *> &widgets, const QStyleOptionViewItem &option,
-                          const QPersistentModelIndex &index) const override;
-
-private Q_SLOTS:
-    void launchUrl(QAction *action) const;
+    QString entryText(const QModelIndex &index) const override;
+    int entryIndent(const QStyleOptionViewItem &option) const override;
+    void updateButtons(const QList<QAction *> &buttons, const QModelIndex &index) const override;
 
 private:
     bool showingAvatars() const;

@@ -1,7 +1,6 @@
 #include "ovaboutapplicationpersonmodel_p.h"
 
 #include "ovhelpsettings_p.h"
-#include "tessellogging_p.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -37,7 +36,7 @@ void OvAboutApplicationPersonModel::setAvatarServiceBase(const QUrl &base)
 }
 
 OvAboutApplicationPersonModel::OvAboutApplicationPersonModel(const QList<OvAboutPerson> &persons, QObject *parent)
-    : QAbstractListModel(parent)
+    : OvAboutApplicationListModel(parent)
     , m_persons(persons)
 {
     qRegisterMetaType<OvAboutApplicationPersonProfile>("OrvanPrivate::OvAboutApplicationPersonProfile");
@@ -77,31 +76,9 @@ int OvAboutApplicationPersonModel::rowCount(const QModelIndex &) const
     return m_profiles.size();
 }
 
-int OvAboutApplicationPersonModel::columnCount(const QModelIndex &) const
+QVariant OvAboutApplicationPersonModel::profileAt(int row) const
 {
-    return 1;
-}
-
-QVariant OvAboutApplicationPersonModel::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid()) {
-        qCWarning(TESSEL_LOG) << "ERROR: invalid index";
-        return QVariant();
-    }
-    if (index.row() >= rowCount()) {
-        qCWarning(TESSEL_LOG) << "ERROR: index out of bounds";
-        return QVariant();
-    }
-    if (role == Qt::DisplayRole)
-        return QVariant::fromValue(m_profiles.at(index.row()));
-    return QVariant();
-}
-
-Qt::ItemFlags OvAboutApplicationPersonModel::flags(const QModelIndex &index) const
-{
-    if (index.isValid())
-        return Qt::ItemIsEnabled;
-    return QAbstractListModel::flags(index);
+    return QVariant::fromValue(m_profiles.at(row));
 }
 
 void OvAboutApplicationPersonModel::setShowRemoteAvatars(bool value)

@@ -3,9 +3,9 @@
 #define OVABOUTAPPLICATIONPERSONMODEL_P_H
 
 #include "tessel_export.h"
+#include "ovaboutapplicationlistmodel_p.h"
 #include "ovaboutperson.h"
 
-#include <QAbstractListModel>
 #include <QList>
 #include <QMetaType>
 #include <QPixmap>
@@ -32,7 +32,7 @@ struct OvAboutApplicationPersonProfile {
  * The people of an about dialog page, one profile per row (display role). With showRemoteAvatars
  * on, the photos of people with an online-service user name are fetched from the avatar service.
  */
-class TESSEL_TESTS_EXPORT OvAboutApplicationPersonModel : public QAbstractListModel
+class TESSEL_TESTS_EXPORT OvAboutApplicationPersonModel : public OvAboutApplicationListModel
 {
     Q_OBJECT
     Q_PROPERTY(bool hasAnyAvatars READ hasAnyAvatars NOTIFY hasAnyAvatarsChanged)
@@ -42,9 +42,6 @@ public:
     ~OvAboutApplicationPersonModel() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     /// Whether at least one person has an online-service user name.
     bool hasAnyAvatars() const { return m_hasAnyAvatars; }
@@ -64,6 +61,9 @@ public:
 Q_SIGNALS:
     void hasAnyAvatarsChanged();
     void showRemoteAvatarsChanged();
+
+protected:
+    QVariant profileAt(int row) const override;
 
 private Q_SLOTS:
     void onAvatarJobFinished();

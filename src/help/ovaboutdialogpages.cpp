@@ -204,6 +204,31 @@ QString authorsTabTitle(int count)
     return ovTrcp("tessel5", "@title:tab", "Author", "Authors").subs(count).toString();
 }
 
+QTabWidget *createTabWidget(QWidget *parent)
+{
+    auto *tabs = new QTabWidget(parent);
+    tabs->setObjectName(QStringLiteral("tabWidget"));
+    tabs->setUsesScrollButtons(false);
+    return tabs;
+}
+
+void addPeopleTabs(QTabWidget *tabs, const PeopleLists &people, QWidget *parent)
+{
+    if (!people.authors.isEmpty()) {
+        tabs->addTab(createPeoplePage(Authors, people.authors, people.bugAddress, people.customAuthorTextEnabled,
+                                      people.customAuthorRichText, parent),
+                     authorsTabTitle(people.authors.size()));
+    }
+    if (!people.credits.isEmpty()) {
+        tabs->addTab(createPeoplePage(Credits, people.credits, QString(), false, QString(), parent),
+                     ovTrc("tessel5", "@title:tab", "Thanks To").toString());
+    }
+    if (!people.translators.isEmpty()) {
+        tabs->addTab(createPeoplePage(Translators, people.translators, QString(), false, QString(), parent),
+                     ovTrc("tessel5", "@title:tab", "Translation").toString());
+    }
+}
+
 void createDialogLayout(QDialog *dialog, QWidget *titleWidget, QTabWidget *tabWidget)
 {
     auto *layout = new QVBoxLayout(dialog);

@@ -42,6 +42,22 @@ QWidget *createPeoplePage(PeopleKind kind, const QList<OvAboutPerson> &people, c
 /// The title of the authors tab, "Author" or "Authors".
 QString authorsTabTitle(int count);
 
+/// The (empty) tab widget of an about dialog.
+QTabWidget *createTabWidget(QWidget *parent);
+
+/// The people an about dialog lists, and what the authors page says about bug reports.
+struct PeopleLists {
+    QList<OvAboutPerson> authors;
+    QList<OvAboutPerson> credits;
+    QList<OvAboutPerson> translators;
+    QString bugAddress;
+    bool customAuthorTextEnabled = false;
+    QString customAuthorRichText;
+};
+
+/// Adds the "Author" (or "Authors"), "Thanks To" and "Translation" tabs, each where its list is not empty.
+void addPeopleTabs(QTabWidget *tabs, const PeopleLists &people, QWidget *parent);
+
 /// Puts the heading, the tabs and a Close button into the dialog.
 void createDialogLayout(QDialog *dialog, QWidget *titleWidget, QTabWidget *tabWidget);
 

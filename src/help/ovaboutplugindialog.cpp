@@ -41,34 +41,17 @@ OvAboutPluginDialog::OvAboutPluginDialog(const OvPluginMetaData &pluginMetaData,
     setWindowIcon(icon);
     QWidget *title = AboutDialogPages::createTitleWidget(icon, data.name(), data.version(), this);
 
-    auto *tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("tabWidget"));
-    tabs->setUsesScrollButtons(false);
-
+    QTabWidget *tabs = AboutDialogPages::createTabWidget(this);
     tabs->addTab(AboutDialogPages::createAboutPage(data.description(), data.extraInformation(), data.copyrightText(),
                                                    data.website(), {d->pluginLicense}, this),
                  ovTrc("tessel5", "@title:tab", "About").toString());
 
-    const QList<OvAboutPerson> authors = data.authors();
-    if (!authors.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Authors, authors, QString(), false,
-                                                        QString(), this),
-                     AboutDialogPages::authorsTabTitle(authors.size()));
-    }
-
-    const QList<OvAboutPerson> credits = data.otherContributors();
-    if (!credits.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Credits, credits, QString(), false,
-                                                        QString(), this),
-                     ovTrc("tessel5", "@title:tab", "Thanks To").toString());
-    }
-
-    const QList<OvAboutPerson> translators = data.translators();
-    if (!(options & HideTranslators) && !translators.isEmpty()) {
-        tabs->addTab(AboutDialogPages::createPeoplePage(AboutDialogPages::Translators, translators, QString(), false,
-                                                        QString(), this),
-                     ovTrc("tessel5", "@title:tab", "Translation").toString());
-    }
+    AboutDialogPages::PeopleLists people;
+    people.authors = data.authors();
+    people.credits = data.otherContributors();
+    if (!(options & HideTranslators))
+        people.translators = data.translators();
+    AboutDialogPages::addPeopleTabs(tabs, people, this);
 
     AboutDialogPages::createDialogLayout(this, title, tabs);
 }

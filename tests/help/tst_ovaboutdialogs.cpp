@@ -1,4 +1,5 @@
 #include "tesseltest.h"
+#include "urlcatcher.h"
 
 #include <OvAboutApplicationDialog>
 #include <OvAboutData>
@@ -28,15 +29,6 @@
 using namespace OrvanPrivate;
 
 Q_DECLARE_METATYPE(OvAboutData)
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void handle(const QUrl &url) { urls.append(url); }
-};
 
 class AboutDialogsTest : public QObject
 {

@@ -1,5 +1,6 @@
 #include "tesseltest.h"
 #include "fakesendmail.h"
+#include "urlcatcher.h"
 
 #include <OvAboutData>
 #include <OvBugReport>
@@ -18,15 +19,6 @@
 #include <QUrlQuery>
 
 using QueryItems = QList<QPair<QString, QString>>;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void handle(const QUrl &url) { urls.append(url); }
-};
 
 // Lets a test call the protected sendBugReport() and closeEvent().
 class TestBugReport : public OvBugReport

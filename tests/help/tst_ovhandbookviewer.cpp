@@ -1,4 +1,5 @@
 #include "tesseltest.h"
+#include "urlcatcher.h"
 
 #include "ovhandbookviewer_p.h"
 
@@ -10,15 +11,6 @@
 #include <QTextBrowser>
 
 using namespace OrvanPrivate;
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void handle(const QUrl &url) { urls.append(url); }
-};
 
 class HandbookViewerTest : public QObject
 {

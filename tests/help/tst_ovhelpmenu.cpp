@@ -1,4 +1,5 @@
 #include "tesseltest.h"
+#include "urlcatcher.h"
 
 #include <OvAboutApplicationDialog>
 #include <OvAboutData>
@@ -18,16 +19,6 @@
 #include <QSignalSpy>
 #include <QUrl>
 #include <QWhatsThis>
-
-// Receives the URLs that the help menu opens, instead of the desktop.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void handle(const QUrl &url) { urls.append(url); }
-};
 
 // A main window that shows its own about dialog.
 class CustomAboutWindow : public OvMainWindow

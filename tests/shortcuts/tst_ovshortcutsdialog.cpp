@@ -43,21 +43,7 @@ public:
 // Runs @p inside with the shortcuts dialog as soon as it is the active modal window.
 std::shared_ptr<bool> whenDialogOpens(const std::function<void(OvShortcutsDialog *)> &inside)
 {
-    auto ran = std::make_shared<bool>(false);
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QTimer::singleShot(5000, timer, &QObject::deleteLater);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
-        auto *dialog = qobject_cast<OvShortcutsDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *ran = true;
-        inside(dialog);
-    });
-    timer->start();
-    return ran;
+    return TesselTest::whenModalOpens<OvShortcutsDialog>(inside);
 }
 
 QPushButton *button(QDialog *dialog, QDialogButtonBox::StandardButton which)

@@ -87,27 +87,7 @@ void answerNameQuestion(const QString &name)
     timer->start();
 }
 
-// Runs @p inside with the next modal dialog of type T as soon as it is active; the returned flag
-// tells whether it ran.
-template<typename T>
-std::shared_ptr<bool> whenModalOpens(const std::function<void(T *)> &inside)
-{
-    auto ran = std::make_shared<bool>(false);
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QTimer::singleShot(5000, timer, &QObject::deleteLater);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, inside, ran]() {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        *ran = true;
-        inside(dialog);
-    });
-    timer->start();
-    return ran;
-}
+using TesselTest::whenModalOpens;
 
 QComboBox *schemeCombo(QWidget *dialog)
 {
