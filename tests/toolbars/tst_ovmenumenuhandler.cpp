@@ -313,15 +313,19 @@ void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
         QList<QKeySequence> offered{QKeySequence(QStringLiteral("x"))};
         bool primaryFocused = false;
         auto *answer = new QTimer(this);
-        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused]() {
+        auto waits = std::make_shared<int>(0);
+        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused, waits]() {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
                 return;
-            answer->deleteLater();
             auto *widget = dialog->findChild<OvShortcutWidget *>();
-            offered = widget->shortcut();
-            // Ready for recording from the keyboard: the primary key has the focus.
+            // Ready for recording from the keyboard: the primary key has the focus. The focus arrives
+            // once the dialog is active, which may take a few more turns of the event loop.
             primaryFocused = QApplication::focusWidget() == widget->findChild<QWidget *>(QStringLiteral("priEditor"))->focusProxy();
+            if (!primaryFocused && ++*waits < 200)
+                return;
+            answer->deleteLater();
+            offered = widget->shortcut();
             widget->setShortcut({QKeySequence(QStringLiteral("Ctrl+Alt+J"))});
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
