@@ -160,7 +160,6 @@ private:
     const RcChecker::KnownActions &m_known;
     QList<Finding> &m_findings;
     QVector<qint64> m_lineStarts;
-    bool m_inProperties = false;
 };
 
 Kind Walk::classify(const QString &tag, const Frame &parent, qint64 at)
