@@ -129,6 +129,11 @@ void TestTesselRc::check_data()
     QTest::newRow("element left open") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n")
                                        << QStringList() << QStringList{QStringLiteral("4:1 error xml-error")}
                                        << QStringLiteral("the file ends inside \"Menu\", opened at line 3, column 3");
+    // Lines are counted by line feeds, the same for every finding: the XML reader's own count, which
+    // also breaks at a lone carriage return, pointed past the end of such a file.
+    QTest::newRow("carriage returns without line feeds") << QByteArray("<gui name=\"a\" version=\"1\">\r <MenuBar>\r")
+                                                         << QStringList() << QStringList{QStringLiteral("1:39 error xml-error")}
+                                                         << QStringLiteral("opened at line 1, column 29");
     QTest::newRow("misspelt element") << QByteArray(head + " <ToolBar name=\"t\">\n  <Acton name=\"a\"/>\n </ToolBar>\n</gui>\n")
                                       << QStringList() << QStringList{QStringLiteral("3:3 error unknown-element")}
                                       << QStringLiteral("did you mean \"Action\"?");

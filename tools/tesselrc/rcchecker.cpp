@@ -214,7 +214,8 @@ private:
         const QPair<int, int> place = lineAndColumn(offset);
         return QStringLiteral("line %1, column %2").arg(place.first).arg(place.second);
     }
-    // @p at receives the offset of the end tag when that is the better place to point at.
+    // @p at comes in as the offset the reader stopped at; it becomes the offset of the end tag when
+    // that is the better place to point at.
     QString xmlErrorMessage(const QXmlStreamReader &reader, const QVector<Frame> &stack, qint64 &at) const;
     // The offset of the "<" that opened the element the reader has just read.
     qint64 elementStart(const QXmlStreamReader &reader) const
@@ -496,17 +497,14 @@ void Walk::run()
     if (reader.hasError()) {
         Finding f;
         f.file = m_label;
-        // The reader counts columns from 0; compilers and editors from 1.
-        f.line = int(reader.lineNumber());
-        f.column = int(reader.columnNumber()) + 1;
         f.code = QStringLiteral("xml-error");
-        qint64 at = -1;
+        // Placed by its offset, with lines counted as for every other finding (the reader also
+        // counts a lone carriage return as a line break, so its own line numbers can differ).
+        qint64 at = std::min<qint64>(reader.characterOffset(), m_text.size());
         f.message = xmlErrorMessage(reader, stack, at);
-        if (at >= 0) {
-            const QPair<int, int> place = lineAndColumn(at);
-            f.line = place.first;
-            f.column = place.second;
-        }
+        const QPair<int, int> place = lineAndColumn(at);
+        f.line = place.first;
+        f.column = place.second;
         m_findings.append(f);
     }
 }
