@@ -156,8 +156,10 @@ public Q_SLOTS:
     void setSettingsDirty();
 
 protected:
-    /// For derived windows that extend the private record.
+    /// @cond internal
+    // For the library's derived windows, which extend the private record.
     OvMainWindow(OvMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags f);
+    /// @endcond
 
     /**
      * Computes dbusName() when the window is polished, schedules saving the size 500 ms after the
@@ -204,9 +206,11 @@ protected Q_SLOTS:
     void saveAutoSaveSettings();
 
 protected:
+    /// @cond internal
     Q_DECLARE_PRIVATE(OvMainWindow)
-    /// The window's private record, shared with derived windows of the library.
+    // The window's private record, shared with derived windows of the library.
     std::unique_ptr<OvMainWindowPrivate> const d_ptr;
+    /// @endcond
 
 private Q_SLOTS:
     void _ov_slotSettingsChanged(int category);

@@ -160,12 +160,6 @@ inline QAction *create(StandardAction id, const Receiver *recvr, Func slot, QObj
     return action;
 }
 
-/**
- * Creates the standard action of that id, unconnected; registered in the parent when the parent
- * is an action collection. Returns null for ActionNone and unknown ids.
- */
-TESSEL_EXPORT QAction *_ov_createInternal(StandardAction id, QObject *parent);
-
 /// The standard object name of an action ("file_new", "edit_undo" ...); empty for unknown ids.
 TESSEL_EXPORT QString name(StandardAction id);
 /// The id whose standard name is name; ActionNone when none.
