@@ -35,6 +35,8 @@ class OvMWSessionManager;
  * four property hooks.
  *
  * The window deletes itself when it is closed (Qt::WA_DeleteOnClose).
+ *
+ * @snippet windows.cpp OvMainWindow
  */
 class TESSEL_EXPORT OvMainWindow : public QMainWindow
 {

@@ -22,6 +22,8 @@ class OvToggleAction;
  * Actions made here carry their default shortcuts both as current shortcuts and in the
  * "defaultShortcuts" property. When the parent given is an action collection, the action is
  * registered there under its standard name.
+ *
+ * @snippet actions.cpp OvStandardAction
  */
 namespace OvStandardAction {
 
