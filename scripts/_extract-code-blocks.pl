@@ -40,4 +40,9 @@ for my $md (@ARGV) {
     close($in);
     die "$md: a ```cpp block is not closed\n" if $inside;
 }
+# Blocks that are gone leave no file behind.
+my %keep = map { $_ => 1 } @written;
+for my $old (glob("$outdir/*.cpp")) {
+    unlink $old unless $keep{$old};
+}
 print join(';', @written);
