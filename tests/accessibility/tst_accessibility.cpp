@@ -138,6 +138,15 @@ public:
 
 using Maker = std::function<QWidget *(Window *)>;
 
+// A dialog made with @p args and shown.
+template<typename Dialog, typename... Args>
+QWidget *shown(Args &&...args)
+{
+    auto *dialog = new Dialog(std::forward<Args>(args)...);
+    dialog->show();
+    return dialog;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Maker)
@@ -198,26 +207,10 @@ void AccessibilityTest::everyControlIsNamed_data()
         }
         return dialog;
     });
-    QTest::newRow("toolbar editor") << Maker([](Window *w) {
-        auto *editor = new OvEditToolBar(w->guiFactory(), w);
-        editor->show();
-        return editor;
-    });
-    QTest::newRow("icon chooser") << Maker([](Window *w) {
-        auto *dialog = new OvIconDialog(w);
-        dialog->show();
-        return dialog;
-    });
-    QTest::newRow("icon text dialog") << Maker([](Window *w) {
-        auto *dialog = new OrvanPrivate::IconTextEditDialog(w);
-        dialog->show();
-        return dialog;
-    });
-    QTest::newRow("about application") << Maker([](Window *w) {
-        auto *dialog = new OvAboutApplicationDialog(aboutData(), w);
-        dialog->show();
-        return dialog;
-    });
+    QTest::newRow("toolbar editor") << Maker([](Window *w) { return shown<OvEditToolBar>(w->guiFactory(), w); });
+    QTest::newRow("icon chooser") << Maker([](Window *w) { return shown<OvIconDialog>(w); });
+    QTest::newRow("icon text dialog") << Maker([](Window *w) { return shown<OrvanPrivate::IconTextEditDialog>(w); });
+    QTest::newRow("about application") << Maker([](Window *w) { return shown<OvAboutApplicationDialog>(aboutData(), w); });
     QTest::newRow("about plug-in") << Maker([](Window *w) {
         const QByteArray json = R"({"OvPlugin": {"Id": "wordcount", "Name": "Word Count", "Version": "0.3",
             "Description": "Counts words.", "Copyright": "(c) 2026 Ann", "Website": "https://wc.example.org/",
@@ -228,26 +221,10 @@ void AccessibilityTest::everyControlIsNamed_data()
         dialog->show();
         return dialog;
     });
-    QTest::newRow("about the framework") << Maker([](Window *w) {
-        auto *dialog = new OrvanPrivate::OvAboutOrvanDialog(w);
-        dialog->show();
-        return dialog;
-    });
-    QTest::newRow("license") << Maker([](Window *w) {
-        auto *dialog = new OrvanPrivate::OvLicenseDialog(OvAboutLicense(OvAboutLicense::GPL_V2), w);
-        dialog->show();
-        return dialog;
-    });
-    QTest::newRow("bug report") << Maker([](Window *w) {
-        auto *dialog = new OvBugReport(aboutData(), w);
-        dialog->show();
-        return dialog;
-    });
-    QTest::newRow("language") << Maker([](Window *w) {
-        auto *dialog = new OrvanPrivate::OvSwitchLanguageDialog(w);
-        dialog->show();
-        return dialog;
-    });
+    QTest::newRow("about the framework") << Maker([](Window *w) { return shown<OrvanPrivate::OvAboutOrvanDialog>(w); });
+    QTest::newRow("license") << Maker([](Window *w) { return shown<OrvanPrivate::OvLicenseDialog>(OvAboutLicense(OvAboutLicense::GPL_V2), w); });
+    QTest::newRow("bug report") << Maker([](Window *w) { return shown<OvBugReport>(aboutData(), w); });
+    QTest::newRow("language") << Maker([](Window *w) { return shown<OrvanPrivate::OvSwitchLanguageDialog>(w); });
 }
 
 void AccessibilityTest::everyControlIsNamed()
