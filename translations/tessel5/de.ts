@@ -2340,7 +2340,7 @@ Do you want to assign an empty shortcut to this action?
 Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
 %3</numerusform>
             <numerusform>Das Tastenkürzel „%2“ ist mit den folgenden Tastenkürzeln mehrdeutig.
-Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
+Möchten Sie diesen Aktionen ein leeres Tastenkürzel zuweisen?
 %3</numerusform>
         </translation>
     </message>
@@ -2920,6 +2920,34 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <source>More Actions</source>
         <comment>@action:button</comment>
         <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>Bug description</source>
+        <translation>Fehlerbeschreibung</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Shortcut conflicts</source>
+        <translation>Tastenkürzel-Konflikte</translation>
+    </message>
+    <message>
+        <source>Available actions</source>
+        <translation>Verfügbare Aktionen</translation>
+    </message>
+    <message>
+        <source>Filter available actions</source>
+        <translation>Verfügbare Aktionen filtern</translation>
+    </message>
+    <message>
+        <source>Current actions</source>
+        <translation>Aktuelle Aktionen</translation>
+    </message>
+    <message>
+        <source>Filter current actions</source>
+        <translation>Aktuelle Aktionen filtern</translation>
     </message>
 </context>
 </TS>
