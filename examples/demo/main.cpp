@@ -11,6 +11,7 @@
 //
 // Started again by the desktop's session manager, it brings back the windows of the saved session.
 
+#include "demoabout.h"
 #include "demotext.h"
 #include "demowindow.h"
 
@@ -50,17 +51,7 @@ int main(int argc, char **argv)
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
         QCoreApplication::installTranslator(&qtTranslator);
 
-    // What the Help menu's about and bug report dialogs show. Reports go by e-mail, through the
-    // library's mail helper.
-    OvAboutData about(QStringLiteral("tessel-demo"), demoTr("Tessel Demo").toString(), QStringLiteral("0.2"),
-                      demoTr("A small editor showing the Tessel library.").toString(), OvAboutLicense::LGPL_V2_1,
-                      demoTr("(c) 2026 The Tessel developers").toString(), QString(),
-                      QStringLiteral("https://tessel.example.org/"), QStringLiteral("bugs@tessel.example.org"));
-    about.addAuthor(QStringLiteral("The Tessel developers"), demoTr("Library and demo").toString(),
-                    QStringLiteral("devel@tessel.example.org"), QStringLiteral("https://tessel.example.org/"));
-    about.addCredit(QStringLiteral("Everyone who tried the demo"), demoTr("Testing and ideas").toString());
-    about.setTranslator(demoTr("Your names").toString(), demoTr("Your emails").toString());
-    OvAboutData::setApplicationData(about);
+    OvAboutData::setApplicationData(demoAboutData());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(demoTr("A small editor showing the Tessel library.").toString());

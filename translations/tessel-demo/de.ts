@@ -151,7 +151,7 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
     <message>
         <source>Your emails</source>
         <comment>EMAIL OF TRANSLATORS</comment>
-        <translation type="unfinished"></translation>
+        <translation>i18n@tessel.example.org</translation>
     </message>
     <message>
         <source>Text Files (*.txt);;All Files (*)</source>
@@ -219,7 +219,7 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
     </message>
     <message>
         <source>Your emails</source>
-        <translation type="unfinished"></translation>
+        <translation>i18n@tessel.example.org</translation>
     </message>
     <message>
         <source>Open &lt;count&gt; editor windows.</source>
@@ -232,6 +232,14 @@ Möchten Sie die Änderungen speichern oder verwerfen?</translation>
     <message>
         <source>With --screenshot: render &lt;what&gt; (window, shortcuts or toolbars) instead of the window.</source>
         <translation>Mit --screenshot: &lt;what&gt; (window, shortcuts oder toolbars) anstelle des Fensters zeichnen.</translation>
+    </message>
+    <message>
+        <source>The Tessel developers</source>
+        <translation>Die Tessel-Entwickler</translation>
+    </message>
+    <message>
+        <source>Everyone who tried the demo</source>
+        <translation>Alle, die die Demo ausprobiert haben</translation>
     </message>
 </context>
 </TS>
