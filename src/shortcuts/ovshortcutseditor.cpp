@@ -608,8 +608,9 @@ void writeShortcutsDocument(const QTreeWidget *tree, QTextDocument *document)
                 }
                 const int innerRow = shortcutTable->rows() - 1;
                 shortcutTable->cellAt(innerRow, 0).firstCursorPosition().insertText(entry.second);
+                // The keys as the dialog shows them, in the user's language ("Strg+C", not "Ctrl+C").
                 shortcutTable->cellAt(innerRow, 1).firstCursorPosition().insertText(
-                    seq.toString(QKeySequence::PortableText));
+                    seq.toString(QKeySequence::NativeText));
             }
 
             QTextTableCell descriptionCell = table->cellAt(row, 2);
