@@ -5,6 +5,7 @@
 #include "ovlocalizedstring.h"
 #include "tesselbuilder.h"
 #include "tesselfactory.h"
+#include "tessellivereload.h"
 #include "tessellogging_p.h"
 #include "uiversions_p.h"
 #include "uidocument_p.h"
@@ -133,6 +134,8 @@ public:
     QString localXMLFile;
     QMap<QString, TesselClient::StateActionLists> actionsStateMap;
     bool depthWarningLogged = false;
+    // Whether the document is the standards file with the client's file merged into it.
+    bool onStandards = false;
 };
 
 bool TesselClientPrivate::mergeXML(QDomElement &base, QDomElement &additive, OvActionCollection *collection,
@@ -266,6 +269,8 @@ TesselClient::~TesselClient()
 
     delete d->actionCollection;
     d->actionCollection = nullptr;
+    if (TesselLiveReload::instance())
+        TesselLiveReload::forgetClient(this);
 }
 
 QAction *TesselClient::action(const char *name) const
@@ -436,7 +441,9 @@ void TesselClient::reloadXML()
 
 void TesselClient::loadStandardsXmlFile()
 {
+    Q_D(TesselClient);
     setXML(OrvanPrivate::readUiFile(standardsXmlFileLocation(), QString()), false);
+    d->onStandards = true;
 }
 
 void TesselClient::replaceXMLFile(const QString &file, const QString &localFile, bool merge)
@@ -461,6 +468,39 @@ void TesselClient::setXMLFile(const QString &file, bool merge, bool applyDocumen
     if (!report.isEmpty())
         d->uiVersionReport = report.text();
     setXML(text, merge);
+    if (TesselLiveReload::isEnabled())
+        TesselLiveReload::watchClient(this, uiFilesOnDisk());
+}
+
+QStringList TesselClient::uiFilesOnDisk() const
+{
+    Q_D(const TesselClient);
+    QStringList files;
+    if (d->onStandards)
+        files.append(standardsXmlFileLocation());
+    const QString local = localXMLFile();
+    if (!local.isEmpty() && !d->xmlFile.endsWith(QLatin1String("ui_standards.rc")))
+        files.append(local);
+    if (!d->xmlFile.isEmpty())
+        files += OrvanPrivate::uiFileCandidates(d->xmlFile, componentName());
+    QStringList onDisk;
+    for (const QString &file : qAsConst(files)) {
+        if (!file.startsWith(QLatin1Char(':')) && QFile::exists(file) && !onDisk.contains(file))
+            onDisk.append(file);
+    }
+    return onDisk;
+}
+
+void TesselClient::reloadUiFile()
+{
+    Q_D(TesselClient);
+    const QString file = d->xmlFile;
+    if (file.isEmpty())
+        return;
+    const bool onStandards = d->onStandards;
+    if (onStandards)
+        loadStandardsXmlFile();
+    setXMLFile(file, onStandards, true);
 }
 
 QString TesselClient::uiFileVersionReport() const
@@ -512,6 +552,7 @@ void TesselClient::setDOMDocument(const QDomDocument &document, bool merge)
             d->doc = document;
     } else {
         d->doc = document;
+        d->onStandards = false;
     }
     d->buildDocument = QDomDocument();
 }

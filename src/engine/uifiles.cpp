@@ -2,7 +2,9 @@
 
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
+#include "tessellivereload.h"
 #include "tessellogging_p.h"
+#include "uifilechoice_p.h"
 #include "uiversions_p.h"
 
 #include <QCoreApplication>
@@ -226,6 +228,7 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         return QString();
     if (files.size() == 1) {
         doc = readUiFile(files.first(), QString());
+        logUiFileChoice(files, {doc}, 0);
         return files.first();
     }
 
@@ -247,6 +250,17 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     }
     if (best < 0)
         best = 0;
+    logUiFileChoice(files, texts, best);
+    // A local copy of the same version as a file changed after it hides that change. In development
+    // mode the change is merged in as a version step would merge it.
+    const int shadowed = shadowedCandidate(files, texts, best);
+    if (shadowed > 0) {
+        const bool merge = TesselLiveReload::isEnabled();
+        qCWarning(TESSEL_LOG).noquote() << shadowingWarning(files.first(), files.at(shadowed),
+                                                            findVersionNumber(texts.first()), merge);
+        if (merge)
+            return carryOverLocalChanges(files.first(), texts.first(), files.at(shadowed), texts.at(shadowed), doc);
+    }
     // A user's local copy that lost against a newer installed file hands its changes over to it.
     if (best > 0 && files.first().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return carryOverLocalChanges(files.first(), texts.first(), files.at(best), texts.at(best), doc);

@@ -1,6 +1,6 @@
 // tesselrc: checks UI description files, shows how they merge, and which copy the library loads.
 #include "finding.h"
-#include "rcchecker.h"
+#include "rcchecker_p.h"
 #include "rcmerge.h"
 #include "rcversion.h"
 
@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <memory>
+
+using OrvanPrivate::RcChecker;
 
 namespace
 {

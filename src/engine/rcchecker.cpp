@@ -1,4 +1,4 @@
-#include "rcchecker.h"
+#include "rcchecker_p.h"
 
 #include "tesselclient.h"
 #include "uidocument_p.h"
@@ -9,6 +9,9 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+
+namespace OrvanPrivate
+{
 
 namespace
 {
@@ -464,3 +467,10 @@ void RcChecker::checkData(const QString &label, const QByteArray &data, QList<Fi
     }
     Walk(label, text, m_known, findings).run();
 }
+
+bool RcChecker::isError(const Finding &finding)
+{
+    return finding.code == QLatin1String("xml-error") || finding.code == QLatin1String("too-deep");
+}
+
+} // namespace OrvanPrivate
