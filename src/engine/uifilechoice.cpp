@@ -1,10 +1,14 @@
 #include "uifilechoice_p.h"
 
 #include "tessellogging_p.h"
+#include "uidocument_p.h"
 #include "uifiles_p.h"
 
 #include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 
 namespace OrvanPrivate
@@ -34,7 +38,76 @@ QString usableVersion(const QString &text)
     return ok ? version : QString();
 }
 
+bool isToolBar(const QDomElement &e)
+{
+    return e.tagName().compare(QLatin1String("ToolBar"), Qt::CaseInsensitive) == 0;
+}
+
+// Whether two elements say the same: tags, attributes (in any order), child elements in order, and
+// the text of elements without children. Layout, comments and attribute order do not count.
+bool sameElement(const QDomElement &a, const QDomElement &b, int depth = 0)
+{
+    if (depth > MaxUiDocumentDepth || a.tagName() != b.tagName())
+        return false;
+    const QDomNamedNodeMap aAttributes = a.attributes();
+    const QDomNamedNodeMap bAttributes = b.attributes();
+    if (aAttributes.count() != bAttributes.count())
+        return false;
+    for (int i = 0; i < aAttributes.count(); ++i) {
+        const QDomAttr attribute = aAttributes.item(i).toAttr();
+        if (!b.hasAttribute(attribute.name()) || b.attribute(attribute.name()) != attribute.value())
+            return false;
+    }
+    QDomElement x = a.firstChildElement();
+    QDomElement y = b.firstChildElement();
+    if (x.isNull() && y.isNull())
+        return a.text().trimmed() == b.text().trimmed();
+    for (; !x.isNull() && !y.isNull(); x = x.nextSiblingElement(), y = y.nextSiblingElement()) {
+        if (!sameElement(x, y, depth + 1))
+            return false;
+    }
+    return x.isNull() && y.isNull();
+}
+
 } // namespace
+
+QString exchangeLoadedText(const QString &path, const QString &text)
+{
+    static QHash<QString, QString> loaded;
+    QString &entry = loaded[path];
+    const QString earlier = entry;
+    entry = text;
+    return earlier;
+}
+
+QString withoutUnchangedToolBars(const QString &localText, const QString &earlierText)
+{
+    if (earlierText.isEmpty())
+        return localText;
+    QDomDocument local;
+    QDomDocument earlier;
+    if (!parseUiDocument(local, localText) || !parseUiDocument(earlier, earlierText))
+        return localText;
+    QDomElement root = local.documentElement();
+    const QDomElement earlierRoot = earlier.documentElement();
+    bool removed = false;
+    for (QDomElement e = root.firstChildElement(); !e.isNull();) {
+        const QDomElement next = e.nextSiblingElement();
+        if (isToolBar(e)) {
+            for (QDomElement old = earlierRoot.firstChildElement(); !old.isNull(); old = old.nextSiblingElement()) {
+                if (isToolBar(old) && old.attribute(QStringLiteral("name")) == e.attribute(QStringLiteral("name"))) {
+                    if (sameElement(e, old)) {
+                        root.removeChild(e);
+                        removed = true;
+                    }
+                    break;
+                }
+            }
+        }
+        e = next;
+    }
+    return removed ? local.toString(1) : localText;
+}
 
 bool isLocalUiFile(const QString &path)
 {

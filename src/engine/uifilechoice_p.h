@@ -35,6 +35,19 @@ TESSEL_EXPORT int shadowedCandidate(const QStringList &files, const QStringList 
 TESSEL_EXPORT QString shadowingWarning(const QString &localFile, const QString &shadowedFile,
                                        const QString &version, bool merged);
 
+/**
+ * The text of @p path as the library read it last in this process (null the first time), and
+ * remembers @p text as the text read now. Used in development mode only.
+ */
+QString exchangeLoadedText(const QString &path, const QString &text);
+
+/**
+ * @p localText without the toolbars that are the same in @p earlierText, the text the local copy's
+ * file had before: those came with the file and are no change of the user's. @p localText as it is
+ * when no toolbar goes.
+ */
+TESSEL_TESTS_EXPORT QString withoutUnchangedToolBars(const QString &localText, const QString &earlierText);
+
 /// Logs at info level which of @p files (with @p texts) was chosen as @p chosen, and why.
 void logUiFileChoice(const QStringList &files, const QStringList &texts, int chosen);
 

@@ -258,8 +258,17 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
         const bool merge = TesselLiveReload::isEnabled();
         qCWarning(TESSEL_LOG).noquote() << shadowingWarning(files.first(), files.at(shadowed),
                                                             findVersionNumber(texts.first()), merge);
-        if (merge)
-            return carryOverLocalChanges(files.first(), texts.first(), files.at(shadowed), texts.at(shadowed), doc);
+        if (merge) {
+            // The toolbars the local copy took over unchanged from the file's earlier text are the
+            // file's, not the user's: the file's new ones replace them.
+            const QString local = withoutUnchangedToolBars(texts.first(),
+                                                           exchangeLoadedText(files.at(shadowed), texts.at(shadowed)));
+            return carryOverLocalChanges(files.first(), local, files.at(shadowed), texts.at(shadowed), doc);
+        }
+    }
+    if (TesselLiveReload::isEnabled()) {
+        for (int i = 1; i < files.size(); ++i)
+            exchangeLoadedText(files.at(i), texts.at(i));
     }
     // A user's local copy that lost against a newer installed file hands its changes over to it.
     if (best > 0 && files.first().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
