@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -28,9 +29,11 @@ const char usageText[] =
     "  tesselrc merge APP.rc [PLUGIN.rc...]\n"
     "      Merges the application's file into the standard layout, then the plug-ins' files, and\n"
     "      prints the menus, toolbars and their items with the client each came from.\n"
-    "  tesselrc version [--component NAME] FILE...\n"
+    "  tesselrc version [--component NAME] [--resource-copy PATH] FILE...\n"
     "      Prints the version each file declares and, for a relative name, the copies the library\n"
-    "      would consider for the component and the one it chooses.\n"
+    "      would consider for the component and the one it chooses, and warns when the user's local\n"
+    "      copy hides a copy of the same version changed after it. PATH is the file the application\n"
+    "      compiles into its resources (as its .qrc names it); it is weighed as the resource copy.\n"
     "Exit status: 0 when all is well, 1 when check has findings, 2 when the input is unusable.\n";
 
 void print(FILE *stream, const QString &text)
@@ -146,10 +149,15 @@ int runMerge(const QStringList &args)
 int runVersion(const QStringList &args)
 {
     QString component;
+    QString resourceCopy;
     QStringList files;
     for (int i = 0; i < args.size(); ++i) {
         QString value;
-        if (args.at(i).startsWith(QLatin1String("--component"))) {
+        if (args.at(i).startsWith(QLatin1String("--resource-copy"))) {
+            if (!optionValue(args, i, QStringLiteral("--resource-copy"), value))
+                return usage(QStringLiteral("--resource-copy needs a file"));
+            resourceCopy = QFileInfo(value).absoluteFilePath();
+        } else if (args.at(i).startsWith(QLatin1String("--component"))) {
             if (!optionValue(args, i, QStringLiteral("--component"), value))
                 return usage(QStringLiteral("--component needs a name"));
             component = value;
@@ -168,7 +176,7 @@ int runVersion(const QStringList &args)
         if (c.isEmpty() && file.endsWith(QLatin1String("ui.rc")) && !file.contains(QLatin1Char('/')))
             c = file.left(file.size() - 5);
         QString out;
-        if (!describeVersions(file, c, out)) {
+        if (!describeVersions(file, c, resourceCopy, out)) {
             print(stderr, QStringLiteral("tesselrc: %1: no such file%2\n")
                               .arg(file, c.isEmpty() ? QString() : QStringLiteral(" for component \"%1\"").arg(c)));
             status = Unusable;
