@@ -175,9 +175,7 @@ void logUiFileChoice(const QStringList &files, const QStringList &texts, int cho
     for (const QString &text : texts)
         equals += !version.isEmpty() && usableVersion(text) == version ? 1 : 0;
     QString reason;
-    if (files.size() == 1)
-        reason = QStringLiteral("the only copy");
-    else if (!anyVersion)
+    if (!anyVersion)
         reason = QStringLiteral("no copy declares a version, so the first one");
     else if (equals > 1)
         reason = QStringLiteral("the first of %1 copies with the highest version").arg(equals);

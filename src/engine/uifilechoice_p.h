@@ -48,7 +48,7 @@ QString exchangeLoadedText(const QString &path, const QString &text);
  */
 TESSEL_TESTS_EXPORT QString withoutUnchangedToolBars(const QString &localText, const QString &earlierText);
 
-/// Logs at info level which of @p files (with @p texts) was chosen as @p chosen, and why.
+/// Logs at info level which of several @p files (with @p texts) was chosen as @p chosen, and why.
 void logUiFileChoice(const QStringList &files, const QStringList &texts, int chosen);
 
 } // namespace OrvanPrivate

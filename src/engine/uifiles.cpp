@@ -227,8 +227,9 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     if (files.isEmpty())
         return QString();
     if (files.size() == 1) {
+        // One copy is no choice, and is not logged: a window built from an absolute file name costs
+        // no more than before.
         doc = readUiFile(files.first(), QString());
-        logUiFileChoice(files, {doc}, 0);
         return files.first();
     }
 
