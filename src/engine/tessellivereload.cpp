@@ -46,8 +46,8 @@ QString findingLine(const Finding &finding, const char *level)
         .arg(QLatin1String(level), finding.message, finding.code);
 }
 
-// The notice a window shows while one of its UI files has errors. It lies over the top of the central
-// area, does not take the focus and follows the window's size.
+// The notice a window shows while one of its UI files has errors. It lies over the central area, does
+// not take the focus and follows the window's size.
 class ReloadNotice : public QFrame
 {
 public:
@@ -112,10 +112,12 @@ private:
             if (QWidget *central = mainWindow->centralWidget())
                 area = central->geometry();
         }
+        // At the foot of the central area, away from where editing usually starts.
         const int margin = 8;
         const int width = qMax(100, area.width() - 2 * margin);
-        resize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-        move(area.left() + margin, area.top() + margin);
+        const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+        resize(width, height);
+        move(area.left() + margin, qMax(area.top(), area.bottom() - height - margin));
     }
 
     QPointer<QWidget> m_window;
