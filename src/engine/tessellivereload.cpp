@@ -5,6 +5,7 @@
 #include "tesselclient.h"
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
+#include "uifilechoice_p.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -184,6 +185,9 @@ void TesselLiveReloadPrivate::watch(TesselClient *client, const QStringList &pat
             FileState state;
             state.content = readBytes(c);
             files.insert(c, state);
+            // Switched on after the file was read: what is on disk now is the earlier text a later
+            // change is compared with.
+            OrvanPrivate::noteLoadedText(path, QString::fromUtf8(state.content));
         }
         if (!watcher.files().contains(c))
             watcher.addPath(c);

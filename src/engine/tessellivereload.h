@@ -36,6 +36,7 @@ class TESSEL_EXPORT TesselLiveReload : public QObject
     Q_OBJECT
 
 public:
+    /// Stops watching and takes the notices away; the GUI stays as it is.
     ~TesselLiveReload() override;
 
     /// Whether development mode is on: set by setEnabled(), else by TESSEL_DEV_RELOAD=1.

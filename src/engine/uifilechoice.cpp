@@ -71,10 +71,26 @@ bool sameElement(const QDomElement &a, const QDomElement &b, int depth = 0)
 
 } // namespace
 
-QString exchangeLoadedText(const QString &path, const QString &text)
+namespace
+{
+
+QHash<QString, QString> &loadedTexts()
 {
     static QHash<QString, QString> loaded;
-    QString &entry = loaded[path];
+    return loaded;
+}
+
+} // namespace
+
+void noteLoadedText(const QString &path, const QString &text)
+{
+    if (!loadedTexts().contains(path))
+        loadedTexts().insert(path, text);
+}
+
+QString exchangeLoadedText(const QString &path, const QString &text)
+{
+    QString &entry = loadedTexts()[path];
     const QString earlier = entry;
     entry = text;
     return earlier;

@@ -40,6 +40,8 @@ TESSEL_EXPORT QString shadowingWarning(const QString &localFile, const QString &
  * remembers @p text as the text read now. Used in development mode only.
  */
 QString exchangeLoadedText(const QString &path, const QString &text);
+/// Remembers @p text as the text read of @p path, unless a text was remembered for it already.
+void noteLoadedText(const QString &path, const QString &text);
 
 /**
  * @p localText without the toolbars that are the same in @p earlierText, the text the local copy's

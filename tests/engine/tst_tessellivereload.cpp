@@ -103,6 +103,7 @@ private Q_SLOTS:
 
     void offWatchesNothing();
     void editsRebuildTheWindowAndKeepTheUserState();
+    void switchedOnWithWindowsOpen();
     void editorSaveReloadsOnce_data();
     void editorSaveReloadsOnce();
     void shadowingLocalCopy_data();
@@ -184,6 +185,7 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
     auto *second = window->findChild<QToolBar *>(QStringLiteral("second"));
     QVERIFY(second);
     window->addToolBar(Qt::LeftToolBarArea, second);
+    second->hide();
     window->resize(700, 500);
     window->editor->setText(QStringLiteral("unsaved words"));
     window->editor->setFocus();
@@ -244,6 +246,7 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
         second = window->findChild<QToolBar *>(QStringLiteral("second"));
         QVERIFY2(second, step.what);
         QCOMPARE(window->toolBarArea(second), Qt::LeftToolBarArea);
+        QVERIFY2(second->isHidden(), step.what);
         QCOMPARE(window->size(), QSize(700, 500));
         QCOMPARE(window->editor->text(), QStringLiteral("unsaved words"));
         QCOMPARE(QApplication::focusWidget(), window->editor);
@@ -276,6 +279,30 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
     const QByteArray written = local.readAll();
     QVERIFY(written.contains("Ctrl+Shift+O"));
     QVERIFY(written.contains("name=\"extra\""));
+}
+
+void TestTesselLiveReload::switchedOnWithWindowsOpen()
+{
+    EditorWindow *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(!TesselLiveReload::instance());
+
+    // An application's menu entry switches it on: the window built before is watched from then on, and
+    // the toolbars its local copy took over from the file as it was then give way to the file's.
+    TesselLiveReload::setEnabled(true);
+    QVERIFY(TesselLiveReload::instance());
+    QVERIFY(TesselLiveReload::instance()->watchedFiles().contains(QFileInfo(m_appPath).canonicalFilePath()));
+    QSignalSpy reloaded(TesselLiveReload::instance(), &TesselLiveReload::reloaded);
+    QVERIFY(writeInPlace(m_appPath, appFile(QStringLiteral("1"), extraMenu,
+                                            QStringLiteral("<Action name=\"app_save\"/><Action name=\"app_open\"/>"))));
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 1000);
+    auto *mainBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
+    QVERIFY(mainBar);
+    QCOMPARE(objectNames(mainBar->actions()), (QStringList{QStringLiteral("app_save"), QStringLiteral("app_open")}));
+
+    // Switched off again, nothing is watched any more.
+    TesselLiveReload::setEnabled(false);
+    QVERIFY(!TesselLiveReload::instance());
 }
 
 void TestTesselLiveReload::editorSaveReloadsOnce_data()
