@@ -442,7 +442,11 @@ void TesselClient::reloadXML()
 void TesselClient::loadStandardsXmlFile()
 {
     Q_D(TesselClient);
-    setXML(OrvanPrivate::readUiFile(standardsXmlFileLocation(), QString()), false);
+    const QString location = standardsXmlFileLocation();
+    // A user's own standards file replaces the embedded one for every window; that is worth a line.
+    if (!location.startsWith(QLatin1Char(':')))
+        qCInfo(TESSEL_LOG) << "Standards file" << location << "chosen over the embedded one";
+    setXML(OrvanPrivate::readUiFile(location, QString()), false);
     d->onStandards = true;
 }
 

@@ -147,10 +147,9 @@ int shadowedCandidate(const QStringList &files, const QStringList &texts, int ch
         return -1;
     const QDateTime localTime = uiFileModified(files.first());
     for (int i = 1; i < files.size(); ++i) {
-        if (isLocalUiFile(files.at(i)) || usableVersion(texts.at(i)).toUInt() != version.toUInt()
-            || usableVersion(texts.at(i)).isEmpty()) {
+        const QString other = usableVersion(texts.at(i));
+        if (isLocalUiFile(files.at(i)) || other.isEmpty() || other.toUInt() != version.toUInt())
             continue;
-        }
         const QDateTime time = uiFileModified(files.at(i));
         if (time.isValid() && localTime.isValid() && time > localTime)
             return i;
