@@ -8,6 +8,7 @@
 #include "uifilechoice_p.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,8 @@ namespace
 // How long a file has to stay quiet before it is read: editors save in several steps (a temporary
 // file renamed over the old one, or truncate and write), and only the last step leaves a whole file.
 constexpr int settleDelayMs = 250;
+// Events that keep coming (a busy folder) postpone the reading no longer than this.
+constexpr int longestPostponementMs = 750;
 
 // -1 until decided: then whether development mode is on.
 int enabledState = -1;
@@ -150,6 +153,7 @@ public:
     void forget(TesselClient *client);
     void fileEvent(const QString &path);
     void directoryEvent(const QString &directory);
+    void settleLater();
     void settle();
     void rebuild(TesselFactory *factory, const QList<TesselClient *> &changed);
     void updateNotices();
@@ -162,6 +166,7 @@ public:
     QHash<QString, FileState> files;           // canonical path -> state
     QHash<TesselClient *, QStringList> clients; // client -> canonical paths it uses
     QSet<QString> pending;
+    QElapsedTimer pendingSince;
     QHash<QWidget *, QPointer<ReloadNotice>> notices;
 };
 
@@ -203,8 +208,10 @@ void TesselLiveReloadPrivate::watch(TesselClient *client, const QStringList &pat
 
 void TesselLiveReloadPrivate::forget(TesselClient *client)
 {
-    if (clients.remove(client))
+    if (clients.remove(client)) {
         unwatchUnused();
+        updateNotices();
+    }
 }
 
 void TesselLiveReloadPrivate::unwatchUnused()
@@ -238,7 +245,18 @@ void TesselLiveReloadPrivate::fileEvent(const QString &path)
     if (!files.contains(path))
         return;
     pending.insert(path);
-    settleTimer.start();
+    settleLater();
+}
+
+void TesselLiveReloadPrivate::settleLater()
+{
+    // Every event starts the quiet period again, up to a limit.
+    if (!settleTimer.isActive()) {
+        pendingSince.start();
+        settleTimer.start();
+    } else if (pendingSince.elapsed() < longestPostponementMs) {
+        settleTimer.start();
+    }
 }
 
 void TesselLiveReloadPrivate::directoryEvent(const QString &directory)
@@ -251,7 +269,7 @@ void TesselLiveReloadPrivate::directoryEvent(const QString &directory)
         }
     }
     if (any)
-        settleTimer.start();
+        settleLater();
 }
 
 void TesselLiveReloadPrivate::settle()
@@ -270,8 +288,10 @@ void TesselLiveReloadPrivate::settle()
         if (!watcher.files().contains(path))
             watcher.addPath(path);
         const QByteArray content = readBytes(path);
-        if (content == it->content)
+        if (content == it->content) {
+            it->secondLook = false;
             continue;
+        }
 
         QList<Finding> findings;
         RcChecker().checkData(path, content, findings);
@@ -287,6 +307,7 @@ void TesselLiveReloadPrivate::settle()
             // Perhaps a save caught half-way: look once more after the next quiet period.
             it->secondLook = true;
             pending.insert(path);
+            pendingSince.start();
             settleTimer.start();
             continue;
         }
