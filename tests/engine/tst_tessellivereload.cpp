@@ -24,6 +24,8 @@ namespace {
 
 const char appName[] = "tst_tessellivereload";
 const char uiFile[] = "reloadui.rc";
+// A reload takes about half a second here; a loaded machine gets more.
+constexpr int reloadTimeoutMs = 3000;
 
 // An application window with a line editor in the middle and four actions for its UI file.
 class EditorWindow : public TesselWindow
@@ -224,10 +226,10 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
         const int refusals = refused.count();
         QVERIFY2(writeInPlace(m_appPath, step.content), step.what);
         if (step.applied) {
-            QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), reloads + 1, 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), reloads + 1, reloadTimeoutMs);
             QCOMPARE(refused.count(), refusals);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(refused.count(), refusals + 1, 1000);
+            QTRY_COMPARE_WITH_TIMEOUT(refused.count(), refusals + 1, reloadTimeoutMs);
             QCOMPARE(reloaded.count(), reloads);
         }
 
@@ -295,7 +297,7 @@ void TestTesselLiveReload::switchedOnWithWindowsOpen()
     QSignalSpy reloaded(TesselLiveReload::instance(), &TesselLiveReload::reloaded);
     QVERIFY(writeInPlace(m_appPath, appFile(QStringLiteral("1"), extraMenu,
                                             QStringLiteral("<Action name=\"app_save\"/><Action name=\"app_open\"/>"))));
-    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, reloadTimeoutMs);
     auto *mainBar = window->findChild<QToolBar *>(QStringLiteral("mainToolBar"));
     QVERIFY(mainBar);
     QCOMPARE(objectNames(mainBar->actions()), (QStringList{QStringLiteral("app_save"), QStringLiteral("app_open")}));
@@ -346,7 +348,7 @@ void TestTesselLiveReload::editorSaveReloadsOnce()
         file.close();
     }
 
-    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, 1500);
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, reloadTimeoutMs);
     QVERIFY(!window->guiFactory()->container(QStringLiteral("extra"), nullptr));
     // Nothing more follows once the file has settled, and no half-written state was reported.
     QTest::qWait(800);
