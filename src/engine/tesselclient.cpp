@@ -17,7 +17,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+
+#include <algorithm>
 
 // The library's resources register themselves when it is loaded; a client makes sure of it again in
 // case the library was linked statically.
@@ -472,8 +475,20 @@ void TesselClient::setXMLFile(const QString &file, bool merge, bool applyDocumen
     if (!report.isEmpty())
         d->uiVersionReport = report.text();
     setXML(text, merge);
-    if (TesselLiveReload::isEnabled())
-        TesselLiveReload::watchClient(this, uiFilesOnDisk());
+    if (TesselLiveReload::isEnabled()) {
+        const QStringList onDisk = uiFilesOnDisk();
+        if (!d->xmlFile.isEmpty() && !text.isEmpty()
+            && std::none_of(onDisk.cbegin(), onDisk.cend(), [this](const QString &path) {
+                   return path != standardsXmlFileLocation();
+               })) {
+            qCInfo(TESSEL_LOG).noquote()
+                << QStringLiteral("Development mode: the UI file %1 of %2 comes from the application's resources, "
+                                  "which cannot be watched; to edit it live, put it into a data directory as "
+                                  "tessel5/%2/%3")
+                       .arg(d->xmlFile, componentName(), QFileInfo(d->xmlFile).fileName());
+        }
+        TesselLiveReload::watchClient(this, onDisk);
+    }
 }
 
 QStringList TesselClient::uiFilesOnDisk() const
