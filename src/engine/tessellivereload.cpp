@@ -328,8 +328,8 @@ void TesselLiveReloadPrivate::settle()
     }
 
     if (!changed.isEmpty()) {
-        // The clients that use a changed file, grouped by the factory that built them, each factory in
-        // the order it met them.
+        // The clients that use a changed file, grouped by the factory that built them; each factory
+        // rebuilds once, its clients in the order it added them.
         QList<TesselFactory *> factories;
         QHash<TesselFactory *, QList<TesselClient *>> byFactory;
         const QList<TesselClient *> known = clients.keys();
