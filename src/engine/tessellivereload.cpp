@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QToolButton>
@@ -115,6 +116,16 @@ private:
         if (auto *mainWindow = qobject_cast<QMainWindow *>(m_window.data())) {
             if (QWidget *central = mainWindow->centralWidget())
                 area = central->geometry();
+        }
+        // Only the part of the window on the screen counts: a window larger than the screen would
+        // hide the notice below its edge.
+        if (QScreen *screen = m_window->screen()) {
+            const QRect available = screen->availableGeometry();
+            const QRect onScreen(m_window->mapFromGlobal(available.topLeft()),
+                                 m_window->mapFromGlobal(available.bottomRight()));
+            const QRect visible = area.intersected(onScreen);
+            if (!visible.isEmpty())
+                area = visible;
         }
         // At the foot of the central area, away from where editing usually starts.
         const int margin = 8;
