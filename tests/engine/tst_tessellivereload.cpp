@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void offWatchesNothing();
     void editsRebuildTheWindowAndKeepTheUserState();
     void switchedOnWithWindowsOpen();
+    void pluginFileReload();
     void editorSaveReloadsOnce_data();
     void editorSaveReloadsOnce();
     void shadowingLocalCopy_data();
@@ -305,6 +307,45 @@ void TestTesselLiveReload::switchedOnWithWindowsOpen()
     // Switched off again, nothing is watched any more.
     TesselLiveReload::setEnabled(false);
     QVERIFY(!TesselLiveReload::instance());
+}
+
+void TestTesselLiveReload::pluginFileReload()
+{
+    TesselLiveReload::setEnabled(true);
+    EditorWindow *window = openWindow();
+    QVERIFY(window);
+
+    // A plug-in with a file of its own, given by its absolute name.
+    const QString pluginPath = m_scratch.filePath(QStringLiteral("pluginui.rc"));
+    const auto pluginFile = [](const QString &actions) {
+        return QStringLiteral("<!DOCTYPE gui>\n<gui name=\"plugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
+                              "<text>&amp;Tools</text>%1</Menu></MenuBar></gui>\n")
+            .arg(actions)
+            .toUtf8();
+    };
+    QVERIFY(writeInPlace(pluginPath, pluginFile(QStringLiteral("<Action name=\"plugin_one\"/>"))));
+    TesselClient plugin;
+    plugin.setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
+    plugin.actionCollection()->addAction(QStringLiteral("plugin_one"))->setText(QStringLiteral("One"));
+    plugin.actionCollection()->addAction(QStringLiteral("plugin_two"))->setText(QStringLiteral("Two"));
+    plugin.setXMLFile(pluginPath);
+    window->guiFactory()->addClient(&plugin);
+    const auto removePlugin = qScopeGuard([&plugin, window]() { window->guiFactory()->removeClient(&plugin); });
+
+    const QStringList menusBefore = menuBarNames(window);
+    QCOMPARE(menusBefore.last(), QStringLiteral("tools"));
+    QSignalSpy reloaded(TesselLiveReload::instance(), &TesselLiveReload::reloaded);
+    QVERIFY(writeInPlace(pluginPath, pluginFile(QStringLiteral("<Action name=\"plugin_two\"/><Action name=\"plugin_one\"/>"))));
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, reloadTimeoutMs);
+    QCOMPARE(reloaded.first().first().toString(), QFileInfo(pluginPath).canonicalFilePath());
+
+    // The plug-in's menu follows its file, in its place after the application's menus; the
+    // application's own share is untouched.
+    auto *tools = qobject_cast<QMenu *>(window->guiFactory()->container(QStringLiteral("tools"), &plugin));
+    QVERIFY(tools);
+    QCOMPARE(objectNames(tools->actions()), (QStringList{QStringLiteral("plugin_two"), QStringLiteral("plugin_one")}));
+    QCOMPARE(menuBarNames(window), menusBefore);
+    QVERIFY(window->guiFactory()->clients().contains(&plugin));
 }
 
 void TestTesselLiveReload::editorSaveReloadsOnce_data()
