@@ -204,22 +204,25 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
         QStringList menus;      // the application's menus in the menu bar, by name
         QStringList extraItems; // the entries of the "extra" menu
         QStringList mainItems;  // the entries of the main toolbar
-        bool applied;
+        const char *refusedFor; // the code of the error that keeps the file from being applied, or null
     };
     const QString extraWithTool =
         QStringLiteral(" <Menu name=\"extra\"><text>E&amp;xtra</text><Action name=\"app_extra\"/><Action name=\"app_tool\"/></Menu>\n");
     const QString saveOpen = QStringLiteral("<Action name=\"app_save\"/><Action name=\"app_open\"/>");
     const QList<Step> steps{
         {"an action added to a menu", appFile(QStringLiteral("1"), extraWithTool, openSave),
-         {"file", "extra"}, {"app_extra", "app_tool"}, {"app_open", "app_save"}, true},
+         {"file", "extra"}, {"app_extra", "app_tool"}, {"app_open", "app_save"}, nullptr},
         {"a toolbar entry moved", appFile(QStringLiteral("1"), extraWithTool, saveOpen),
-         {"file", "extra"}, {"app_extra", "app_tool"}, {"app_save", "app_open"}, true},
+         {"file", "extra"}, {"app_extra", "app_tool"}, {"app_save", "app_open"}, nullptr},
         {"a menu removed", appFile(QStringLiteral("1"), QString(), saveOpen),
-         {"file"}, {}, {"app_save", "app_open"}, true},
+         {"file"}, {}, {"app_save", "app_open"}, nullptr},
         {"a broken file", appFile(QStringLiteral("1"), QString(), saveOpen).replace("</MenuBar>", "</MenuBa>"),
-         {"file"}, {}, {"app_save", "app_open"}, false},
+         {"file"}, {}, {"app_save", "app_open"}, "xml-error"},
+        {"a well-formed file with an error for tesselrc check",
+         appFile(QStringLiteral("1"), extraMenu, openSave).replace("<Action name=\"app_extra\"/>", "<Acton name=\"app_extra\"/>"),
+         {"file"}, {}, {"app_save", "app_open"}, "unknown-element"},
         {"the file mended", appFile(QStringLiteral("1"), extraMenu, openSave),
-         {"file", "extra"}, {"app_extra"}, {"app_open", "app_save"}, true},
+         {"file", "extra"}, {"app_extra"}, {"app_open", "app_save"}, nullptr},
     };
 
     TesselTest::LogRecorder log;
@@ -227,7 +230,8 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
         const int reloads = reloaded.count();
         const int refusals = refused.count();
         QVERIFY2(writeInPlace(m_appPath, step.content), step.what);
-        if (step.applied) {
+        const bool applied = !step.refusedFor;
+        if (applied) {
             QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), reloads + 1, reloadTimeoutMs);
             QCOMPARE(refused.count(), refusals);
         } else {
@@ -257,13 +261,14 @@ void TestTesselLiveReload::editsRebuildTheWindowAndKeepTheUserState()
 
         // A file with errors is named in compiler form and in a notice in the window until it is mended.
         auto *notice = window->findChild<QWidget *>(QStringLiteral("uiReloadNotice"));
-        if (step.applied) {
+        if (applied) {
             QVERIFY2(!notice, step.what);
         } else {
             QVERIFY(notice && notice->isVisible());
             const QString text = notice->findChild<QLabel *>(QStringLiteral("uiReloadNoticeText"))->text();
             QVERIFY2(text.contains(QFileInfo(m_appPath).canonicalFilePath() + QLatin1Char(':')), qPrintable(text));
-            const QRegularExpression compilerForm(QStringLiteral("reloadui\\.rc:\\d+:\\d+: error: .+ \\[xml-error\\]"));
+            const QRegularExpression compilerForm(
+                QStringLiteral("reloadui\\.rc:\\d+:\\d+: error: .+ \\[%1\\]").arg(QLatin1String(step.refusedFor)));
             QVERIFY2(text.contains(compilerForm), qPrintable(text));
             const QStringList warnings = log.messages(QtWarningMsg);
             QVERIFY(std::any_of(warnings.cbegin(), warnings.cend(),

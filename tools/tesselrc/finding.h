@@ -7,8 +7,11 @@
 #include <QString>
 
 using OrvanPrivate::Finding;
+using OrvanPrivate::severityName;
+using OrvanPrivate::severityOf;
 
-/// Prints findings as "file:line:column: code: message" lines, the way compilers do.
+/// Prints findings as "file:line:column: error: message [code]" lines, the form compilers use and
+/// editors and IDEs parse.
 QString findingsAsText(const QList<Finding> &findings);
 /// Prints findings as one JSON document: {"findings": [...], "count": n}.
 QString findingsAsJson(const QList<Finding> &findings);
