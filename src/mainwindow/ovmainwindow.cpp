@@ -446,9 +446,15 @@ void OvMainWindowPrivate::fitIntoScreen(bool placed)
     const QScreen *screen = window->screen();
     if (!screen)
         return;
-    // Before the window is first shown the frame is not known; the window manager then keeps the
-    // frame on the screen by itself, and the client area alone has to fit.
-    const QMargins frame = window->frameMargins();
+    // Before the window is first shown its frame is not known: a title bar and thin borders as the
+    // style draws them stand in for the window manager's, so that the frame fits too.
+    QMargins frame = window->frameMargins();
+    const QString platform = QGuiApplication::platformName();
+    if (frame.isNull() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        const int border = qMax(1, q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, q));
+        frame = QMargins(border, q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q) + border, border,
+                         border);
+    }
     const QRect area = screen->availableGeometry().marginsRemoved(frame);
     if (area.isEmpty())
         return;
