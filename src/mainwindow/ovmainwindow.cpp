@@ -645,8 +645,10 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
         bool placed = false;
         if (general.readEntry("AllowOrvanAppsToRememberWindowPositions", true)
             && stateGroup.readEntry(restorePositionKey, true)) {
+            // Only a position the group holds counts; otherwise the window manager places the window.
+            const QPoint before = window->position();
             OvWindowConfig::restoreWindowPosition(window, stateGroup);
-            placed = true;
+            placed = window->position() != before;
             // The next window of the application opens where the system puts it; closing this
             // one allows restoring again.
             stateGroup.writeEntry(restorePositionKey, false);

@@ -810,7 +810,7 @@ void OvMainWindowTest::applyIgnoresDamagedLayout()
 void OvMainWindowTest::applyFitsWindowIntoScreen_data()
 {
     QTest::addColumn<QSize>("savedSize");
-    QTest::addColumn<QPoint>("savedPosition");
+    QTest::addColumn<QPoint>("savedPosition");   // (-3, -3): none saved
     QTest::addColumn<QSize>("expectedSize");     // invalid: the available size
     QTest::addColumn<QPoint>("expectedPosition"); // -1: the available area's first, -2 its last place
     QTest::newRow("fits") << QSize(400, 300) << QPoint(20, 30) << QSize(400, 300) << QPoint(20, 30);
@@ -820,6 +820,9 @@ void OvMainWindowTest::applyFitsWindowIntoScreen_data()
                                                        << QPoint(-2, -2);
     QTest::newRow("above and left of the screen") << QSize(400, 300) << QPoint(-900, -700) << QSize(400, 300)
                                                   << QPoint(-1, -1);
+    // Without a saved position the window manager places the window: it is given none.
+    QTest::newRow("larger than the screen, no position saved") << QSize(3000, 2000) << QPoint(-3, -3) << QSize()
+                                                               << QPoint(-3, -3);
 }
 
 void OvMainWindowTest::applyFitsWindowIntoScreen()
@@ -832,10 +835,15 @@ void OvMainWindowTest::applyFitsWindowIntoScreen()
     const QString prefix = OvWindowConfig::screenSetupKey() + QStringLiteral(": ");
     group.writeEntry(prefix + QStringLiteral("Width"), savedSize.width());
     group.writeEntry(prefix + QStringLiteral("Height"), savedSize.height());
-    group.writeEntry(prefix + QStringLiteral("XPosition"), savedPosition.x());
-    group.writeEntry(prefix + QStringLiteral("YPosition"), savedPosition.y());
+    const bool positionSaved = savedPosition != QPoint(-3, -3);
+    if (positionSaved) {
+        group.writeEntry(prefix + QStringLiteral("XPosition"), savedPosition.x());
+        group.writeEntry(prefix + QStringLiteral("YPosition"), savedPosition.y());
+    }
 
     TestWindow *window = newWindow();
+    window->winId();
+    const QPoint placedBySystem = window->windowHandle()->position();
     window->applyMainWindowSettings(group);
     const QRect area = window->windowHandle()->screen()->availableGeometry();
     const QRect room = area.marginsRemoved(window->windowHandle()->frameMargins());
@@ -845,9 +853,13 @@ void OvMainWindowTest::applyFitsWindowIntoScreen()
     const auto coordinate = [](int expected, int first, int last) {
         return expected == -1 ? first : expected == -2 ? last : expected;
     };
-    const QPoint position(coordinate(expectedPosition.x(), room.left(), room.right() + 1 - size.width()),
-                          coordinate(expectedPosition.y(), room.top(), room.bottom() + 1 - size.height()));
+    const QPoint position = positionSaved
+        ? QPoint(coordinate(expectedPosition.x(), room.left(), room.right() + 1 - size.width()),
+                 coordinate(expectedPosition.y(), room.top(), room.bottom() + 1 - size.height()))
+        : placedBySystem;
     QCOMPARE(window->windowHandle()->position(), position);
+    if (!positionSaved)
+        return;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
