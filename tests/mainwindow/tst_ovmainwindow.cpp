@@ -842,7 +842,9 @@ void OvMainWindowTest::applyFitsWindowIntoScreen()
     }
 
     TestWindow *window = newWindow();
+    // Where the system would put the window, off the screen's corner so that a forced position shows.
     window->winId();
+    window->windowHandle()->setPosition(-50, -40);
     const QPoint placedBySystem = window->windowHandle()->position();
     window->applyMainWindowSettings(group);
     const QRect area = window->windowHandle()->screen()->availableGeometry();
@@ -853,13 +855,15 @@ void OvMainWindowTest::applyFitsWindowIntoScreen()
     const auto coordinate = [](int expected, int first, int last) {
         return expected == -1 ? first : expected == -2 ? last : expected;
     };
-    const QPoint position = positionSaved
-        ? QPoint(coordinate(expectedPosition.x(), room.left(), room.right() + 1 - size.width()),
-                 coordinate(expectedPosition.y(), room.top(), room.bottom() + 1 - size.height()))
-        : placedBySystem;
-    QCOMPARE(window->windowHandle()->position(), position);
-    if (!positionSaved)
+    if (!positionSaved) {
+        // Not moved into the screen: left where the system put it (resizing may shift it a little).
+        const QPoint moved = window->windowHandle()->position() - placedBySystem;
+        QVERIFY2(moved.manhattanLength() < 10, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
         return;
+    }
+    const QPoint position(coordinate(expectedPosition.x(), room.left(), room.right() + 1 - size.width()),
+                          coordinate(expectedPosition.y(), room.top(), room.bottom() + 1 - size.height()));
+    QCOMPARE(window->windowHandle()->position(), position);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QVERIFY2(area.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
