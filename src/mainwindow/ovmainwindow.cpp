@@ -663,7 +663,13 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
     applyBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
     applyBarVisibility(cg, menuBarKey, directChild<QMenuBar>(this));
 
-    if (!d->autoSaveSettings || cg.name() == autoSaveGroup())
+    // Locking is one setting of the whole application: a window whose group has never held it (a
+    // second window's group of its own, on its first opening) leaves it as the other windows have it.
+    const QList<OvMainWindow *> &windows = members();
+    const bool othersOpen = std::any_of(windows.cbegin(), windows.cend(), [this](const OvMainWindow *w) {
+        return w != this && w->autoSaveSettings();
+    });
+    if ((!d->autoSaveSettings || cg.name() == autoSaveGroup()) && (cg.hasKey(toolBarsMovableKey) || !othersOpen))
         OvToolBar::setToolBarsLocked(cg.readEntry(toolBarsMovableKey, disabledValue) == disabledValue);
 
     int n = 1;

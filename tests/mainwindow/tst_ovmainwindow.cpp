@@ -951,7 +951,8 @@ void OvMainWindowTest::autoSaveAccessors()
 
 void OvMainWindowTest::eachWindowSavesApart()
 {
-    freshGroup(QStringLiteral("Shared"));
+    // The user unlocked the toolbars, which holds for every window of the application.
+    freshGroup(QStringLiteral("Shared")).writeEntry("ToolBarsMovable", QStringLiteral("Enabled"));
     freshGroup(QStringLiteral("Shared 2"));
     const auto open = [this]() {
         TestWindow *window = newWindow();
@@ -965,6 +966,8 @@ void OvMainWindowTest::eachWindowSavesApart()
     // A single window keeps the group it was given; another one gets one of its own beside it.
     QCOMPARE(first->autoSaveGroup(), QStringLiteral("Shared"));
     QCOMPARE(second->autoSaveGroup(), QStringLiteral("Shared 2"));
+    // The second window's group of its own does not lock the toolbars again.
+    QVERIFY(!OvToolBar::toolBarsLocked());
     second->toolBar(QStringLiteral("viewToolBar"))->hide();
     second->setSettingsDirty();
     first->setSettingsDirty();
