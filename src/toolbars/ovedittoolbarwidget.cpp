@@ -384,10 +384,11 @@ void OvEditToolBarWidget::save()
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }
-    if (resynced)
-        reselectToolBar();
     if (m_factory)
         rebuildTesselGUI();
+    // After the rebuild, so that the lists show the actions' new texts and icons.
+    if (resynced)
+        reselectToolBar();
 }
 
 void OvEditToolBarWidget::rebuildTesselGUI()

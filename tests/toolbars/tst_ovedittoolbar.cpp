@@ -182,6 +182,7 @@ private Q_SLOTS:
     void dialogAddRemoveReorder();
     void dialogCancelChangesNothing();
     void dialogApplyThenOk();
+    void applyShowsNewLookInList();
     void dialogDefaults_data();
     void dialogDefaults();
     void singleToolBarHidesChooser();
@@ -874,6 +875,30 @@ void TestOvEditToolBar::dialogApplyThenOk()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(QFileInfo(m_localApp).lastModified(), written);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestOvEditToolBar::applyShowsNewLookInList()
+{
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    dialog.show();
+    auto *widget = dialog.findChild<OvEditToolBarWidget *>();
+    QVERIFY(widget);
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    widget->setIcon(QStringLiteral("document-open"));
+    widget->setIconText(QStringLiteral("Open Now"), false);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    // The list shows what the toolbar shows.
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    QCOMPARE(open->iconText(), QStringLiteral("Open Now"));
+    QListWidgetItem *item = nullptr;
+    for (int row = 0; row < current->count(); ++row) {
+        if (current->item(row)->text() == QLatin1String("Open Now"))
+            item = current->item(row);
+    }
+    QVERIFY2(item, qPrintable(current->item(0)->text()));
+    QCOMPARE(item->icon().cacheKey(), open->icon().cacheKey());
 }
 
 void TestOvEditToolBar::dialogDefaults_data()
