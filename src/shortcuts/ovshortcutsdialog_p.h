@@ -28,6 +28,9 @@ public:
     void toggleConflicts();
     /// Selects the row of @p action in the editor and scrolls to it.
     void showActionInEditor(QAction *action);
+    /// Puts the buttons in one row when the dialog may be @p room wide with them, else the buttons
+    /// that open panels or print in a row of their own above the others.
+    void arrangeButtons(const QSize &room);
 
     OvShortcutsDialog *const q_ptr;
     QList<OvActionCollection *> collections;
@@ -36,7 +39,9 @@ public:
     OrvanPrivate::ShortcutConflictsPanel *conflictsPanel = nullptr;
     QPushButton *detailsButton = nullptr;
     QPushButton *conflictsButton = nullptr;
+    QPushButton *printButton = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    QWidget *actionRow = nullptr; // the buttons of the action role, when they need a row of their own
     bool saveSettings = false;
 };
 

@@ -18,7 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -68,15 +69,16 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     verticalLayout = new QVBoxLayout(q);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-    searchLayout = new QHBoxLayout;
+    searchLayout = new QGridLayout;
     searchLayout->setObjectName(QStringLiteral("searchLayout"));
+    searchLayout->setColumnStretch(0, 1);
     searchFilter = new OvTreeWidgetSearchLineWidget(q);
     searchFilter->setObjectName(QStringLiteral("searchFilter"));
     searchFilter->setWhatsThis(ovTr("tessel5",
                                     "Search interactively for shortcut names (e.g. Copy) or combination of keys "
                                     "(e.g. Ctrl+C) by typing them here.")
                                   .toString());
-    searchLayout->addWidget(searchFilter, 1);
+    searchLayout->addWidget(searchFilter, 0, 0);
     // Made now, so that the search line comes first in the focus chain.
     searchFilter->searchLine();
 
@@ -92,8 +94,8 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                                 "with them.")
                               .toString());
     keySearchLabel->setBuddy(keySearch);
-    searchLayout->addWidget(keySearchLabel);
-    searchLayout->addWidget(keySearch);
+    searchLayout->addWidget(keySearchLabel, 0, 1);
+    searchLayout->addWidget(keySearch, 0, 2);
     verticalLayout->addLayout(searchLayout);
 
     list = new QTreeWidget(q);
@@ -114,6 +116,9 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                            ovTr("tessel5", "Mouse Button Gesture").toString(),
                            ovTr("tessel5", "Mouse Shape Gesture").toString()});
     verticalLayout->addWidget(list);
+    // However little room a window around the editor has, a few rows of the list stay in sight.
+    list->setMinimumHeight(list->header()->sizeHint().height() + 2 * list->frameWidth()
+                           + 3 * (std::max(list->fontMetrics().height(), list->iconSize().height()) + 6));
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     searchFilter->searchLine()->setTreeWidget(list);
@@ -271,6 +276,27 @@ void OvShortcutsEditorPrivate::capturedShortcut(const QVariant &newShortcut, con
     if (!item || item->type() != ActionItem)
         return;
     changeKeyShortcut(static_cast<OvShortcutsEditorItem *>(item), uint(column), newShortcut.value<QKeySequence>());
+}
+
+void OvShortcutsEditorPrivate::fitSearchRow(int width)
+{
+    const bool below = searchLayout->itemAtPosition(1, 2) != nullptr;
+    const int spacing = searchLayout->horizontalSpacing() >= 0
+        ? searchLayout->horizontalSpacing()
+        : q_ptr->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const int oneRow = searchFilter->minimumSizeHint().width() + keySearchLabel->sizeHint().width()
+        + keySearch->sizeHint().width() + 2 * spacing;
+    const bool wanted = oneRow > width;
+    if (wanted == below)
+        return;
+    searchLayout->removeWidget(searchFilter);
+    searchLayout->removeWidget(keySearchLabel);
+    searchLayout->removeWidget(keySearch);
+    // Below, the search by keys keeps its place at the right end, under the search line.
+    const int row = wanted ? 1 : 0;
+    searchLayout->addWidget(searchFilter, 0, 0, 1, wanted ? 3 : 1);
+    searchLayout->addWidget(keySearchLabel, row, 1);
+    searchLayout->addWidget(keySearch, row, 2);
 }
 
 void OvShortcutsEditorPrivate::importGroup(const OvConfigGroup &group, uint primary, uint alternate)

@@ -140,6 +140,7 @@ public Q_SLOTS:
     void printShortcuts() const;
 
 private:
+    friend class OvShortcutsDialogPrivate;
     Q_DECLARE_PRIVATE(OvShortcutsEditor)
     std::unique_ptr<OvShortcutsEditorPrivate> const d_ptr;
 };

@@ -8,7 +8,7 @@
 #include <QList>
 
 class QAction;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QTextDocument;
 class QTreeWidget;
@@ -47,10 +47,13 @@ public:
     /// Fits the columns to their contents once control returns to the event loop, and lets the tree
     /// sort by itself again; adding many collections in a row does this once.
     void queueResizeColumns();
+    /// Keeps the search line and the search by keys in one row when the editor may be @p width wide
+    /// with them, else puts the search by keys below the search line.
+    void fitSearchRow(int width);
 
     OvShortcutsEditor *const q_ptr;
     QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *searchLayout = nullptr;
+    QGridLayout *searchLayout = nullptr;
     OvTreeWidgetSearchLineWidget *searchFilter = nullptr;
     QLabel *keySearchLabel = nullptr;
     OvKeySequenceWidget *keySearch = nullptr;

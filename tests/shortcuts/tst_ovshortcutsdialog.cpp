@@ -12,6 +12,8 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScreen>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -71,6 +73,13 @@ QAction *addAction(OvActionCollection *collection, const QString &name, const QS
     return action;
 }
 
+// Whether @p widget lies wholly inside the usable area of its screen.
+bool onScreen(const QWidget *widget)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
 } // namespace
 
 class tst_OvShortcutsDialog : public QObject
@@ -92,6 +101,9 @@ private Q_SLOTS:
     void windowActionOpensTheDialog();
     void escapeEndsARecordingBeforeTheDialog();
     void staticEntryPoints();
+    void panelsMakeRoom();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 };
 
 void tst_OvShortcutsDialog::initTestCase()
@@ -433,6 +445,86 @@ void tst_OvShortcutsDialog::staticEntryPoints()
     button(shown, QDialogButtonBox::Ok)->click();
     QCOMPARE(saved.count(), 1);
     QTRY_VERIFY(guard.isNull());
+}
+
+void tst_OvShortcutsDialog::panelsMakeRoom()
+{
+    OvActionCollection app(nullptr, QStringLiteral("app"));
+    OvActionCollection plugin(nullptr, QStringLiteral("plugin"));
+    app.setComponentDisplayName(QStringLiteral("App"));
+    plugin.setComponentDisplayName(QStringLiteral("Plugin"));
+    for (int i = 0; i < 30; ++i)
+        addAction(&app, QStringLiteral("action %1").arg(i), QString());
+    addAction(&app, QStringLiteral("a"), QStringLiteral("Ctrl+K"));
+    addAction(&plugin, QStringLiteral("plug-in action"), QStringLiteral("Ctrl+K"));
+
+    OvShortcutsDialog dialog;
+    // Text small enough that every column of the conflicts fits the test screen's width.
+    QFont font = dialog.font();
+    font.setPointSize(6);
+    dialog.setFont(font);
+    dialog.addCollection(&app);
+    dialog.addCollection(&plugin);
+    dialog.resize(500, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    auto *conflicts = dialog.findChild<OrvanPrivate::ShortcutConflictsPanel *>();
+    QWidget *schemes = dialog.findChild<QWidget *>(QStringLiteral("schemesEditor"));
+    const QSize before = dialog.size();
+    const int listHeight = list->height();
+
+    // Each panel adds its own room; the list of shortcuts keeps its height.
+    dialog.findChild<QPushButton *>(QStringLiteral("conflictsButton"))->click();
+    QVERIFY(conflicts->isVisible());
+    QVERIFY(dialog.height() > before.height());
+    QTRY_COMPARE(list->height(), listHeight);
+    // The table of conflicts shows every column whole.
+    QTreeWidget *table = conflicts->tree();
+    QTRY_VERIFY(table->viewport()->width() >= table->header()->length());
+    dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->click();
+    QVERIFY(schemes->isVisible());
+    QVERIFY(onScreen(&dialog));
+    QVERIFY(list->height() >= list->minimumHeight());
+    QVERIFY(list->minimumHeight() > 3 * list->fontMetrics().height());
+
+    // Closing them gives the room back, and the size kept for the next dialog is the one without them.
+    dialog.findChild<QPushButton *>(QStringLiteral("conflictsButton"))->click();
+    dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->click();
+    QTRY_COMPARE(dialog.size(), before);
+}
+
+void tst_OvShortcutsDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("savedSize");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("size saved on a larger screen") << QSize(3000, 2000) << 0;
+    // Large text stands for a large scale: the buttons take more than the screen's width in one row.
+    QTest::newRow("large text") << QSize(600, 480) << 28;
+}
+
+void tst_OvShortcutsDialog::fitsTheScreen()
+{
+    QFETCH(QSize, savedSize);
+    QFETCH(int, pointSize);
+    OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("OvShortcutsDialog Settings"))
+        .writeEntry(QStringLiteral("Dialog Size"), savedSize, OvConfigBase::Persistent | OvConfigBase::Global);
+    OvActionCollection app(nullptr, QStringLiteral("app"));
+    addAction(&app, QStringLiteral("a"), QStringLiteral("Ctrl+K"));
+    OvShortcutsDialog dialog;
+    if (pointSize) {
+        QFont font = dialog.font();
+        font.setPointSize(pointSize);
+        dialog.setFont(font);
+    }
+    dialog.addCollection(&app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()));
+    for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::RestoreDefaults})
+        QVERIFY(onScreen(button(&dialog, which)));
+    for (const char *name : {"detailsButton", "conflictsButton", "printButton"})
+        QVERIFY2(onScreen(dialog.findChild<QPushButton *>(QLatin1String(name))), name);
 }
 
 TESSEL_TEST_MAIN(tst_OvShortcutsDialog)

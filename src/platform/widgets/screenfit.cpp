@@ -79,8 +79,9 @@ void moveInto(QWidget *window, const QRect &area)
 class ScreenFitter : public QObject
 {
 public:
-    explicit ScreenFitter(QWidget *window)
+    ScreenFitter(QWidget *window, const std::function<void(const QSize &)> &arrange)
         : QObject(window)
+        , m_arrange(arrange)
     {
         setObjectName(QLatin1String(fitterName));
         window->installEventFilter(this);
@@ -88,10 +89,23 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show && watched == parent())
-            fitToScreen(static_cast<QWidget *>(watched));
+        if (event->type() == QEvent::Show && watched == parent()) {
+            auto *window = static_cast<QWidget *>(watched);
+            if (m_arrange) {
+                const QRect area = availableScreenArea(window);
+                if (!area.isEmpty()) {
+                    m_arrange(roomFor(window, area));
+                    if (QLayout *layout = window->layout())
+                        layout->activate();
+                }
+            }
+            fitToScreen(window);
+        }
         return false;
     }
+
+private:
+    std::function<void(const QSize &)> m_arrange;
 };
 
 } // namespace
@@ -129,11 +143,11 @@ void fitToScreen(QWidget *window)
     moveInto(window, area);
 }
 
-void keepOnScreen(QWidget *window)
+void keepOnScreen(QWidget *window, const std::function<void(const QSize &)> &arrange)
 {
     if (!window || window->findChild<QObject *>(QLatin1String(fitterName), Qt::FindDirectChildrenOnly))
         return;
-    new ScreenFitter(window);
+    new ScreenFitter(window, arrange);
 }
 
 void setPanelShown(QWidget *panel, bool shown)
@@ -178,6 +192,13 @@ void setPanelShown(QWidget *panel, bool shown)
     if (!area.isEmpty())
         moveInto(window, area);
     panel->setProperty(growthProperty, window->size() - before);
+}
+
+QSize panelGrowth(const QWidget *panel)
+{
+    if (!panel || panel->isHidden())
+        return QSize();
+    return panel->property(growthProperty).toSize();
 }
 
 } // namespace OrvanPrivate

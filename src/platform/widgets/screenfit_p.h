@@ -5,6 +5,9 @@
 #include "tessel_export.h"
 
 #include <QRect>
+#include <QSize>
+
+#include <functional>
 
 class QWidget;
 
@@ -25,9 +28,13 @@ TESSEL_TESTS_EXPORT QRect availableScreenArea(const QWidget *widget);
 /// needs more than the screen has must make its layout smaller.
 TESSEL_TESTS_EXPORT void fitToScreen(QWidget *window);
 
-/// Fits @p window into its screen every time it is shown, by an event filter that lives as long as
-/// the window; for dialogs whose saved or hinted size may be too large for the screen.
-TESSEL_TESTS_EXPORT void keepOnScreen(QWidget *window);
+/**
+ * Fits @p window into its screen every time it is shown, by an event filter that lives as long as
+ * the window; for dialogs whose saved or hinted size may be too large for the screen. Before each
+ * fitting, @p arrange (when given) gets the largest size the window may have there, so that a window
+ * whose layout needs more can rearrange it first (a row of buttons in two rows, for example).
+ */
+TESSEL_TESTS_EXPORT void keepOnScreen(QWidget *window, const std::function<void(const QSize &room)> &arrange = {});
 
 /**
  * Shows or hides @p panel inside its visible top-level window. Opening the panel grows the window
@@ -37,6 +44,11 @@ TESSEL_TESTS_EXPORT void keepOnScreen(QWidget *window);
  * its layout decides. A window that is not shown yet only gets the panel shown or hidden.
  */
 TESSEL_TESTS_EXPORT void setPanelShown(QWidget *panel, bool shown);
+
+/// What opening @p panel with setPanelShown() added to its window's size while it stays open; a null
+/// size otherwise. A window that remembers its size subtracts it, so it opens without the panel at its
+/// own size the next time.
+TESSEL_TESTS_EXPORT QSize panelGrowth(const QWidget *panel);
 
 } // namespace OrvanPrivate
 

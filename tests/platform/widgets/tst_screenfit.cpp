@@ -122,12 +122,14 @@ void tst_ScreenFit::panelGrowsWindow()
     QVERIFY(w.panel->isVisible());
     QTRY_COMPARE(w.list->height(), listHeight);
     QVERIFY(w.window.height() >= 300 + w.panel->height());
+    QCOMPARE(panelGrowth(w.panel), w.window.size() - QSize(400, 300));
 
     setPanelShown(w.panel, true); // already shown: nothing more
     QCOMPARE(w.list->height(), listHeight);
 
     setPanelShown(w.panel, false);
     QVERIFY(w.panel->isHidden());
+    QCOMPARE(panelGrowth(w.panel), QSize());
     QTRY_COMPARE(w.window.size(), QSize(400, 300));
     QCOMPARE(w.list->height(), listHeight);
 }
