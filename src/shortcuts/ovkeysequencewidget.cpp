@@ -61,6 +61,9 @@ void OvKeySequenceWidgetPrivate::init()
     // The button shows a key sequence, not a label: an accelerator marker would change what it says.
     OvAcceleratorManager::setNoAccel(keyButton);
     keyButton->setFocusPolicy(Qt::StrongFocus);
+    // Return on the key button is meant for the dialog around it, as on any other control; a
+    // recording starts with a click or Space.
+    keyButton->setAutoDefault(false);
     keyButton->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("configure")));
     keyButton->setToolTip(ovTrc("tessel5", "@info:tooltip",
                                 "Click on the button, then enter the shortcut like you would in the program.\n"

@@ -163,6 +163,15 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
     }
 }
 
+void OvShortcutsEditorDelegate::activateFromKeyboard(const QModelIndex &index)
+{
+    itemActivated(index);
+    // The keyboard goes on in the editor that opened, at its key button: Space records, Return
+    // accepts the dialog, Escape folds the editor again.
+    if (m_editor)
+        m_editor->setFocus(Qt::TabFocusReason);
+}
+
 void OvShortcutsEditorDelegate::itemCollapsed(QModelIndex index)
 {
     if (!m_editor)
@@ -205,7 +214,10 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             return false;
         }
     }
-    if (e->type() == QEvent::KeyPress && o == treeWidget() && o) {
+    // Keys that the open editor below a row does not use pass through the tree on their way to the
+    // dialog, and must get there (Return to its default button): only the tree's own keys count.
+    const bool fromEditor = m_editor && m_editor->isAncestorOf(QApplication::focusWidget());
+    if (e->type() == QEvent::KeyPress && o == treeWidget() && o && !fromEditor) {
         auto *keyEvent = static_cast<QKeyEvent *>(e);
         QTreeWidget *view = treeWidget();
         QItemSelectionModel *selection = view->selectionModel();
@@ -214,7 +226,7 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
         case Qt::Key_Space:
         case Qt::Key_Select:
             // Space and the Select key open or close the editor of the current cell.
-            itemActivated(current);
+            activateFromKeyboard(current);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
@@ -223,7 +235,7 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             QTreeWidgetItem *item = itemFromIndex(current);
             if (!item || item->type() != ActionItem || keyEvent->modifiers() != Qt::NoModifier)
                 return false;
-            itemActivated(current);
+            activateFromKeyboard(current);
             return true;
         }
         case Qt::Key_Left:

@@ -37,6 +37,8 @@ ShortcutEditWidget::ShortcutEditWidget(QWidget *viewport, const QKeySequence &de
     layout->addWidget(m_customRadio, 1, 0);
     layout->addWidget(m_customEditor, 1, 1);
     layout->setColumnStretch(2, 1);
+    // Focus given to the editor goes to its key button, where a new shortcut is recorded.
+    setFocusProxy(m_customEditor);
 
     setKeySequence(activeSeq);
 

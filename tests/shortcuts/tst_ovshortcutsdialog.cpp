@@ -101,6 +101,7 @@ private Q_SLOTS:
     void windowActionOpensTheDialog();
     void escapeEndsARecordingBeforeTheDialog();
     void staticEntryPoints();
+    void returnOnTheKeyButtonAccepts();
     void panelsMakeRoom();
     void fitsTheScreen_data();
     void fitsTheScreen();
@@ -445,6 +446,39 @@ void tst_OvShortcutsDialog::staticEntryPoints()
     button(shown, QDialogButtonBox::Ok)->click();
     QCOMPARE(saved.count(), 1);
     QTRY_VERIFY(guard.isNull());
+}
+
+void tst_OvShortcutsDialog::returnOnTheKeyButtonAccepts()
+{
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&collection);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() == a)
+            row = *it;
+    }
+    QVERIFY(row);
+    tree->setFocus();
+    tree->setCurrentItem(row, 0);
+
+    // Return on the row opens its editor (it does not close the dialog) with the focus on the key
+    // button, from where Return accepts the dialog as it does elsewhere, without a new recording.
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 0);
+    auto *keyButton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(keyButton);
+    QCOMPARE(keyButton->objectName(), QStringLiteral("keyButton"));
+    QVERIFY(tree->isAncestorOf(keyButton));
+    QTest::keyClick(keyButton, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!keyButton->text().contains(QLatin1String("...")));
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
 }
 
 void tst_OvShortcutsDialog::panelsMakeRoom()

@@ -475,15 +475,12 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QTest::keyClick(tree, Qt::Key_Left);
     QCOMPARE(tree->currentIndex(), indexOf(tree, f.count, 1));
 
-    // Space opens the editor of the current cell; Tab leads into it; Space records there.
+    // Space opens the editor of the current cell, with the focus on its key button; Space records there.
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
     QTRY_VERIFY(delegate->editor()->isVisible());
     auto *custom = delegate->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor"));
     custom->findChild<KeySequenceRecorder *>()->setFinishDelay(10);
-    for (int i = 0; i < 4 && QApplication::focusWidget() != custom->focusProxy(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
     QCOMPARE(QApplication::focusWidget(), custom->focusProxy());
     QTest::keyClick(custom->focusProxy(), Qt::Key_Space);
     QTest::keySequence(custom->focusProxy(), ks("Meta+C"));
@@ -495,8 +492,14 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QCOMPARE(QApplication::focusWidget(), tree);
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
+    // Back in the tree (Shift+Tab from the editor's first control), Space folds it again.
+    tree->setFocus(Qt::BacktabFocusReason);
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(!delegate->isExtended(indexOf(tree, f.count, 1)));
+    // Return opens it as Space does, with the focus on the key button again.
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
+    QCOMPARE(QApplication::focusWidget(), delegate->editor()->findChild<OvKeySequenceWidget *>()->focusProxy());
 }
 
 
