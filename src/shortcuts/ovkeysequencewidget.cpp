@@ -19,6 +19,34 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Calls back when the key button's font or style changes, so that its reserved width follows.
+class LookWatcher : public QObject
+{
+public:
+    LookWatcher(QWidget *watched, std::function<void()> changed)
+        : QObject(watched)
+        , m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
 class OvKeySequenceWidgetPrivate
 {
 public:
@@ -29,6 +57,7 @@ public:
 
     void init();
     void updateShortcutDisplay();
+    void reserveWidth();
     void receivedRecording();
     bool conflictWithLocalShortcuts(const QKeySequence &seq);
     bool conflictWithStandardShortcuts(const QKeySequence &seq);
@@ -88,6 +117,8 @@ void OvKeySequenceWidgetPrivate::init()
     recorder->setMultiKeyShortcutsAllowed(true);
 
     updateShortcutDisplay();
+    reserveWidth();
+    new LookWatcher(keyButton, [this]() { reserveWidth(); });
 
     q->setFocusProxy(keyButton);
     // A label's mnemonic gives focus only to a buddy that accepts focus; the proxy passes it on.
@@ -119,6 +150,26 @@ void OvKeySequenceWidgetPrivate::updateShortcutDisplay()
     // A literal "&" in a key name must not become a mnemonic of the button.
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     keyButton->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+}
+
+// The button is as wide as the widest of the texts it shows without a sequence ("None" and "Input
+// ..."), so that starting a recording does not make it wider and squeeze what stands beside it.
+void OvKeySequenceWidgetPrivate::reserveWidth()
+{
+    const QString shown = keyButton->text();
+    int width = 0;
+    const QString placeholders[] = {
+        ovTrc("tessel5", "No shortcut defined", "None").toString(),
+        ovTrc("tessel5", "What the user inputs now will be taken as the new shortcut", "Input").toString()
+            + QStringLiteral(" ..."),
+    };
+    const QSignalBlocker blocker(keyButton);
+    for (const QString &text : placeholders) {
+        keyButton->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+        width = std::max(width, keyButton->sizeHint().width());
+    }
+    keyButton->setText(shown);
+    keyButton->setMinimumWidth(width);
 }
 
 void OvKeySequenceWidgetPrivate::receivedRecording()

@@ -123,7 +123,9 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     searchFilter->searchLine()->setTreeWidget(list);
 
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns fit their contents when the list is filled (resizeColumns()), not at every change
+    // of the rows shown: filtering would make them jump with every key typed.
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
     list->header()->hideSection(OvShortcutsEditor::ButtonGestureColumn);
     list->header()->hideSection(OvShortcutsEditor::ShapeGestureColumn);
     list->header()->hideSection(OvShortcutsEditor::GlobalPrimaryColumn);
@@ -261,6 +263,8 @@ void OvShortcutsEditorPrivate::changeKeyShortcut(OvShortcutsEditorItem *item, ui
         return;
     item->setKeySequence(column, capture);
     Q_EMIT q->keyChange();
+    // A longer shortcut may need a wider column.
+    queueResizeColumns();
     // The view learns of the change through the item's stored text; what it shows comes from the action.
     item->setText(int(column), capture.toString(QKeySequence::NativeText));
 }
@@ -534,8 +538,15 @@ void OvShortcutsEditor::setActionTypes(ActionTypes actionTypes)
 void OvShortcutsEditor::resizeColumns()
 {
     Q_D(OvShortcutsEditor);
-    for (int i = 0; i < d->list->columnCount(); ++i)
+    // Only the rows shown are measured: while a search hides some, a column may grow but not shrink.
+    const bool filtering = !d->searchFilter->searchLine()->text().isEmpty() || !d->keySearch->keySequence().isEmpty();
+    QHeaderView *header = d->list->header();
+    for (int i = 0; i < d->list->columnCount(); ++i) {
+        const int before = header->sectionSize(i);
         d->list->resizeColumnToContents(i);
+        if (filtering && header->sectionSize(i) < before)
+            header->resizeSection(i, before);
+    }
 }
 
 void OvShortcutsEditor::allDefault()

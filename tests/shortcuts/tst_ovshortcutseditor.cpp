@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -198,6 +199,7 @@ private Q_SLOTS:
     void searchByText_data();
     void searchByText();
     void searchByKeys();
+    void searchKeepsTheLayout();
     void actionTypes();
     void printedDocument();
     void catalogueKeyedOnTheTexts();
@@ -814,6 +816,55 @@ void tst_OvShortcutsEditor::searchByKeys()
     QTest::keyClick(line, Qt::Key_Backspace);
     QVERIFY(keySearch->keySequence().isEmpty());
     QCOMPARE(describe(tree), QStringList({"Demo", "  Item 2\t|Ctrl+K, Ctrl+D", "  Item 10"}));
+}
+
+void tst_OvShortcutsEditor::searchKeepsTheLayout()
+{
+    // A language in which the recording's prompt is much longer than "None".
+    OvLocalizedString::setCatalogueLookup([](const QString &, const QString &, const QString &singular, const QString &,
+                                             qlonglong) {
+        return singular == QLatin1String("Input") ? QStringLiteral("Press the keys of the new shortcut now") : QString();
+    });
+    const auto restore = qScopeGuard([] { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    Fixture f;
+    QAction *wide = Fixture::make(f.plugin, "tools_wide", "An action with a rather long name to be shown",
+                                  "Ctrl+Alt+Shift+F12");
+    OvShortcutsEditor editor(nullptr);
+    f.addTo(editor);
+    editor.resize(900, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+    QHeaderView *header = tree->header();
+    QTRY_VERIFY(header->sectionSize(0) > tree->fontMetrics().horizontalAdvance(wide->text()));
+    QCoreApplication::processEvents();
+    const QList<int> widths = {header->sectionSize(0), header->sectionSize(1)};
+
+    // Typing a search that hides the widest rows leaves the columns as they are.
+    auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
+    for (const QString &text : {QStringLiteral("c"), QStringLiteral("co"), QStringLiteral("cop")}) {
+        line->setText(text);
+        QCoreApplication::processEvents();
+        QCOMPARE(QList<int>({header->sectionSize(0), header->sectionSize(1)}), widths);
+    }
+    // A shortcut changed meanwhile to a longer one gets the room it needs.
+    itemFor(tree, f.copy)->setKeySequence(OvShortcutsEditor::PrimaryColumn, QKeySequence());
+    BoxAnswerer boxes;
+    auto *capture = delegateOf(tree);
+    Q_EMIT capture->shortcutChanged(QVariant::fromValue(ks("Ctrl+Alt+Shift+K, Ctrl+Alt+Shift+L")), indexOf(tree, f.copy, 1));
+    QTRY_VERIFY(header->sectionSize(1) > widths.at(1));
+    line->clear();
+
+    // Starting a recording in the search by keys does not take room from the search line.
+    auto *keySearch = editor.findChild<OvKeySequenceWidget *>(QStringLiteral("keySearch"));
+    QWidget *searchWidget = editor.findChild<OvTreeWidgetSearchLineWidget *>();
+    const int searchWidth = searchWidget->width();
+    auto *keyButton = keySearch->findChild<QPushButton *>(QStringLiteral("keyButton"));
+    keySearch->captureKeySequence();
+    QVERIFY(keyButton->text().contains(QLatin1String("...")));
+    QTRY_VERIFY(keyButton->width() >= keyButton->sizeHint().width());
+    QCOMPARE(searchWidget->width(), searchWidth);
+    keySearch->findChild<KeySequenceRecorder *>()->cancelRecording();
 }
 
 void tst_OvShortcutsEditor::actionTypes()
