@@ -2499,12 +2499,12 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <translation>Position der Werkzeugleisten sperren</translation>
     </message>
     <message numerus="yes">
-        <source>the shortcuts and settings of %1 action</source>
+        <source>shortcuts and settings of %1 action</source>
         <comment>@info</comment>
-        <extracomment>English plural: the shortcuts and settings of %1 actions</extracomment>
+        <extracomment>English plural: shortcuts and settings of %1 actions</extracomment>
         <translation>
-            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktion</numerusform>
-            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktionen</numerusform>
+            <numerusform>Tastenkürzel und Einstellungen von %1 Aktion</numerusform>
+            <numerusform>Tastenkürzel und Einstellungen von %1 Aktionen</numerusform>
         </translation>
     </message>
     <message>
