@@ -5,6 +5,7 @@
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
 #include "ovshortcutconflict.h"
+#include "ovshortcutseditor_p.h"
 #include "ovshortcutsdialog.h"
 #include "shortcutconflictspanel_p.h"
 #include "tesselfactory.h"
@@ -15,8 +16,10 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <functional>
@@ -102,6 +105,7 @@ private Q_SLOTS:
     void escapeEndsARecordingBeforeTheDialog();
     void staticEntryPoints();
     void returnOnTheKeyButtonAccepts();
+    void groupsNamedAsTheUserKnowsThem();
     void panelsMakeRoom();
     void fitsTheScreen_data();
     void fitsTheScreen();
@@ -446,6 +450,45 @@ void tst_OvShortcutsDialog::staticEntryPoints()
     button(shown, QDialogButtonBox::Ok)->click();
     QCOMPARE(saved.count(), 1);
     QTRY_VERIFY(guard.isNull());
+}
+
+void tst_OvShortcutsDialog::groupsNamedAsTheUserKnowsThem()
+{
+    const QString displayName = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Dialog Test"));
+    const auto restore = qScopeGuard([displayName] { QGuiApplication::setApplicationDisplayName(displayName); });
+    DialogWindow window;
+    window.setComponentName(QStringLiteral("dialogapp"), QStringLiteral("Dialog App"));
+    // A plug-in with a display name of its own, and one of the application's own parts without any.
+    TesselClient plugin;
+    plugin.setComponentName(QStringLiteral("dialogapp"), QStringLiteral("Word Count"));
+    plugin.actionCollection()->addAction(QStringLiteral("count"))->setText(QStringLiteral("Count"));
+    TesselClient part;
+    part.setComponentName(QStringLiteral("dialog-app"), QString());
+    part.actionCollection()->addAction(QStringLiteral("part_action"))->setText(QStringLiteral("Part Action"));
+    window.guiFactory()->addClient(&plugin);
+    window.guiFactory()->addClient(&part);
+
+    QStringList titles;
+    QString printed;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        auto *tree = d->findChild<QTreeWidget *>(QStringLiteral("list"));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            titles << tree->topLevelItem(i)->text(0);
+        QTextDocument document;
+        OrvanPrivate::writeShortcutsDocument(tree, &document);
+        printed = document.toPlainText();
+        button(d, QDialogButtonBox::Cancel)->click();
+    });
+    window.guiFactory()->configureShortcuts();
+    window.guiFactory()->removeClient(&part);
+    window.guiFactory()->removeClient(&plugin);
+    QVERIFY(*ran);
+    titles.sort();
+    QCOMPARE(titles, QStringList({"Dialog App", "Dialog Test", "Word Count"}));
+    for (const QString &title : qAsConst(titles))
+        QVERIFY2(printed.contains(title), qPrintable(printed));
+    QVERIFY(!printed.contains(QLatin1String("dialogapp")) && !printed.contains(QLatin1String("dialog-app")));
 }
 
 void tst_OvShortcutsDialog::returnOnTheKeyButtonAccepts()
