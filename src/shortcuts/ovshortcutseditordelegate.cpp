@@ -145,6 +145,7 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
                                           index.data(OvShortcutsEditor::KeySequenceRole).value<QKeySequence>(),
                                           m_allowLetterShortcuts);
     editor->setCheckActionCollections(m_checkActionCollections);
+    editor->setEditedAction(qobject_cast<QAction *>(index.data(OvShortcutsEditor::ActionObjectRole).value<QObject *>()));
     connect(editor, &ShortcutEditWidget::keySequenceChanged, this, &OvShortcutsEditorDelegate::keySequenceChanged);
     connect(editor, &ShortcutEditWidget::stealShortcut, this, &OvShortcutsEditorDelegate::stealShortcut);
     m_editor = editor;

@@ -1,5 +1,6 @@
 #include "tesseltest.h"
 
+#include "ovaboutdata.h"
 #include "ovactioncollection.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
@@ -454,9 +455,12 @@ void tst_OvShortcutsDialog::staticEntryPoints()
 
 void tst_OvShortcutsDialog::groupsNamedAsTheUserKnowsThem()
 {
-    const QString displayName = QGuiApplication::applicationDisplayName();
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Dialog Test"));
-    const auto restore = qScopeGuard([displayName] { QGuiApplication::setApplicationDisplayName(displayName); });
+    // The application's display name, as its about data gives it.
+    const OvAboutData about = OvAboutData::applicationData();
+    OvAboutData named(about);
+    named.setDisplayName(QStringLiteral("Dialog Test"));
+    OvAboutData::setApplicationData(named);
+    const auto restore = qScopeGuard([about] { OvAboutData::setApplicationData(about); });
     DialogWindow window;
     window.setComponentName(QStringLiteral("dialogapp"), QStringLiteral("Dialog App"));
     // A plug-in with a display name of its own, and one of the application's own parts without any.

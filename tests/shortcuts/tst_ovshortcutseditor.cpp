@@ -190,6 +190,7 @@ private Q_SLOTS:
     void letterShortcuts_data();
     void letterShortcuts();
     void defaultWithConflict();
+    void standardShortcutAskedAtRecording();
     void editorClosesWithItsRow();
     void resetToDefaults();
     void saveAndReload();
@@ -536,6 +537,37 @@ void tst_OvShortcutsEditor::letterShortcuts()
     }
     QTRY_VERIFY(!recorder->isRecording());
     QCOMPARE(f.upper->shortcut(), allow ? ks("U") : QKeySequence());
+}
+
+void tst_OvShortcutsEditor::standardShortcutAskedAtRecording()
+{
+    Fixture f;
+    QAction *close = Fixture::make(f.app, "file_close", "&Close", "Ctrl+W");
+    close->setShortcut(QKeySequence());
+    OvShortcutsEditor editor(nullptr);
+    f.addTo(editor);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+
+    // Ctrl+W is the standard Close: recording it for another action asks first; Cancel keeps the old one.
+    {
+        BoxAnswerer cancel(OvMessageBox::Cancel);
+        clickCell(tree, indexOf(tree, f.upper, 1));
+        record(delegateOf(tree)->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor")),
+               ks("Ctrl+W"));
+        QCOMPARE(cancel.titles(), QStringList{QStringLiteral("Conflict with Standard Application Shortcut")});
+        QVERIFY(f.upper->shortcut().isEmpty());
+    }
+    // The standard action itself takes it without a question.
+    {
+        BoxAnswerer boxes;
+        clickCell(tree, indexOf(tree, close, 1));
+        record(delegateOf(tree)->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor")),
+               ks("Ctrl+W"));
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(close->shortcut(), ks("Ctrl+W"));
+    }
 }
 
 void tst_OvShortcutsEditor::defaultWithConflict()

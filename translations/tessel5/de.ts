@@ -1998,16 +1998,16 @@ Nachricht verwerfen?</translation>
         <translation>Das Handbuch zu %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Shortcut &apos;%1&apos; for action &apos;%2&apos;
+        <source>Shortcut &quot;%1&quot; of the action &quot;%2&quot;
 </source>
-        <translation>Tastenkürzel „%1“ für die Aktion „%2“
+        <translation>Tastenkürzel „%1“ der Aktion „%2“
 </translation>
     </message>
     <message>
-        <source>The &apos;%1&apos; key combination is also used for the standard action &quot;%2&quot; that some applications use.
-Do you really want to use it as a global shortcut as well?</source>
-        <translation>Die Tastenkombination „%1“ wird auch für die Standardaktion „%2“ verwendet, die manche Anwendungen nutzen.
-Möchten Sie sie wirklich zusätzlich als globales Tastenkürzel verwenden?</translation>
+        <source>The shortcut &quot;%1&quot; is also used for the standard action &quot;%2&quot; that some applications use.
+Do you really want to use it here as well?</source>
+        <translation>Das Tastenkürzel „%1“ wird auch für die Standardaktion „%2“ verwendet, die manche Anwendungen nutzen.
+Möchten Sie es wirklich auch hier verwenden?</translation>
     </message>
     <message>
         <source>Main:</source>
@@ -2330,18 +2330,16 @@ Beispiel für Strg+A: Halten Sie die Strg-Taste gedrückt und drücken Sie A.</t
         </translation>
     </message>
     <message numerus="yes">
-        <source>The &quot;%2&quot; shortcut is ambiguous with the following shortcut.
-Do you want to assign an empty shortcut to this action?
-%3</source>
+        <source>The shortcut &quot;%2&quot; clashes with this shortcut:
+%3Do you want to remove it from the action &quot;%4&quot; and use &quot;%2&quot; here?</source>
         <comment>%1 is the number of ambiguous shortcut clashes (hidden)</comment>
-        <extracomment>English plural: The &quot;%2&quot; shortcut is ambiguous with the following shortcuts.</extracomment>
+        <extracomment>English plural: The shortcut &quot;%2&quot; clashes with these shortcuts:
+%3Do you want to remove them from their actions and use &quot;%2&quot; here?</extracomment>
         <translation>
-            <numerusform>Das Tastenkürzel „%2“ ist mit dem folgenden Tastenkürzel mehrdeutig.
-Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
-%3</numerusform>
-            <numerusform>Das Tastenkürzel „%2“ ist mit den folgenden Tastenkürzeln mehrdeutig.
-Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
-%3</numerusform>
+            <numerusform>Das Tastenkürzel „%2“ überschneidet sich mit diesem Tastenkürzel:
+%3Möchten Sie es von der Aktion „%4“ entfernen und „%2“ hier verwenden?</numerusform>
+            <numerusform>Das Tastenkürzel „%2“ überschneidet sich mit diesen Tastenkürzeln:
+%3Möchten Sie sie von diesen Aktionen entfernen und „%2“ hier verwenden?</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,6 +2351,11 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <source>Conflict with Standard Application Shortcut</source>
         <comment>@title:window</comment>
         <translation>Konflikt mit einem Standard-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Configure Shortcut for %1</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel für „%1“ festlegen</translation>
     </message>
     <message>
         <source>Find by &amp;keys:</source>
