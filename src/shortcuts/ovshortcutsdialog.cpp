@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -38,6 +39,25 @@ OvConfigGroup dialogGroup()
 QString detailsText(bool shown)
 {
     return ovTr("tessel5", "Manage &Schemes").toString() + (shown ? QStringLiteral(" <<") : QStringLiteral(" >>"));
+}
+
+// Why @p path could not be written, as far as the file system tells: something in the way, missing
+// permissions, or else most likely a full disk.
+QString writeProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return ovTr("tessel5", "a folder is in its place").toString();
+    QFileInfo folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return ovTr("tessel5", "%1 is a file, not a folder").subs(folder.absoluteFilePath()).toString();
+    if (info.exists() && !info.isWritable())
+        return ovTr("tessel5", "no permission to change the file").toString();
+    if (folder.exists() && !folder.isWritable())
+        return ovTr("tessel5", "no permission to write in the folder %1").subs(folder.absoluteFilePath()).toString();
+    return ovTr("tessel5", "it could not be written completely; the disk may be full").toString();
 }
 
 // The collection's client, which shortcut schemes are applied through.
@@ -97,6 +117,11 @@ void OvShortcutsDialogPrivate::showActionInEditor(QAction *action)
         tree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
         return;
     }
+}
+
+bool OvShortcutsDialogPrivate::storeShortcuts(QStringList *failedFiles)
+{
+    return editor->d_func()->store(failedFiles);
 }
 
 void OvShortcutsDialogPrivate::arrangeButtons(const QSize &room)
@@ -342,7 +367,22 @@ void OvShortcutsDialog::accept()
 {
     Q_D(OvShortcutsDialog);
     if (d->saveSettings) {
-        d->editor->save();
+        // A save that fails says so where the user is and keeps the dialog open with every change, so
+        // that the user can make room and press OK again, or cancel.
+        QStringList failed;
+        if (!d->storeShortcuts(&failed)) {
+            QString files;
+            for (const QString &file : qAsConst(failed))
+                files += QStringLiteral("\n%1: %2").arg(file, writeProblem(file));
+            OvMessageBox::error(this,
+                                ovTr("tessel5", "The shortcuts could not be stored:%1\n\nYour changes are still in the "
+                                                "dialog: press OK to try again, or Cancel to discard them.")
+                                    .subs(files)
+                                    .toString(),
+                                ovTrc("tessel5", "@title:window", "Shortcuts Not Saved").toString(),
+                                OvMessageBox::Notify);
+            return;
+        }
         Q_EMIT saved();
     }
     QDialog::accept();

@@ -482,17 +482,36 @@ void OvShortcutsEditor::writeConfiguration(OvConfigGroup *config) const
 
 void OvShortcutsEditor::save()
 {
+    Q_D(OvShortcutsEditor);
+    d->store(nullptr);
+}
+
+bool OvShortcutsEditorPrivate::store(QStringList *failedFiles)
+{
+    Q_Q(OvShortcutsEditor);
     // Held for the whole save, so that changes the store could not write are still there to be
     // seen afterwards instead of going with the last group that used the store.
     const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
-    writeConfiguration();
-    // The rows stay modified when the store could not be written, so the user can still undo them
-    // and the caller sees that not everything was saved.
-    if (config->isDirty() && !config->sync()) {
-        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << config->filePath();
-        return;
+    QStringList failed;
+    // Each collection goes where it keeps its shortcuts: the configuration store or its client's
+    // local UI file.
+    for (OvActionCollection *collection : qAsConst(actionCollections)) {
+        QString file;
+        if (!writeCollectionSettings(collection, nullptr, false, nullptr, &file) && !failed.contains(file))
+            failed.append(file);
     }
-    commit();
+    if (config->isDirty() && !config->sync() && !failed.contains(config->filePath()))
+        failed.append(config->filePath());
+    // The rows stay modified when something could not be written, so the user can still undo them
+    // and the caller sees that not everything was saved.
+    if (!failed.isEmpty()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << failed;
+        if (failedFiles)
+            *failedFiles = failed;
+        return false;
+    }
+    q->commit();
+    return true;
 }
 
 void OvShortcutsEditor::commit()

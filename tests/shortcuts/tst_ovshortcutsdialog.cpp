@@ -99,6 +99,8 @@ private Q_SLOTS:
     void cancelRestoresEveryChange();
     void okSavesAndSurvivesANewWindow();
     void acceptWithoutSaving();
+    void failedSaveKeepsTheDialog_data();
+    void failedSaveKeepsTheDialog();
     void dialogSizePersists();
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
@@ -255,6 +257,76 @@ void tst_OvShortcutsDialog::acceptWithoutSaving()
     }
     DialogWindow again;
     QCOMPARE(again.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+}
+
+void tst_OvShortcutsDialog::failedSaveKeepsTheDialog_data()
+{
+    QTest::addColumn<bool>("inUiFile");
+    QTest::addColumn<bool>("fileForFolder");
+    QTest::addColumn<QString>("reason");
+    // Shortcuts of a collection without a client go to the configuration store, a client's to its
+    // local UI file.
+    QTest::newRow("configuration: a folder in its place") << false << false << "a folder is in its place";
+    QTest::newRow("UI file: a folder in its place") << true << false << "a folder is in its place";
+    QTest::newRow("UI file: a file in the place of its folder") << true << true << "is a file, not a folder";
+}
+
+void tst_OvShortcutsDialog::failedSaveKeepsTheDialog()
+{
+    QFETCH(bool, inUiFile);
+    QFETCH(bool, fileForFolder);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString import = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(import, {QStringLiteral("app_open=Ctrl+Alt+Q"), QStringLiteral("a=Ctrl+Alt+Q")});
+
+    std::unique_ptr<DialogWindow> window;
+    std::unique_ptr<OvActionCollection> collection;
+    QAction *changed = nullptr;
+    QString target;
+    if (inUiFile) {
+        window.reset(new DialogWindow);
+        changed = window->open;
+        target = window->localXMLFile();
+    } else {
+        collection.reset(new OvActionCollection(nullptr, QStringLiteral("app")));
+        changed = addAction(collection.get(), QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+        target = OvSharedConfig::openConfig()->filePath();
+    }
+    // The obstacle: a folder where the file goes, or a file where its folder goes.
+    const QString blocked = fileForFolder ? QFileInfo(target).absolutePath() : target;
+    QVERIFY(!QFileInfo::exists(blocked) || (QFileInfo(blocked).isDir() && QDir(blocked).removeRecursively()));
+    QVERIFY(fileForFolder ? TesselTest::writeFile(blocked, "in the way") : QDir().mkpath(blocked));
+    auto removeObstacle = [blocked]() { return QFileInfo(blocked).isDir() ? QDir(blocked).removeRecursively() : QFile::remove(blocked); };
+
+    OvShortcutsDialog dialog;
+    if (window)
+        dialog.addCollection(window->actionCollection());
+    else
+        dialog.addCollection(collection.get());
+    QSignalSpy saved(&dialog, &OvShortcutsDialog::saved);
+    bool stayedOpen = false;
+    QList<OvMessageBox::Request> boxes;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        d->importConfiguration(import);
+        {
+            TesselTest::MessageBoxAnswerer answerer;
+            button(d, QDialogButtonBox::Ok)->click();
+            boxes = answerer.requests;
+        }
+        stayedOpen = d->isVisible() && saved.isEmpty() && changed->shortcut() == QKeySequence(QStringLiteral("Ctrl+Alt+Q"));
+        // With room made, OK stores and closes.
+        removeObstacle();
+        button(d, QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.configure(true), 1);
+    QVERIFY(*ran);
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().type, OvMessageBox::Error);
+    QVERIFY2(boxes.first().text.contains(target) && boxes.first().text.contains(reason), qPrintable(boxes.first().text));
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(QFileInfo(target).isFile());
 }
 
 void tst_OvShortcutsDialog::dialogSizePersists()

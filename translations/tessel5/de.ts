@@ -2353,6 +2353,39 @@ Beispiel für Strg+A: Halten Sie die Strg-Taste gedrückt und drücken Sie A.</t
         <translation>Konflikt mit einem Standard-Tastenkürzel</translation>
     </message>
     <message>
+        <source>Shortcuts Not Saved</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be stored:%1
+
+Your changes are still in the dialog: press OK to try again, or Cancel to discard them.</source>
+        <translation>Die Tastenkürzel konnten nicht gespeichert werden:%1
+
+Ihre Änderungen sind noch im Dialog: Drücken Sie „OK“, um es erneut zu versuchen, oder „Abbrechen“, um sie zu verwerfen.</translation>
+    </message>
+    <message>
+        <source>a folder is in its place</source>
+        <translation>an seiner Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>no permission to change the file</source>
+        <translation>keine Berechtigung, die Datei zu ändern</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>it could not be written completely; the disk may be full</source>
+        <translation>sie konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger voll</translation>
+    </message>
+    <message>
         <source>Configure Shortcut for %1</source>
         <comment>@title:window</comment>
         <translation>Tastenkürzel für „%1“ festlegen</translation>
