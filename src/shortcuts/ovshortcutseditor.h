@@ -110,8 +110,9 @@ public:
     void writeConfiguration(OvConfigGroup *config = nullptr) const;
 
     /**
-     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store
-     * cannot be written, nothing is committed: isModified() stays true and undo() still works.
+     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store or
+     * a client's local UI file cannot be written, nothing is committed: isModified() stays true and
+     * undo() still works.
      */
     void save();
 
