@@ -1,6 +1,6 @@
 #include "ovkeysequencewidget.h"
 
-#include "keysequencerecorder.h"
+#include "keysequencerecorder_p.h"
 #include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
@@ -60,6 +60,8 @@ private:
 };
 
 } // namespace
+
+using OrvanPrivate::KeySequenceRecorder;
 
 class OvKeySequenceWidgetPrivate
 {
