@@ -280,7 +280,8 @@ void TestOvEditToolBar::listsToolBarsOfAllClients()
     QStringList entries;
     for (int i = 0; i < widget.toolBarCombo()->count(); ++i)
         entries.append(widget.toolBarCombo()->itemText(i));
-    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>", "Plugin Bar <plugin>"}));
+    // Each client under its display name ("Plugin"), the one without a display name under the application's.
+    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>", "Plugin Bar <Plugin>"}));
     QVERIFY(!widget.toolBarCombo()->isHidden());
 
     widget.selectToolBar(2);
@@ -292,7 +293,7 @@ void TestOvEditToolBar::removedClientLeavesEditor()
     // The editor is not modal: a plug-in can be switched off, and deleted, while it is open.
     OvEditToolBarWidget widget;
     widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
-    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <plugin>"));
+    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <Plugin>"));
     m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
     QCoreApplication::processEvents();
