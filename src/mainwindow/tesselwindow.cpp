@@ -215,6 +215,11 @@ void TesselWindow::setupGUI(const QSize &defaultSize, StandardWindowOptions opti
         resize(d->defaultSize);
     else if (isHidden())
         adjustSize();
+    // A default size chosen for one screen may not fit another, or the same one at a larger scale.
+    if (isWindow()) {
+        winId();
+        d->fitIntoScreen();
+    }
 
     if (options & Save) {
         const OvConfigGroup group = autoSaveConfigGroup();

@@ -103,7 +103,8 @@ public Q_SLOTS:
     void setKeySequence(const QKeySequence &seq, Validation val = AcceptSequence);
     /// Empties the sequence without asking anything.
     void clearKeySequence();
-    /// Clears the shortcuts of the actions the user agreed to rob and saves their collections.
+    /// Clears the clashing shortcuts of the actions the user agreed to rob (their other shortcuts
+    /// stay) and saves their collections.
     void applyStealShortcut();
 
 private:

@@ -84,7 +84,11 @@ Q_SIGNALS:
     void saved();
 
 public Q_SLOTS:
-    /// Stores the shortcuts when configure() was asked to, then closes the dialog as accepted.
+    /**
+     * Stores the shortcuts when configure() was asked to, then closes the dialog as accepted. When
+     * a file cannot be written, an error box names it and the reason, and the dialog stays open
+     * with the user's changes; saved() is not emitted.
+     */
     void accept() override;
 
 private:

@@ -112,8 +112,9 @@ public:
     void writeConfiguration(OvConfigGroup *config = nullptr) const;
 
     /**
-     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store
-     * cannot be written, nothing is committed: isModified() stays true and undo() still works.
+     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store or
+     * a client's local UI file cannot be written, nothing is committed: isModified() stays true and
+     * undo() still works.
      */
     void save();
 
@@ -142,6 +143,7 @@ public Q_SLOTS:
     void printShortcuts() const;
 
 private:
+    friend class OvShortcutsDialogPrivate;
     Q_DECLARE_PRIVATE(OvShortcutsEditor)
     std::unique_ptr<OvShortcutsEditorPrivate> const d_ptr;
 };

@@ -384,10 +384,11 @@ void OvEditToolBarWidget::save()
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }
-    if (resynced)
-        reselectToolBar();
     if (m_factory)
         rebuildTesselGUI();
+    // After the rebuild, so that the lists show the actions' new texts and icons.
+    if (resynced)
+        reselectToolBar();
 }
 
 void OvEditToolBarWidget::rebuildTesselGUI()
@@ -424,8 +425,13 @@ void OvEditToolBarWidget::rebuildTesselGUI()
 QString OvEditToolBarWidget::toolBarDisplayText(const ToolBarDocument &document, const QDomElement &toolBar) const
 {
     QString text = OrvanPrivate::toolBarDisplayText(toolBar);
-    if (document.kind == ToolBarDocument::MainClient || document.kind == ToolBarDocument::OtherClient)
-        text += QStringLiteral(" <") + document.document.documentElement().attribute(attrName) + QLatin1Char('>');
+    if (document.kind == ToolBarDocument::MainClient || document.kind == ToolBarDocument::OtherClient) {
+        // The client as the user knows it (the shortcuts dialog names it the same way); the name in
+        // its file only when its collection is gone.
+        const QString client = document.collection ? document.collection->componentDisplayName()
+                                                   : document.document.documentElement().attribute(attrName);
+        text += QStringLiteral(" <") + client + QLatin1Char('>');
+    }
     return text;
 }
 
