@@ -14,6 +14,7 @@
 #include <OvAboutData>
 #include <OvAboutLicense>
 #include <OvActionCollection>
+#include <OvKeySequenceWidget>
 #include <OvStandardGuiItem>
 #include <OvToolBar>
 #include <TesselFactory>
@@ -459,6 +460,15 @@ void TestDemoGermanDialogs::everyTextIsGerman_data()
                            break;
                        }
                    }
+                   // The question a clash with another action's shortcut asks.
+                   if (auto *keys = tree->findChild<OvKeySequenceWidget *>()) {
+                       TesselTest::MessageBoxAnswerer answerer(OvMessageBox::Cancel, OvMessageBox::WarningContinueCancel);
+                       keys->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_C), OvKeySequenceWidget::ValidateSequence);
+                       addMessageBoxes(out, answerer.requests);
+                       if (answerer.requests.isEmpty())
+                           out.append({QStringLiteral("walk"), QStringLiteral("no clash question")});
+                   }
+                   walkButtonDialog(dialog, "newSchemeButton", out);
                });
            });
     QTest::newRow("toolbar editor, its icon and text dialogs and its reset question")
@@ -546,6 +556,12 @@ void TestDemoGermanDialogs::everyTextIsGerman_data()
         return action && whileOpen([action]() { action->trigger(); }, popupNamed(QString()), [&](QWidget *bar) {
             addWindow(out, bar);
         });
+    });
+    QTest::newRow("note about the hidden menu bar") << Walk([](DemoWindow *window, Texts &out) {
+        TesselTest::MessageBoxAnswerer answerer;
+        window->actionCollection()->action(QStringLiteral("options_show_menubar"))->trigger();
+        addMessageBoxes(out, answerer.requests);
+        return !answerer.requests.isEmpty();
     });
     QTest::newRow("question about unsaved changes") << Walk([](DemoWindow *window, Texts &out) {
         auto *editor = window->findChild<QPlainTextEdit *>();
