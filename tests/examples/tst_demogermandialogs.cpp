@@ -460,13 +460,15 @@ void TestDemoGermanDialogs::everyTextIsGerman_data()
                            break;
                        }
                    }
-                   // The question a clash with another action's shortcut asks.
+                   // The questions a clash with another action's shortcut and with a standard
+                   // shortcut (Ctrl+W closes) ask.
                    if (auto *keys = tree->findChild<OvKeySequenceWidget *>()) {
                        TesselTest::MessageBoxAnswerer answerer(OvMessageBox::Cancel, OvMessageBox::WarningContinueCancel);
                        keys->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_C), OvKeySequenceWidget::ValidateSequence);
+                       keys->setKeySequence(QKeySequence(Qt::CTRL | Qt::Key_W), OvKeySequenceWidget::ValidateSequence);
                        addMessageBoxes(out, answerer.requests);
-                       if (answerer.requests.isEmpty())
-                           out.append({QStringLiteral("walk"), QStringLiteral("no clash question")});
+                       if (answerer.requests.size() < 2)
+                           out.append({QStringLiteral("walk"), QStringLiteral("a clash question was not asked")});
                    }
                    walkButtonDialog(dialog, "newSchemeButton", out);
                });
