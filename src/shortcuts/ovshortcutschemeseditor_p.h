@@ -6,6 +6,8 @@
 
 #include <QGroupBox>
 
+#include <functional>
+
 class OvShortcutsDialog;
 class QAction;
 class QComboBox;
@@ -14,14 +16,24 @@ class QPushButton;
 
 namespace OrvanPrivate {
 
+struct SchemeFileError;
+
 /**
  * The schemes panel of the shortcuts dialog: the list of shortcut schemes, and buttons to create and
  * delete a scheme, save the current shortcuts into it, and export or import shortcuts.
  *
- * The panel only writes and removes scheme files; switching to a scheme is the dialog's part, which
- * it does on shortcutsSchemeChanged(). A scheme name typed by the user is refused when it could not
- * name a file of the schemes directory (empty, "." or "..", a path separator, control characters or
- * characters some file systems do not allow).
+ * The panel writes and removes scheme files; switching to a scheme is the dialog's part, which it
+ * does on shortcutsSchemeChanged(). Before any step that switches (picking a scheme, creating or
+ * deleting one) the panel asks the dialog's switch confirmation, which settles the editor's unsaved
+ * changes or cancels the step; a cancelled step changes nothing, the list included.
+ *
+ * Schemes are listed by their display name ("Default" in the user's language) and known by their
+ * stored name. "Default", the built-in shortcuts, cannot be deleted. A scheme name typed by the user
+ * is trimmed, and refused when it could not name a file of the schemes directory, or when it looks
+ * like a listed scheme (it differs only in spacing, case or invisible characters).
+ *
+ * Every operation that writes or reads a file tells the user how it went; a failure names the file
+ * and the reason, and leaves the list and the current scheme as they were.
  */
 class TESSEL_TESTS_EXPORT OvShortcutSchemesEditor : public QGroupBox
 {
@@ -37,6 +49,16 @@ public:
     /// Appends @p action to the "More Actions" menu, after its own entries.
     void addToMoreMenu(QAction *action);
 
+    /// Called before the panel switches schemes; returning false cancels the switch. None: always go on.
+    void setSwitchConfirmation(const std::function<bool()> &confirm);
+    /// Selects the entry of the scheme stored as @p scheme, without switching to it.
+    void selectScheme(const QString &scheme);
+    /// The stored name of the selected scheme.
+    QString selectedScheme() const;
+
+    /// The name the list shows for the scheme stored as @p scheme.
+    static QString displayName(const QString &scheme);
+
 Q_SIGNALS:
     /// The user picked, created or deleted a scheme; @p scheme is the one to switch to.
     void shortcutsSchemeChanged(const QString &scheme);
@@ -49,6 +71,10 @@ private Q_SLOTS:
     void saveAsDefaultsForScheme();
 
 private:
+    void schemeActivated(int index);
+    bool confirmSwitch();
+    bool looksLikeListedScheme(const QString &name) const;
+    void reportFailure(const QString &what, const SchemeFileError &error);
     void updateDeleteButton();
 
     OvShortcutsDialog *m_dialog = nullptr;
@@ -57,6 +83,7 @@ private:
     QPushButton *m_deleteScheme = nullptr;
     QPushButton *m_moreActions = nullptr;
     QMenu *m_moreActionsMenu = nullptr;
+    std::function<bool()> m_confirmSwitch;
 };
 
 } // namespace OrvanPrivate

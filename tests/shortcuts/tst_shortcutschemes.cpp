@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -72,19 +73,44 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Types @p name into the next "Name for New Scheme" question and accepts it.
-void answerNameQuestion(const QString &name)
+// Answers the next "Name for New Scheme" questions in turn: each text answer is typed and accepted,
+// an invalid QVariant cancels. @p shown, when given, receives the text each question came up with.
+// Answers not needed within five seconds are dropped, so that none is left for a later test.
+void answerNameQuestions(const QVariantList &answers, QStringList *shown = nullptr)
 {
     auto *timer = new QTimer(qApp);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name]() {
-        if (auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-            input->setTextValue(name);
-            input->accept();
+    auto left = std::make_shared<QVariantList>(answers);
+    auto last = std::make_shared<QPointer<QInputDialog>>();
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, left, last, ticks, shown]() {
+        auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (++*ticks > 500) {
             timer->deleteLater();
+            return;
         }
+        if (!input || input == last->data())
+            return;
+        *last = input;
+        if (shown)
+            *shown << input->textValue();
+        const QVariant answer = left->takeFirst();
+        if (!answer.isValid()) {
+            input->reject();
+        } else {
+            input->setTextValue(answer.toString());
+            input->accept();
+        }
+        if (left->isEmpty())
+            timer->deleteLater();
     });
     timer->start();
+}
+
+// Types @p name into the next "Name for New Scheme" question and accepts it.
+void answerNameQuestion(const QString &name)
+{
+    answerNameQuestions({QVariant(name)});
 }
 
 using TesselTest::whenModalOpens;
@@ -188,7 +214,7 @@ void tst_ShortcutSchemes::hostileNames()
     QVERIFY(editor);
     QSignalSpy changed(editor, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
     MessageBoxAnswerer answerer;
-    answerNameQuestion(name);
+    answerNameQuestions({QVariant(name), QVariant()});
     QMetaObject::invokeMethod(editor, "newScheme");
     QCOMPARE(answerer.count(OvMessageBox::Error), 1);
     QCOMPARE(answerer.requests.first().text, OrvanPrivate::invalidSchemeNameMessage());
@@ -205,7 +231,9 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QComboBox *combo = schemeCombo(&dialog);
     QVERIFY(combo);
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
-    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
+    // The built-in scheme is no file: Delete is not offered for it.
+    auto *deleteButton = dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"));
+    QVERIFY(!deleteButton->isEnabled());
 
     // Files in the application's scheme directory are listed sorted, ignoring case; a name that
     // starts with a dot is a scheme like any other (the panel creates such schemes).
@@ -219,6 +247,9 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral(".laptop"), QStringLiteral("Home"),
                                              QStringLiteral("work")}));
     QCOMPARE(combo->currentText(), QStringLiteral("work"));
+    QVERIFY(deleteButton->isEnabled());
+    combo->setCurrentIndex(0);
+    QVERIFY(!deleteButton->isEnabled());
 
     // A current scheme without a file leaves the first entry selected, with a warning.
     OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
@@ -251,7 +282,7 @@ void tst_ShortcutSchemes::newSchemeAndDuplicate()
 
     // The same name again: the error, and the file stays as it was.
     QVERIFY(TesselTest::writeFile(file, "<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+J\"/></ActionProperties></gui>"));
-    answerNameQuestion(QStringLiteral("Work"));
+    answerNameQuestions({QStringLiteral("Work"), QVariant()});
     QMetaObject::invokeMethod(editor, "newScheme");
     QCOMPARE(answerer.count(OvMessageBox::Error), 1);
     QCOMPARE(answerer.requests.first().text, QStringLiteral("A scheme with this name already exists."));
@@ -418,6 +449,10 @@ void tst_ShortcutSchemes::switchScheme()
 
 void tst_ShortcutSchemes::keyboardReachesEveryControl()
 {
+    // A scheme of the user's is in use, so that Delete is offered.
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")), "<gui/>"));
+    OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                        QStringLiteral("Work"));
     OvShortcutsDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -535,7 +570,7 @@ void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
     QVERIFY(*ran);
     QCOMPARE(asked, (QStringList{QStringLiteral("T:Name for New Scheme"), QStringLiteral("T:Name for new scheme:"),
                                  QStringLiteral("T:New Scheme")}));
-    answerNameQuestion(QStringLiteral("Work"));
+    answerNameQuestions({QStringLiteral("Work"), QVariant()});
     QMetaObject::invokeMethod(panel, "newScheme");
 
     QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
@@ -546,8 +581,9 @@ void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
     QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
     QMetaObject::invokeMethod(panel, "deleteScheme");
     QStringList texts;
+    // A failure's file and reason follow its message after a blank line.
     for (const OvMessageBox::Request &request : qAsConst(answerer.requests))
-        texts << request.text;
+        texts << request.text.section(QStringLiteral("\n\n"), 0, 0);
     QCOMPARE(texts, (QStringList{QStringLiteral("T:A scheme with this name already exists."),
                                  QStringLiteral("T:Shortcut scheme successfully saved."),
                                  QStringLiteral("T:Error saving the shortcut scheme."),
