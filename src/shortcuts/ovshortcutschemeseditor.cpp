@@ -5,6 +5,7 @@
 #include "ovactioncollection.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
+#include "ovacceleratormanager.h"
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
@@ -13,6 +14,7 @@
 #include "shortcutschemeshelper_p.h"
 #include "tessellogging_p.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace OrvanPrivate {
@@ -46,6 +49,57 @@ QString withMnemonic(const QString &text, QChar letter)
     QString marked = text;
     marked.insert(at < 0 ? 0 : at, QLatin1Char('&'));
     return marked;
+}
+
+// The mnemonic character of a control's text, as a lower-case letter; null when it has none.
+QChar mnemonicOf(const QWidget *widget)
+{
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+        text = label->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        text = box->title();
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// @p text (without a marker) with a mnemonic that is not in @p used: a marker the translation brings,
+// else the first @p letter, else the first letter of a word, else any letter or digit. None when
+// every character is taken.
+QString withFreeMnemonic(const QString &text, QChar letter, QSet<QChar> &used)
+{
+    const QString plain = OvLocalizedString::removeAcceleratorMarker(text);
+    QList<int> candidates;
+    const int own = QKeySequence::mnemonic(text).isEmpty() ? -1 : text.indexOf(QLatin1Char('&'));
+    if (own >= 0)
+        candidates << own;
+    const int preferred = plain.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (preferred >= 0)
+        candidates << preferred;
+    for (int i = 0; i < plain.size(); ++i) {
+        if (i == 0 || !plain.at(i - 1).isLetterOrNumber())
+            candidates << i;
+    }
+    for (int i = 0; i < plain.size(); ++i)
+        candidates << i;
+    for (const int at : qAsConst(candidates)) {
+        const QChar c = plain.at(at);
+        if (!c.isLetterOrNumber() || used.contains(c.toLower()))
+            continue;
+        used.insert(c.toLower());
+        QString marked = plain;
+        marked.insert(at, QLatin1Char('&'));
+        return marked;
+    }
+    return plain;
 }
 
 // The groups of a shortcuts file that the editor imports.
@@ -116,6 +170,14 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
     importScheme->setObjectName(QStringLiteral("importSchemeAction"));
     importScheme->setShortcut(QKeySequence());
 
+    m_mnemonicTexts = {{label, ovTr("tessel5", "Current scheme:").toString(), QLatin1Char('u')},
+                       {m_newScheme, ovTrc("tessel5", "@action:button", "New...").toString(), QLatin1Char('n')},
+                       {m_deleteScheme, ovTrc("tessel5", "@action:button", "Delete").toString(), QLatin1Char('l')},
+                       {m_moreActions, ovTrc("tessel5", "@action:button", "More Actions").toString(), QLatin1Char('m')}};
+    // The panel's mnemonics are its own (see assignMnemonics()); the automatic accelerator check
+    // neither changes them nor gives their letters to other controls of the dialog.
+    OvAcceleratorManager::setNoAccel(this);
+
     connect(m_schemesList, QOverload<int>::of(&QComboBox::activated), this, &OvShortcutSchemesEditor::schemeActivated);
     connect(m_schemesList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &OvShortcutSchemesEditor::updateDeleteButton);
@@ -125,6 +187,38 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
 }
 
 OvShortcutSchemesEditor::~OvShortcutSchemesEditor() = default;
+
+bool OvShortcutSchemesEditor::event(QEvent *event)
+{
+    // Polished with the dialog, before it is first shown: every control of the dialog exists by then.
+    if (event->type() == QEvent::Polish && !m_mnemonicsAssigned) {
+        m_mnemonicsAssigned = true;
+        assignMnemonics();
+    }
+    return QGroupBox::event(event);
+}
+
+void OvShortcutSchemesEditor::assignMnemonics()
+{
+    // The letters of the dialog's other controls, shown or not: a letter chosen now must stay unique
+    // when another panel opens later.
+    QSet<QChar> used;
+    const QList<QWidget *> widgets = window()->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget == this || isAncestorOf(widget) || widget->window() != window())
+            continue;
+        const QChar c = mnemonicOf(widget);
+        if (!c.isNull())
+            used.insert(c);
+    }
+    for (const MnemonicText &control : qAsConst(m_mnemonicTexts)) {
+        const QString text = withFreeMnemonic(control.text, control.letter, used);
+        if (auto *button = qobject_cast<QAbstractButton *>(control.widget))
+            button->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(control.widget))
+            label->setText(text);
+    }
+}
 
 QString OvShortcutSchemesEditor::displayName(const QString &scheme)
 {
@@ -398,12 +492,14 @@ void OvShortcutSchemesEditor::importShortcutsScheme()
     if (unreadable.isEmpty()) {
         OvMessageBox::information(this, done, QString(), QString(), OvMessageBox::Notify);
     } else {
-        OvMessageBox::informationList(
-            this,
-            done + QLatin1Char('\n')
-                + ovTr("tessel5", "These shortcuts could not be read; their actions keep the shortcuts they have:")
-                      .toString(),
-            unreadable, QString(), QString(), OvMessageBox::Notify);
+        // Part of the file was not taken: a warning that names each entry, not a plain confirmation.
+        OvMessageBox::sorry(this,
+                            done + QLatin1Char('\n')
+                                + ovTr("tessel5",
+                                       "These shortcuts could not be read; their actions keep the shortcuts they have:")
+                                      .toString()
+                                + QLatin1String("\n- ") + unreadable.join(QLatin1String("\n- ")),
+                            QString(), OvMessageBox::Notify);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "tessel_export.h"
 
 #include <QGroupBox>
+#include <QVector>
 
 #include <functional>
 
@@ -31,6 +32,10 @@ struct SchemeFileError;
  * stored name. "Default", the built-in shortcuts, cannot be deleted. A scheme name typed by the user
  * is trimmed, and refused when it could not name a file of the schemes directory, or when it looks
  * like a listed scheme (it differs only in spacing, case or invisible characters).
+ *
+ * The mnemonics of the label and the buttons are chosen once, when the dialog is first polished, so
+ * that they differ from every other one of the dialog; the accelerator manager leaves them alone
+ * from then on, so that a key means the same thing whatever the dialog happens to show.
  *
  * Every operation that writes or reads a file tells the user how it went; a failure names the file
  * and the reason, and leaves the list and the current scheme as they were.
@@ -59,6 +64,9 @@ public:
     /// The name the list shows for the scheme stored as @p scheme.
     static QString displayName(const QString &scheme);
 
+protected:
+    bool event(QEvent *event) override;
+
 Q_SIGNALS:
     /// The user picked, created or deleted a scheme; @p scheme is the one to switch to.
     void shortcutsSchemeChanged(const QString &scheme);
@@ -76,6 +84,7 @@ private:
     bool looksLikeListedScheme(const QString &name) const;
     void reportFailure(const QString &what, const SchemeFileError &error);
     void updateDeleteButton();
+    void assignMnemonics();
 
     OvShortcutsDialog *m_dialog = nullptr;
     QComboBox *m_schemesList = nullptr;
@@ -84,6 +93,14 @@ private:
     QPushButton *m_moreActions = nullptr;
     QMenu *m_moreActionsMenu = nullptr;
     std::function<bool()> m_confirmSwitch;
+    /// The label and buttons with their translated texts and the letter each prefers as mnemonic.
+    struct MnemonicText {
+        QWidget *widget;
+        QString text;
+        QChar letter;
+    };
+    QVector<MnemonicText> m_mnemonicTexts;
+    bool m_mnemonicsAssigned = false;
 };
 
 } // namespace OrvanPrivate

@@ -250,6 +250,8 @@ bool removeScheme(const QList<OvActionCollection *> &collections, const QString 
         const QString path = writableSchemeFile(client->componentName(), scheme);
         if (path.isEmpty())
             return fail(error, client->componentName(), refusedNameReason(client->componentName(), scheme));
+        if (path == writableAppSchemeFile(scheme))
+            continue;
         if (!removeFile(path, error))
             return false;
     }
