@@ -215,6 +215,20 @@ QList<QKeySequence> shortcutsFromText(const QString &text)
     return result;
 }
 
+bool isReadableShortcutText(const QString &text)
+{
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String(noShortcutValue))
+        return true;
+    const QList<QKeySequence> parsed = QKeySequence::listFromString(text, QKeySequence::PortableText);
+    for (const QKeySequence &seq : parsed) {
+        for (int i = 0; i < seq.count(); ++i) {
+            if ((QtCompat::keyCode(seq[i]) & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
                              QAction *oneAction, QString *failedFile)
 {

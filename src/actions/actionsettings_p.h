@@ -41,6 +41,10 @@ TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *colle
  */
 TESSEL_TESTS_EXPORT QList<QKeySequence> shortcutsFromText(const QString &text);
 
+/// Whether shortcutsFromText() reads every sequence of @p text as written: false when one of them
+/// holds a key Qt does not know, which it would turn into an empty place.
+TESSEL_TESTS_EXPORT bool isReadableShortcutText(const QString &text);
+
 } // namespace OrvanPrivate
 
 #endif

@@ -6,6 +6,7 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
+#include "pathnames_p.h"
 #include "shortcutschemeshelper_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -44,6 +45,11 @@ bool isUsableSchemeName(const QString &scheme)
 
 QString locateSchemeFile(const QString &component, const QString &scheme)
 {
+    // A plug-in's component name must not lead the lookup out of the data directories either.
+    if (!isSafePathName(component, PathNameKind::RelativePath)) {
+        qCWarning(TESSEL_LOG) << "Refusing component name" << component << "for shortcut scheme" << scheme;
+        return QString();
+    }
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                   component + QLatin1String("/shortcuts/") + scheme);
 }
@@ -135,14 +141,19 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
 
 QString currentShortcutScheme()
 {
-    return schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+    // An empty name (written by older versions when the last scheme was deleted) names no file: it
+    // would leave every action without shortcuts, so it means the built-in defaults.
+    const QString scheme =
+        schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+    return scheme.isEmpty() ? QString::fromLatin1(defaultSchemeName) : scheme;
 }
 
 void setCurrentShortcutScheme(const QString &scheme)
 {
     qCDebug(TESSEL_LOG) << "Changing shortcut scheme to" << scheme;
     OvConfigGroup group = schemeGroup();
-    group.writeEntry(QStringLiteral("Current Scheme"), scheme);
+    group.writeEntry(QStringLiteral("Current Scheme"),
+                     scheme.isEmpty() ? QString::fromLatin1(defaultSchemeName) : scheme);
     group.sync();
 }
 

@@ -1,6 +1,7 @@
 #include "uifiles_p.h"
 
 #include "ovlocalizedstring.h"
+#include "pathnames_p.h"
 #include "qtcompat_p.h"
 #include "tessellivereload.h"
 #include "tessellogging_p.h"
@@ -46,13 +47,6 @@ bool isAbsolute(const QString &filename)
     return !filename.isEmpty() && QFileInfo(filename).isAbsolute();
 }
 
-// Whether a relative name, appended to a directory, names something inside that directory.
-bool staysInside(const QString &relative)
-{
-    const QString clean = QDir::cleanPath(relative);
-    return !QDir::isAbsolutePath(relative) && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
-}
-
 } // namespace
 
 bool isUsableUiFileName(const QString &filename, const QString &componentName)
@@ -61,7 +55,8 @@ bool isUsableUiFileName(const QString &filename, const QString &componentName)
     // may lead out of the directories they are looked up or written in.
     // An absolute name is used as given, whatever the component.
     const bool usable = isAbsolute(filename)
-        || (staysInside(filename) && (componentName.isEmpty() || staysInside(componentName)));
+        || (isSafePathName(filename, PathNameKind::RelativePath)
+            && (componentName.isEmpty() || isSafePathName(componentName, PathNameKind::RelativePath)));
     if (!usable) {
         qCWarning(TESSEL_LOG) << "Refusing UI file" << filename << "of component" << componentName
                               << ": the name leads out of its directory";

@@ -775,16 +775,21 @@ void tst_OvShortcutsEditor::importEdges()
     Fixture f;
     OvShortcutsEditor editor(&f.app, nullptr);
     QSignalSpy keyChange(&editor, &OvShortcutsEditor::keyChange);
+    const QList<QKeySequence> openBefore = f.open->shortcuts();
+    QVERIFY(!openBefore.isEmpty());
     OvConfig config(path, OvConfig::SimpleConfig);
+    QTest::ignoreMessage(QtWarningMsg, "Not importing the unreadable shortcut \"no such key\" of \"file_open\"");
     editor.importConfiguration(&config);
     QCOMPARE(f.copy->shortcuts(), ksl("Alt+C"));
     QVERIFY(shortcutsByPlace(f.kill).value(0).isEmpty());
-    // A text that names no key is not turned into a shortcut nobody can press.
-    QVERIFY(shortcutsByPlace(f.open).value(0).isEmpty());
+    // A text that names no key is not turned into a shortcut nobody can press, nor does it take the
+    // action's shortcut away: the action keeps what it had (the schemes panel reports the entry).
+    QCOMPARE(f.open->shortcuts(), openBefore);
     // Actions without a key keep their shortcuts.
     QCOMPARE(f.save->shortcuts(), ksl("Ctrl+S"));
     QCOMPARE(f.chord->shortcuts(), ksl("Ctrl+K, Ctrl+C"));
-    QCOMPARE(keyChange.count(), 4);
+    // Changes of the copy's two places and of the kill's: the unreadable entry changed nothing.
+    QCOMPARE(keyChange.count(), 3);
 }
 
 void tst_OvShortcutsEditor::searchByText_data()

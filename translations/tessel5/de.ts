@@ -2726,7 +2726,7 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
     </message>
     <message>
         <source>Manage &amp;Schemes</source>
-        <translation>&amp;Schemata verwalten</translation>
+        <translation>Schemata &amp;verwalten</translation>
     </message>
     <message>
         <source>The current shortcut scheme is modified. Save before switching to the new one?</source>
@@ -2968,6 +2968,85 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
     <message>
         <source>UI file not applied</source>
         <translation>Oberflächendatei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+    <message>
+        <source>The scheme %1 could not be created.</source>
+        <translation>Das Schema %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The scheme %1 could not be deleted.</source>
+        <translation>Das Schema %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be exported.</source>
+        <translation>Die Tastenkürzel konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The shortcuts were exported to %1.</source>
+        <translation>Die Tastenkürzel wurden nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be imported.</source>
+        <translation>Die Tastenkürzel konnten nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>It is not a file that can be read.</source>
+        <translation>Das ist keine Datei, die gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>The file holds no shortcuts.</source>
+        <translation>Die Datei enthält keine Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>The shortcuts of %1 were imported.</source>
+        <translation>Die Tastenkürzel aus %1 wurden importiert.</translation>
+    </message>
+    <message>
+        <source>These shortcuts could not be read; their actions keep the shortcuts they have:</source>
+        <translation>Diese Tastenkürzel konnten nicht gelesen werden; ihre Aktionen behalten ihre bisherigen Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Your changes to the shortcuts could not be saved, so the scheme was not switched.</source>
+        <translation>Ihre Änderungen an den Tastenkürzeln konnten nicht gespeichert werden; das Schema wurde daher nicht gewechselt.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked.</source>
+        <translation>Ein anderes Programm hält die Datei gesperrt.</translation>
+    </message>
+    <message>
+        <source>The lock file cannot be created.</source>
+        <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The component name %1 leads out of its folder.</source>
+        <translation>Der Komponentenname %1 führt aus seinem Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely; the disk may be full.</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>@item:inlistbox Shortcut scheme</comment>
+        <translation>Standard</translation>
     </message>
 </context>
 </TS>
