@@ -7,12 +7,20 @@ namespace MailMessage
 bool isPlainAddress(const QString &address)
 {
     // Local part and domain of printable ASCII without the characters that have a meaning in
-    // address headers; a domain of labels separated by dots.
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
-                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
-    if (address.isEmpty() || address.size() > 254 || address.startsWith(QLatin1Char('-')))
+    // address headers; a domain of labels separated by dots. The pattern is anchored at the very
+    // end ("$" alone would also match before a final line break).
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*")));
+    if (address.isEmpty() || address.size() > 254)
         return false;
+    // An option for the mail program, or a local part that mail programs deliver to a command.
+    if (address.startsWith(QLatin1Char('-')) || address.startsWith(QLatin1Char('|')))
+        return false;
+    for (const QChar ch : address) {
+        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7f)
+            return false;
+    }
     return pattern.match(address).hasMatch();
 }
 
