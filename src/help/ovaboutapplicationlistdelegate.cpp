@@ -1,5 +1,7 @@
 #include "ovaboutapplicationlistdelegate_p.h"
 
+#include "safetext_p.h"
+
 #include "ovtoolbar.h"
 
 #include <QAbstractItemView>
@@ -105,6 +107,6 @@ void OvAboutApplicationListDelegate::launchUrl(QAction *action) const
 {
     const QString url = action->data().toString();
     if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
+        SafeText::openUrl(QUrl(url));
 }
 } // namespace OrvanPrivate
