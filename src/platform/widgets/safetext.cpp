@@ -148,6 +148,24 @@ void setLinkifiedText(QTextBrowser *browser, const QString &plainText)
     }
 }
 
+void markTextsFromFile(QObject *action)
+{
+    action->setProperty("_ov_textsFromFile", true);
+}
+
+bool hasTextsFromFile(const QObject *action)
+{
+    return action && action->property("_ov_textsFromFile").toBool();
+}
+
+QString plainToolTip(const QString &text)
+{
+    // Qt shows text that looks like rich text as rich text; anything else already shows as it is.
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QLatin1String("<qt>") + escaped(text) + QLatin1String("</qt>");
+}
+
 bool openUrl(const QUrl &url)
 {
     if (!isOpenable(url)) {

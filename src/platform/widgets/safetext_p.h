@@ -7,6 +7,7 @@
 #include <QString>
 
 class QLabel;
+class QObject;
 class QTextBrowser;
 class QUrl;
 
@@ -33,6 +34,16 @@ TESSEL_TESTS_EXPORT QString link(const QString &address, const QString &text = Q
 TESSEL_TESTS_EXPORT QString withoutResources(const QString &richText);
 /// Shows plain text in the browser as it is, with the web addresses in it as links.
 TESSEL_TESTS_EXPORT void setLinkifiedText(QTextBrowser *browser, const QString &plainText);
+
+/**
+ * Marks an action whose tool tip or what's-this text came from a UI file; the tool tip helper
+ * shows such texts as plain text.
+ */
+TESSEL_TESTS_EXPORT void markTextsFromFile(QObject *action);
+/// Whether markTextsFromFile() was called for the action.
+TESSEL_TESTS_EXPORT bool hasTextsFromFile(const QObject *action);
+/// A tool tip or what's-this text that shows exactly @p text, for Qt's tool tip and what's-this windows.
+TESSEL_TESTS_EXPORT QString plainToolTip(const QString &text);
 
 /// Whether a link may be handed to the desktop: http, https and mailto addresses.
 TESSEL_TESTS_EXPORT bool isOpenable(const QUrl &url);
