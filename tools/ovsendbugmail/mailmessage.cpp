@@ -71,9 +71,30 @@ QByteArray encodeHeaderValue(const QString &text)
     return result;
 }
 
-QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body)
+bool isLoginName(const QString &name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._][A-Za-z0-9._-]{0,63}")));
+    return pattern.match(name).hasMatch();
+}
+
+QByteArray fromHeaderValue(const QString &name, const QString &address)
+{
+    if (name.isEmpty())
+        return address.toLatin1();
+    QByteArray phrase = encodeHeaderValue(name);
+    if (phrase == name.toUtf8()) {
+        // Printable ASCII: a quoted string, so that commas and brackets stay part of the name.
+        phrase.replace('\\', "\\\\").replace('"', "\\\"");
+        phrase = '"' + phrase + '"';
+    }
+    return phrase + " <" + address.toLatin1() + '>';
+}
+
+QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body, const QByteArray &from)
 {
     QByteArray message;
+    if (!from.isEmpty())
+        message += "From: " + from + '\n';
     message += "To: " + recipient.toLatin1() + '\n';
     message += "Subject: " + encodeHeaderValue(subject) + '\n';
     message += "MIME-Version: 1.0\n";
