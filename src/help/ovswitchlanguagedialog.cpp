@@ -7,6 +7,7 @@
 #include "ovstandardguiitem.h"
 #include "languageoverridefile_p.h"
 #include "ovtranslationcatalogue_p.h"
+#include "qttranslationloader_p.h"
 #include "tessellogging_p.h"
 
 #include <QCoreApplication>
@@ -68,6 +69,8 @@ QString changedMessage()
 void initializeLanguagesAtStartup()
 {
     OrvanPrivate::initializeLanguages();
+    // Qt's own texts (standard buttons, key names) in the same language as the library's.
+    OrvanPrivate::QtTranslationLoader::load();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QLabel>
@@ -83,6 +85,9 @@ int showLanguageDialog(int argc, char **argv)
         dialog.windowTitle(),
         dialog.findChild<QPushButton *>(QStringLiteral("addFallbackLanguageButton"))->text(),
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(),
+        // Qt's own texts, from the catalogue the library loads at start-up.
+        QDialogButtonBox(QDialogButtonBox::Close).button(QDialogButtonBox::Close)->text(),
+        QKeySequence(QStringLiteral("Ctrl+S")).toString(QKeySequence::NativeText),
     };
     std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fputs("\n", stdout);
@@ -591,6 +596,15 @@ void TestOvSwitchLanguageDialog::germanAfterRestart()
     QCOMPARE(lines.value(2), QStringLiteral("Anwendungssprache festlegen"));
     QCOMPARE(lines.value(3), QStringLiteral("Ersatzsprache hinzufügen"));
     QCOMPARE(lines.value(4), QStringLiteral("&Abbrechen"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (!QFile::exists(qtTranslations + QLatin1String("/qtbase_de.qm")))
+        return;
+    QCOMPARE(lines.value(5), QStringLiteral("Schlie\u00dfen"));
+    QCOMPARE(lines.value(6), QStringLiteral("Strg+S"));
 }
 
 int main(int argc, char **argv)
