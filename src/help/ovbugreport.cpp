@@ -154,6 +154,7 @@ void OvBugReportPrivate::editSender()
     layout->addWidget(addressLabel, 1, 0);
     layout->addWidget(addressEdit, 1, 1);
     layout->addWidget(buttons, 2, 0, 1, 2);
+    addressEdit->setMinimumWidth(addressEdit->fontMetrics().averageCharWidth() * 36);
     addressEdit->setFocus();
     // A plain address only: it becomes a header of the mail.
     static const QRegularExpression plainAddress(
@@ -596,7 +597,10 @@ bool OvBugReport::sendBugReport()
     process.start(command, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(processTimeout)) {
         qCCritical(TESSEL_LOG).noquote().nospace() << "Unable to open a pipe to " << command;
-        d->lastError = process.errorString();
+        d->lastError = ovTr("tessel5", "The mail helper %1 could not be started: %2")
+                           .subs(command)
+                           .subs(process.errorString())
+                           .toString();
         return false;
     }
 

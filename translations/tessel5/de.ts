@@ -2944,5 +2944,21 @@ Die Lizenz ist auch unter %2 veröffentlicht.
         <comment>@item license: %1 is a license name</comment>
         <translation>%1 oder neuer</translation>
     </message>
+    <message>
+        <source>The mail helper %1 could not be started: %2</source>
+        <translation>Das Hilfsprogramm %1 zum Senden der E-Mail konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Another program is writing the file.</source>
+        <translation>Ein anderes Programm schreibt gerade die Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file of at most %1 bytes.</source>
+        <translation>Es ist keine gewöhnliche Datei von höchstens %1 Bytes.</translation>
+    </message>
 </context>
 </TS>

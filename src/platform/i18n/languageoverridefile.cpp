@@ -1,5 +1,6 @@
 #include "languageoverridefile_p.h"
 
+#include "ovlocalizedstring.h"
 #include "tessellogging_p.h"
 
 #include <QDir>
@@ -272,27 +273,34 @@ bool LanguageOverrideFile::write(const QString &application, const QByteArray &l
 {
     const QString file = path();
     const QString directory = QFileInfo(file).absolutePath();
-    auto fail = [error, &file](const QString &reason) {
+    // The log says it in English, the user reads it in their language.
+    auto fail = [error, &file](const QString &reason, const QString &shownReason) {
         if (error)
-            *error = reason;
+            *error = shownReason;
         qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Cannot store the language choice in %1: %2").arg(file, reason);
         return false;
     };
-    if (!QDir().mkpath(directory))
-        return fail(QStringLiteral("the folder %1 cannot be created").arg(directory));
+    if (!QDir().mkpath(directory)) {
+        return fail(QStringLiteral("the folder %1 cannot be created").arg(directory),
+                    ovTr("tessel5", "The folder %1 cannot be created.").subs(directory).toString());
+    }
 
     QLockFile lock(file + QLatin1String(".lock"));
-    if (!lock.tryLock(lockTimeout))
-        return fail(QStringLiteral("another program holds the file's lock"));
+    if (!lock.tryLock(lockTimeout)) {
+        return fail(QStringLiteral("another program holds the file's lock"),
+                    ovTr("tessel5", "Another program is writing the file.").toString());
+    }
 
     QByteArray old;
     const QFileInfo info(file);
     if (info.exists()) {
-        if (!info.isFile() || info.size() > maxFileSize)
-            return fail(QStringLiteral("it is not a regular file of at most %1 bytes").arg(maxFileSize));
+        if (!info.isFile() || info.size() > maxFileSize) {
+            return fail(QStringLiteral("it is not a regular file of at most %1 bytes").arg(maxFileSize),
+                        ovTr("tessel5", "It is not a regular file of at most %1 bytes.").subs(maxFileSize).toString());
+        }
         QFile input(file);
         if (!input.open(QIODevice::ReadOnly))
-            return fail(input.errorString());
+            return fail(input.errorString(), input.errorString());
         old = input.read(maxFileSize);
     }
     const QByteArray text = withLanguages(old, application, validLanguages(languages));
@@ -300,7 +308,7 @@ bool LanguageOverrideFile::write(const QString &application, const QByteArray &l
         return true;
     QSaveFile output(file);
     if (!output.open(QIODevice::WriteOnly) || output.write(text) != text.size() || !output.commit())
-        return fail(output.errorString());
+        return fail(output.errorString(), output.errorString());
     return true;
 }
 } // namespace OrvanPrivate
