@@ -4,8 +4,8 @@
 #include "oviconloader.h"
 #include "ovlicensedialog_p.h"
 #include "ovlocalizedstring.h"
-#include "safetext_p.h"
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>

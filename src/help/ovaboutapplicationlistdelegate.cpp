@@ -1,13 +1,11 @@
 #include "ovaboutapplicationlistdelegate_p.h"
 
-#include "safetext_p.h"
-
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>

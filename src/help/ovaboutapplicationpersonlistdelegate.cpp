@@ -3,8 +3,8 @@
 #include "ovaboutapplicationpersonmodel_p.h"
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
-#include "safetext_p.h"
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
