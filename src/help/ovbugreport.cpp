@@ -282,6 +282,8 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         grid->addWidget(fromCaption, 0, 0);
         d->senderLabel = new QLabel(this);
         d->senderLabel->setObjectName(QStringLiteral("senderLabel"));
+        // Names and addresses are shown as they are, never as rich text.
+        d->senderLabel->setTextFormat(Qt::PlainText);
         d->senderLabel->setWhatsThis(senderWhatsThis);
         grid->addWidget(d->senderLabel, 0, 1);
 
@@ -297,6 +299,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         grid->addWidget(toCaption, 1, 0);
         auto *receiver = new QLabel(bugAddress, this);
         receiver->setObjectName(QStringLiteral("receiverLabel"));
+        receiver->setTextFormat(Qt::PlainText);
         receiver->setTextInteractionFlags(Qt::TextSelectableByMouse);
         receiver->setWhatsThis(receiverWhatsThis);
         grid->addWidget(receiver, 1, 1);
@@ -321,6 +324,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     grid->addWidget(applicationCaption, row, 0);
     auto *applicationLabel = new QLabel(d->applicationName, this);
     applicationLabel->setObjectName(QStringLiteral("applicationLabel"));
+    applicationLabel->setTextFormat(Qt::PlainText);
     applicationLabel->setWhatsThis(applicationWhatsThis);
     grid->addWidget(applicationLabel, row, 1);
 
@@ -338,6 +342,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         d->versionText += QLatin1Char(' ') + d->frameworkVersionText;
     d->versionLabel = new QLabel(d->versionText, this);
     d->versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    d->versionLabel->setTextFormat(Qt::PlainText);
     d->versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->versionLabel->setWhatsThis(versionWhatsThis);
     grid->addWidget(d->versionLabel, row + 1, 1, 1, 2);
@@ -361,6 +366,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     }
     auto *osLabel = new QLabel(d->osText, this);
     osLabel->setObjectName(QStringLiteral("osLabel"));
+    osLabel->setTextFormat(Qt::PlainText);
     osLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(osLabel, row + 2, 1, 1, 2);
 

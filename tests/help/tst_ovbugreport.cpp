@@ -57,6 +57,7 @@ private Q_SLOTS:
     void helperFailures_data();
     void helperFailures();
     void senderFromEmailSettings();
+    void metadataShownAsPlainText();
     void mailHasFromHeader_data();
     void mailHasFromHeader();
     void closeAsks_data();
@@ -400,6 +401,24 @@ void BugReportTest::senderFromEmailSettings()
              QStringLiteral("Jane Q. Doe <jq@example.org>"));
     OvEMailSettings settings;
     QCOMPARE(settings.getSetting(OvEMailSettings::EmailAddress), QStringLiteral("jq@example.org"));
+}
+
+void BugReportTest::metadataShownAsPlainText()
+{
+    const QString hostile = QStringLiteral("<img src=/dev/zero>");
+    {
+        OvEMailSettings settings;
+        settings.setSetting(OvEMailSettings::EmailAddress, QStringLiteral("jane@example.org"));
+        settings.setSetting(OvEMailSettings::RealName, hostile);
+    }
+    OvBugReport dialog(metaData(hostile, QStringLiteral("bugs@example.org"), hostile));
+    const QStringList names{"senderLabel", "receiverLabel", "applicationLabel", "versionLabel", "osLabel"};
+    for (const QString &name : names) {
+        auto *label = dialog.findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("applicationLabel"))->text().contains(hostile));
 }
 
 void BugReportTest::mailHasFromHeader_data()
