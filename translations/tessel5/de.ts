@@ -2960,5 +2960,17 @@ Die Lizenz ist auch unter %2 veröffentlicht.
         <source>It is not a regular file of at most %1 bytes.</source>
         <translation>Es ist keine gewöhnliche Datei von höchstens %1 Bytes.</translation>
     </message>
+    <message>
+        <source>A changed UI description file has errors and was not applied; the menus and toolbars stay as they were until a good version is saved.</source>
+        <translation>Eine geänderte Oberflächenbeschreibungsdatei enthält Fehler und wurde nicht übernommen; Menüs und Werkzeugleisten bleiben, wie sie waren, bis eine fehlerfreie Fassung gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Diesen Hinweis ausblenden</translation>
+    </message>
+    <message>
+        <source>UI file not applied</source>
+        <translation>Oberflächendatei nicht übernommen</translation>
+    </message>
 </context>
 </TS>
