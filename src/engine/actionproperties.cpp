@@ -9,6 +9,7 @@
 #include "pathnames_p.h"
 #include "shortcutschemeshelper_p.h"
 #include "tesselclient.h"
+#include "safetext_p.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
@@ -107,6 +108,9 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
     }
     if (name == QLatin1String("iconText") || name == QLatin1String("priority"))
         rememberActionLook(action);
+    // Texts from a file are shown as plain text, never as rich text that could load files.
+    if (name == QLatin1String("toolTip") || name == QLatin1String("whatsThis"))
+        SafeText::markTextsFromFile(action);
 
     const QByteArray propertyName = name.toLatin1();
     const int type = action->property(propertyName.constData()).userType();
