@@ -4,6 +4,7 @@
 #include "qtcompat_p.h"
 #include "tessellogging_p.h"
 #include "uiversions_p.h"
+#include "localuifile_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -211,6 +212,11 @@ QString readClientUiText(const QString &file, const QString &localFile, const QS
     if (!localFile.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
         && (QDir::isRelativePath(localFile) || QFile::exists(localFile)) && !files.contains(localFile)) {
         files.prepend(localFile);
+    } else if (localFile.isEmpty() && isAbsolute(file) && !file.endsWith(QLatin1String("ui_standards.rc"))) {
+        // A file given by its full path keeps the user's changes in a local copy of its own.
+        const QString local = localUiFileFor(file, componentName);
+        if (!local.isEmpty() && QFile::exists(local) && !files.contains(local))
+            files.prepend(local);
     }
 
     QString text;

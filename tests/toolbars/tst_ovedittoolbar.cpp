@@ -704,11 +704,11 @@ void TestOvEditToolBar::resourceFileMode()
     }
     const QString text = readText(m_localApp);
     QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_open"}));
+    // Only the changed toolbar is written: the menus stay as shipped, to be merged like the shipped ones.
     QDomDocument doc;
     QVERIFY(parseUiDocument(doc, text));
-    QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
-                 .attribute(QStringLiteral("noMerge")),
-             QStringLiteral("1"));
+    QVERIFY(!doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
+                 .hasAttribute(QStringLiteral("noMerge")));
 }
 
 void TestOvEditToolBar::availableListInCodeUnitOrder()
@@ -770,8 +770,10 @@ void TestOvEditToolBar::lowerCaseTagsCanBeEdited()
             widget.downActive();
         widget.save();
     }
+    // The file given by its path is left alone; the user's copy of it holds the change.
     QDomDocument doc;
-    QVERIFY(parseUiDocument(doc, readText(file)));
+    QVERIFY(parseUiDocument(doc, readText(OrvanPrivate::localUiFileFor(file, QCoreApplication::applicationName()))));
+    QFile::remove(OrvanPrivate::localUiFileFor(file, QCoreApplication::applicationName()));
     QStringList result;
     const QDomElement toolBar = doc.documentElement().firstChildElement(QStringLiteral("toolbar"));
     for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
