@@ -52,15 +52,15 @@ QKeySequence roundShortcut(int round)
 
 int roundOf(const QString &portable)
 {
-    const QKeySequence sequence = QKeySequence::fromString(portable, QKeySequence::PortableText);
-    if (sequence.count() != 3)
+    const QStringList keys = portable.split(QStringLiteral(", "));
+    if (keys.size() != 3)
         return -1;
     int round = 0;
-    for (int i = 0; i < 3; ++i) {
-        const int key = sequence[i] & ~Qt::KeyboardModifierMask;
-        if (key < Qt::Key_A || key > Qt::Key_Z)
+    for (const QString &key : keys) {
+        if (key.size() != 6 || !key.startsWith(QLatin1String("Ctrl+")) || key.at(5) < QLatin1Char('A')
+            || key.at(5) > QLatin1Char('Z'))
             return -1;
-        round = round * 26 + (key - Qt::Key_A);
+        round = round * 26 + (key.at(5).unicode() - 'A');
     }
     return round;
 }

@@ -1,4 +1,6 @@
 #include "ovshortcutseditor.h"
+#include "localuifile_p.h"
+#include "tesselclient.h"
 #include "actionsettings_p.h"
 #include "ovshortcutseditor_p.h"
 
@@ -454,8 +456,20 @@ void OvShortcutsEditor::save()
 {
     // Held for the whole save, so that changes the store could not write are still there to be
     // seen afterwards instead of going with the last group that used the store.
+    Q_D(OvShortcutsEditor);
     const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
-    writeConfiguration();
+    // Collections of clients store into their local UI files; a file that cannot be written keeps the
+    // rows modified like a store that cannot be written.
+    d->saveError.clear();
+    for (OvActionCollection *collection : qAsConst(d->actionCollections)) {
+        QString error;
+        if (!OrvanPrivate::writeCollectionSettings(collection, nullptr, false, nullptr, &error) && d->saveError.isEmpty()) {
+            const TesselClient *client = collection->parentGUIClient();
+            d->saveError = OrvanPrivate::uiFileWriteFailureText({false, client ? client->localXMLFile() : QString(), error});
+        }
+    }
+    if (!d->saveError.isEmpty())
+        return;
     // The rows stay modified when the store could not be written, so the user can still undo them
     // and the caller sees that not everything was saved.
     if (config->isDirty() && !config->sync()) {

@@ -60,6 +60,9 @@ public:
     QList<OvActionCollection *> actionCollections;
     bool resizeQueued = false;
     bool sortingSuspended = false; // by addCollection(), until the queued fitting of the columns
+    /// Why the last save() did not store everything (a local UI file that could not be written, with
+    /// its path), for the dialog to tell the user; empty after a save that worked.
+    QString saveError;
 
     Q_DECLARE_PUBLIC(OvShortcutsEditor)
 };
