@@ -95,8 +95,8 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
     const int before = widget->actions().size();
     if (isAction) {
         QAction *action = state.client->action(element);
-        // A user may put another client's action on a client's toolbar; the entry is kept with the
-        // toolbar's description, so that it goes and comes with that toolbar.
+        // A user may put an action of an earlier client on a later client's toolbar; the entry is kept
+        // with the toolbar's description, so that it goes and comes with that toolbar.
         if (!action && state.clients && node->tagName == QLatin1String("toolbar"))
             action = otherClientAction(element.attribute(QStringLiteral("name")));
         if (!action)
@@ -130,9 +130,11 @@ QAction *BuildHelper::otherClientAction(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
+    // Only clients added before this one: they stay at least as long, so the container never keeps an
+    // action whose client has gone.
     for (TesselClient *client : *state.clients) {
         if (client == state.client)
-            continue;
+            break;
         if (QAction *action = client->actionCollection()->action(name))
             return action;
     }

@@ -4,7 +4,9 @@
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
 #include "containernode_p.h"
+#include "ovactioncollection.h"
 #include "tesselclient.h"
+#include "tesselfactory.h"
 #include "tesselfactory_p.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
@@ -113,6 +115,27 @@ TesselClient *containerCreator(TesselFactory *factory, const QWidget *container)
     TesselFactoryPrivate *d = TesselFactoryPrivate::get(factory);
     const ContainerNode *node = d->rootNode ? findContainer(d->rootNode.get(), container, 0) : nullptr;
     return node ? node->client : nullptr;
+}
+
+TesselClient *entryOwner(TesselFactory *factory, const QWidget *container, const QAction *action)
+{
+    if (!factory)
+        return nullptr;
+    const QList<TesselClient *> clients = factory->clients();
+    TesselClient *creator = containerCreator(factory, container);
+    TesselClient *own = nullptr;
+    for (TesselClient *client : clients) {
+        if (client->actionCollection()->actions().contains(const_cast<QAction *>(action))) {
+            own = client;
+            break;
+        }
+    }
+    const auto usable = [](const TesselClient *client) { return client && !client->xmlFile().isEmpty(); };
+    if (!usable(own))
+        return usable(creator) ? creator : nullptr;
+    if (!usable(creator))
+        return own;
+    return clients.indexOf(own) > clients.indexOf(creator) ? own : creator;
 }
 
 QList<QAction *> containerCustomItems(TesselFactory *factory, const QWidget *container, const TesselClient *client)

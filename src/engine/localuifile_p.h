@@ -89,6 +89,14 @@ TESSEL_TESTS_EXPORT void storeToolBarElement(QDomDocument &doc, const QDomElemen
 TESSEL_TESTS_EXPORT TesselClient *containerCreator(TesselFactory *factory, const QWidget *container);
 
 /**
+ * The client whose description holds an entry for @p action put on @p container by the user: of the
+ * container's creator and the action's own client, the one added later, since a toolbar's description
+ * can name the actions of clients added before it, and a later client's entries join an earlier
+ * client's toolbar. Null when neither has a UI file.
+ */
+TESSEL_TESTS_EXPORT TesselClient *entryOwner(TesselFactory *factory, const QWidget *container, const QAction *action);
+
+/**
  * The items that the description of @p client made for its custom elements (separators, spacers) in
  * the container @p container of @p factory, in the container's order.
  */

@@ -336,9 +336,10 @@ void OvMenuMenuHandler::slotAddToToolBar(int index)
     OvToolBar *toolbar = toolbars.at(index);
     toolbar->addAction(action);
 
-    // The entry joins the description of the client that made the toolbar, at its end, so that it goes
-    // and comes with that client (a plug-in's toolbar with the plug-in).
-    TesselClient *client = containerCreator(builderClient() ? builderClient()->factory() : nullptr, toolbar);
+    // The entry joins the toolbar's description in the file of the client that made the toolbar, or of
+    // the action's own client when that one comes later, at its end, so that it goes and comes with
+    // that client (a plug-in's toolbar, or a plug-in's action, with the plug-in).
+    TesselClient *client = entryOwner(builderClient() ? builderClient()->factory() : nullptr, toolbar, action);
     if (!client || client->xmlFile().isEmpty())
         client = const_cast<TesselClient *>(collection->parentGUIClient());
     if (!client)

@@ -459,7 +459,7 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
     const QString name = dropped->objectName();
     TesselFactory *f = factory();
     // Where the entry is described now; an entry from another toolbar joins the description of the
-    // client that made this one.
+    // client that made this one, or of its own client when that one comes later.
     TesselClient *client = nullptr;
     QDomElement toolBar = entryHome(name, &client);
     QDomElement entry;
@@ -471,13 +471,17 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
             }
         }
     } else {
-        client = OrvanPrivate::containerCreator(f, q);
-        if (!client || client->xmlFile().isEmpty())
+        client = OrvanPrivate::entryOwner(f, q, dropped);
+        if (!client)
             return;
         QDomDocument doc = client->domDocument();
         toolBar = OrvanPrivate::findToolBarElement(doc, q->objectName());
-        if (toolBar.isNull())
-            return;
+        if (toolBar.isNull()) {
+            // A later client's first entry on an earlier client's toolbar.
+            toolBar = doc.createElement(QStringLiteral("ToolBar"));
+            toolBar.setAttribute(QStringLiteral("name"), q->objectName());
+            doc.documentElement().appendChild(toolBar);
+        }
         entry = doc.createElement(QStringLiteral("Action"));
         entry.setAttribute(QStringLiteral("name"), name);
     }
@@ -549,11 +553,16 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
         // entry goes right before the client's next one, which is where the toolbar will show it.
         toolBar.insertBefore(entry, elementOf.value(next));
         q->insertAction(next, dropped);
-    } else {
+    } else if (previous) {
         toolBar.insertAfter(entry, elementOf.value(previous));
         const QList<QAction *> now = q->actions();
         const int after = now.indexOf(previous) + 1;
         q->insertAction(after < now.size() ? now.at(after) : nullptr, dropped);
+    } else {
+        // The client's only entry here: it joins the toolbar where the client's entries go, which for a
+        // toolbar without a merge point is its end.
+        toolBar.appendChild(entry);
+        q->insertAction(nullptr, dropped);
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
     storeToolBar(client, toolBar);

@@ -215,6 +215,7 @@ private Q_SLOTS:
     void addToPluginToolBarGoesWithThePlugin();
     void removingLastEntryOfUserToolBarRemovesIt();
     void failedSaveIsReported();
+    void pluginActionOnWindowToolBarGoesWithThePlugin();
 };
 
 void tst_OvMenuMenuHandler::initTestCase()
@@ -658,6 +659,38 @@ void tst_OvMenuMenuHandler::failedSaveIsReported()
     QVERIFY(*ran);
     QTRY_VERIFY(stayedOpen);
     QVERIFY(tool->shortcut().isEmpty());
+}
+
+void tst_OvMenuMenuHandler::pluginActionOnWindowToolBarGoesWithThePlugin()
+{
+    HandlerWindow window;
+    auto plugin = std::make_unique<FilePluginClient>();
+    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    window.guiFactory()->addClient(plugin.get());
+    const auto removePlugin = qScopeGuard([&]() {
+        if (plugin)
+            window.guiFactory()->removeClient(plugin.get());
+    });
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    auto ran = whenContextMenuOpens(
+        [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, plugin->actionCollection()->action(QStringLiteral("plugin_run"))));
+    QVERIFY(*ran);
+    QTRY_VERIFY(window.fileMenu() != file);
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+             (QStringList{QStringLiteral("app_open"), QStringLiteral("plugin_run")}));
+    // The entry is the plug-in's, in the plug-in's local file.
+    QVERIFY(!toolBarEntries(localDocument(&window), QStringLiteral("mainToolBar")).contains(QStringLiteral("plugin_run")));
+    QVERIFY(QFile::exists(plugin->localXMLFile()));
+
+    // The plug-in goes, and is deleted; the window is built again: nothing of it is left.
+    window.guiFactory()->removeClient(plugin.get());
+    plugin.reset();
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
+    window.createGUI(QString());
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
 }
 
 TESSEL_TEST_MAIN(tst_OvMenuMenuHandler)
