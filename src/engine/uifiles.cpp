@@ -1,5 +1,6 @@
 #include "uifiles_p.h"
 
+#include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
 #include "tessellogging_p.h"
@@ -12,6 +13,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -119,6 +121,13 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
     if (!filename.isEmpty())
         QDir().mkpath(QFileInfo(target).absolutePath());
 
+    // The same lock as every other writer of the file takes, so that no change made meanwhile is
+    // written over half-way.
+    QLockFile lock(target + QLatin1String(".lock"));
+    if (!filename.isEmpty() && !lock.tryLock(ConfigFile::lockTimeout)) {
+        qCCritical(TESSEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
     // The new text goes to a temporary file that replaces the old copy only once it is complete, so a
     // failed or interrupted write leaves the user's previous copy as it was.
     QSaveFile file(target);
