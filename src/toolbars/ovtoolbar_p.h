@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 class TesselClient;
 class TesselFactory;
 
@@ -94,8 +96,12 @@ public:
     TesselFactory *factory() const;
     /// The toolbar's element, in the document of the client @p home, that holds the entry @p name.
     QDomElement entryHome(const QString &name, TesselClient **home) const;
-    /// Writes @p toolBar of @p client's document into its local UI file; tells the user when it fails.
-    bool storeToolBar(TesselClient *client, const QDomElement &toolBar);
+    /**
+     * Writes @p toolBar of @p client's document into its local UI file, by applying @p sameChange to the
+     * file's own toolbar where that can be done; tells the user when it fails.
+     */
+    bool storeToolBar(TesselClient *client, const QDomElement &toolBar,
+                      const std::function<bool(QDomElement &)> &sameChange);
     /// Writes where the user dropped @p dropped into the description of the toolbar; only that entry moves.
     void saveDroppedEntry(QAction *dropped);
     /// Takes the entry @p name, dragged off the toolbar, out of its description.

@@ -34,6 +34,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+#include <functional>
+
 namespace
 {
 
@@ -62,6 +64,42 @@ QDomElement findToolBarElement(const QDomElement &parent, const QString &name)
         }
     }
     return QDomElement();
+}
+
+// The first "Action" child of @p toolBar called @p name, or a null element.
+QDomElement namedAction(const QDomElement &toolBar, const QString &name)
+{
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "Action") && e.attribute(QStringLiteral("name")) == name)
+            return e;
+    }
+    return QDomElement();
+}
+
+// The element of @p other that stands for @p element of @p toolBar: an action by its name, anything
+// else by its place among the elements of its tag, when both toolbars have as many of them.
+QDomElement counterpart(const QDomElement &element, const QDomElement &toolBar, const QDomElement &other)
+{
+    if (isTag(element, "Action"))
+        return namedAction(other, element.attribute(QStringLiteral("name")));
+    const auto sameTag = [&element](const QDomElement &e) {
+        return e.tagName().compare(element.tagName(), Qt::CaseInsensitive) == 0;
+    };
+    int index = -1;
+    int count = 0;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!sameTag(e))
+            continue;
+        if (e == element)
+            index = count;
+        ++count;
+    }
+    QList<QDomElement> others;
+    for (QDomElement e = other.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (sameTag(e))
+            others.append(e);
+    }
+    return index >= 0 && others.size() == count ? others.at(index) : QDomElement();
 }
 
 } // namespace
@@ -419,11 +457,28 @@ QDomElement OvToolBarPrivate::entryHome(const QString &name, TesselClient **home
     return QDomElement();
 }
 
-bool OvToolBarPrivate::storeToolBar(TesselClient *client, const QDomElement &toolBar)
+bool OvToolBarPrivate::storeToolBar(TesselClient *client, const QDomElement &toolBar,
+                                    const std::function<bool(QDomElement &)> &sameChange)
 {
     Q_Q(OvToolBar);
+    // A file whose toolbar is complete (not merged into the standard one) gets the same small change,
+    // so that what another window stored in the same toolbar meanwhile stays; otherwise the toolbar
+    // goes in as the client has it now.
+    TesselFactory *f = factory();
+    const QList<TesselClient *> all = f ? f->clients() : QList<TesselClient *>();
+    TesselClient *first = nullptr;
+    for (TesselClient *c : all) {
+        if (!c->xmlFile().isEmpty()) {
+            first = c;
+            break;
+        }
+    }
     const OrvanPrivate::UiFileWriteResult result = OrvanPrivate::changeClientUiFile(client, [&](QDomDocument &doc) {
-        OrvanPrivate::storeToolBarElement(doc, toolBar);
+        QDomElement stored = OrvanPrivate::findToolBarElement(doc, toolBar.attribute(QStringLiteral("name")));
+        const bool complete = !stored.isNull()
+            && (stored.attribute(QStringLiteral("noMerge")) == QLatin1String("1") || client != first);
+        if (!complete || !sameChange || !sameChange(stored))
+            OrvanPrivate::storeToolBarElement(doc, toolBar);
         return true;
     });
     if (!result.ok) {
@@ -450,7 +505,13 @@ void OvToolBarPrivate::saveRemovedEntry(const QString &name)
         }
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
-    storeToolBar(home, toolBar);
+    storeToolBar(home, toolBar, [&name](QDomElement &stored) {
+        const QDomElement gone = namedAction(stored, name);
+        if (gone.isNull())
+            return false;
+        stored.removeChild(gone);
+        return true;
+    });
 }
 
 void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
@@ -565,7 +626,28 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
         q->insertAction(nullptr, dropped);
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
-    storeToolBar(client, toolBar);
+    // In the file: the same entry after the counterpart of the element it now follows.
+    const QDomElement previousElement = entry.previousSiblingElement();
+    storeToolBar(client, toolBar, [&](QDomElement &stored) {
+        QDomElement after;
+        if (!previousElement.isNull()) {
+            after = counterpart(previousElement, toolBar, stored);
+            if (after.isNull())
+                return false;
+        }
+        QDomElement moved = namedAction(stored, name);
+        if (moved.isNull()) {
+            moved = stored.ownerDocument().createElement(QStringLiteral("Action"));
+            moved.setAttribute(QStringLiteral("name"), name);
+        } else {
+            stored.removeChild(moved);
+        }
+        if (after.isNull())
+            stored.insertBefore(moved, stored.firstChild());
+        else
+            stored.insertAfter(moved, after);
+        return true;
+    });
 }
 
 void OvToolBar::contextMenuEvent(QContextMenuEvent *event)

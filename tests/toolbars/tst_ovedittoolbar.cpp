@@ -228,6 +228,7 @@ private Q_SLOTS:
     void dragMovesOnlyTheDraggedEntry_data();
     void dragMovesOnlyTheDraggedEntry();
     void dragOntoPluginToolBarSurvivesEditor();
+    void dragsInTwoWindowsKeepEachOther();
     void failedSaveKeepsDialogOpen_data();
     void failedSaveKeepsDialogOpen();
     void dropOfDeletedActionIsSkipped();
@@ -990,6 +991,38 @@ void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()
     // Without the plug-in nothing of its toolbar shows.
     m_window->guiFactory()->removeClient(m_plugin.get());
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"<no toolbar>"}));
+}
+
+void TestOvEditToolBar::dragsInTwoWindowsKeepEachOther()
+{
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\" noMerge=\"1\"><text>Main Toolbar</text>"
+                                              "<Action name=\"app_open\"/><Action name=\"app_save\"/>"
+                                              "<Action name=\"app_tool\"/><Action name=\"app_zoom\"/></ToolBar></gui>"));
+    makeWindow();
+    TestWindow second;
+    second.setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
+    const auto dropBefore = [](TesselWindow *window, const QString &dragged, const QString &before) {
+        auto *bar = qobject_cast<OvToolBar *>(window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QAction *action : bar->actions()) {
+            if (action->objectName() != before)
+                continue;
+            const QRect at = bar->widgetForAction(action)->geometry();
+            OvToolBar::setToolBarsEditable(true);
+            dropNames(bar, {dragged}, QPoint(at.left() + at.width() / 4, at.center().y()));
+            OvToolBar::setToolBarsEditable(false);
+        }
+    };
+    // Each window rearranges the toolbar as it shows it; the second one has not seen the first's move.
+    dropBefore(m_window.get(), QStringLiteral("app_zoom"), QStringLiteral("app_open"));
+    dropBefore(&second, QStringLiteral("app_tool"), QStringLiteral("app_save"));
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
+             QStringList({"app_zoom", "app_open", "app_tool", "app_save"}));
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
+             QStringList({"app_zoom", "app_open", "app_tool", "app_save"}));
 }
 
 void TestOvEditToolBar::failedSaveKeepsDialogOpen_data()
