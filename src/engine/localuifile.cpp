@@ -1,10 +1,10 @@
 #include "localuifile_p.h"
 
+#include "containernode_p.h"
+#include "ovactioncollection.h"
 #include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
-#include "containernode_p.h"
-#include "ovactioncollection.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
 #include "tesselfactory_p.h"
@@ -12,7 +12,6 @@
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -49,11 +48,6 @@ const ContainerNode *findContainer(const ContainerNode *node, const QWidget *con
     }
     return nullptr;
 }
-
-} // namespace
-
-namespace
-{
 
 bool isTag(const QDomElement &element, const char *tag)
 {
