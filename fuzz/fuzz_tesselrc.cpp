@@ -4,10 +4,12 @@
 #include "fuzzcommon.h"
 
 #include "finding.h"
-#include "rcchecker.h"
+#include "rcchecker_p.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+
+using OrvanPrivate::RcChecker;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

@@ -3,6 +3,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -61,6 +64,8 @@ private Q_SLOTS:
     void merge();
     void mergeRefusesBrokenFile();
     void version();
+    void versionShadowing_data();
+    void versionShadowing();
 };
 
 void TestTesselRc::initTestCase()
@@ -441,6 +446,70 @@ void TestTesselRc::version()
     r = run({QStringLiteral("version"), system}, env);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QStringLiteral("%1: version 5\n").arg(system));
+}
+
+void TestTesselRc::versionShadowing_data()
+{
+    QTest::addColumn<bool>("installedCopy");
+    QTest::addColumn<bool>("resourceCopy");
+    QTest::addColumn<int>("age"); // seconds the other copies are older than the local copy; negative: newer
+    QTest::addColumn<QString>("shadowed");
+
+    QTest::newRow("installed copy of the same version changed later") << true << false << -60 << "installed";
+    QTest::newRow("installed copy of the same version, older") << true << false << 60 << "";
+    QTest::newRow("resource copy of the same version changed later") << false << true << -60 << "resource";
+    QTest::newRow("resource copy of the same version, older") << false << true << 60 << "";
+    QTest::newRow("installed and resource copies, both changed later") << true << true << -60 << "installed";
+}
+
+void TestTesselRc::versionShadowing()
+{
+    QFETCH(bool, installedCopy);
+    QFETCH(bool, resourceCopy);
+    QFETCH(int, age);
+    QFETCH(QString, shadowed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), dir.filePath(QStringLiteral("installed")));
+    const QString local = dir.filePath(QStringLiteral("data/tessel5/editor/editorui.rc"));
+    const QString installed = dir.filePath(QStringLiteral("installed/tessel5/editor/editorui.rc"));
+    const QString resource = dir.filePath(QStringLiteral("src/editorui.rc"));
+    const QDateTime localTime = QDateTime::currentDateTime().addSecs(-3600);
+    const auto place = [](const QString &path, const QDateTime &time) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("<gui name=\"editor\" version=\"2\"/>\n") > 0
+            && file.flush() && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(place(local, localTime));
+    if (installedCopy)
+        QVERIFY(place(installed, localTime.addSecs(-age)));
+    QStringList args{QStringLiteral("version")};
+    if (resourceCopy) {
+        QVERIFY(place(resource, localTime.addSecs(-age)));
+        args << QStringLiteral("--resource-copy") << resource;
+    }
+    args << QStringLiteral("editorui.rc");
+
+    const Run r = run(args, env);
+    QCOMPARE(r.exitCode, 0);
+    QStringList expected{QStringLiteral("  %1 (local copy, version 2)").arg(local)};
+    if (installedCopy)
+        expected << QStringLiteral("  %1 (installed, version 2)").arg(installed);
+    if (resourceCopy)
+        expected << QStringLiteral("  %1 (the application's resource copy, version 2)").arg(resource);
+    expected << QStringLiteral("  chosen: %1").arg(local);
+    if (!shadowed.isEmpty()) {
+        const QString other = shadowed == QLatin1String("installed") ? installed : resource;
+        expected << QStringLiteral("  warning: The local copy %1 shadows %2: both have version 2, and %2 was changed "
+                                   "after the local copy, so its changes are not shown. Raise the version in %2 to "
+                                   "have them merged with the user's changes (or remove the local copy).")
+                        .arg(local, other);
+    }
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTesselRc)

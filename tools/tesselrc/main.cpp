@@ -2,17 +2,20 @@
 #include "arguments.h"
 #include "finding.h"
 #include "inputfile.h"
-#include "rcchecker.h"
+#include "rcchecker_p.h"
 #include "rcmerge.h"
 #include "rcversion.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <cstdio>
 #include <memory>
+
+using OrvanPrivate::RcChecker;
 
 namespace
 {
@@ -157,9 +160,11 @@ int runMerge(const QStringList &args)
 int runVersion(const QStringList &args)
 {
     Arguments arguments;
-    if (!arguments.parse(args, {QStringLiteral("--component")}))
+    if (!arguments.parse(args, {QStringLiteral("--component"), QStringLiteral("--resource-copy")}))
         return usage(arguments.error());
     const QString component = arguments.value(QStringLiteral("--component"));
+    const QString resourceValue = arguments.value(QStringLiteral("--resource-copy"));
+    const QString resourceCopy = resourceValue.isEmpty() ? QString() : QFileInfo(resourceValue).absoluteFilePath();
     const QStringList files = arguments.positional();
     if (files.isEmpty())
         return usage(QStringLiteral("version needs at least one file"));
@@ -171,7 +176,7 @@ int runVersion(const QStringList &args)
             c = file.left(file.size() - 5);
         QString out;
         QString problem;
-        if (!describeVersions(file, c, out, problem)) {
+        if (!describeVersions(file, c, resourceCopy, out, problem)) {
             if (problem.isEmpty())
                 problem = QStringLiteral("no such file%1").arg(c.isEmpty() ? QString() : QStringLiteral(" for component \"%1\"").arg(c));
             unreadable(file, problem);
@@ -203,9 +208,11 @@ const Command commands[] = {
      "      actions the application creates appear (without, every action a file names).\n",
      true, runMerge},
     {"version",
-     "  tesselrc version [--component NAME] FILE...\n"
+     "  tesselrc version [--component NAME] [--resource-copy PATH] FILE...\n"
      "      Prints the version each file declares and, for a relative name, the copies the library\n"
-     "      would consider for the component and the one it chooses.\n",
+     "      would consider for the component and the one it chooses, and warns when the user's local\n"
+     "      copy hides a copy of the same version changed after it. PATH is the file the application\n"
+     "      compiles into its resources (as its .qrc names it); it is weighed as the resource copy.\n",
      false, runVersion},
     {"help", "  tesselrc help\n      Prints this text.\n", false, runHelp},
 };

@@ -2921,5 +2921,17 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <comment>@action:button</comment>
         <translation>Weitere Aktionen</translation>
     </message>
+    <message>
+        <source>A changed UI description file has errors and was not applied; the menus and toolbars stay as they were until a good version is saved.</source>
+        <translation>Eine geänderte Oberflächenbeschreibungsdatei enthält Fehler und wurde nicht übernommen; Menüs und Werkzeugleisten bleiben, wie sie waren, bis eine fehlerfreie Fassung gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Diesen Hinweis ausblenden</translation>
+    </message>
+    <message>
+        <source>UI file not applied</source>
+        <translation>Oberflächendatei nicht übernommen</translation>
+    </message>
 </context>
 </TS>

@@ -1,7 +1,10 @@
-#include "inputfile.h"
+#include "inputfile_p.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+namespace OrvanPrivate
+{
 
 bool readInputFile(const QString &path, QByteArray &data, QString &problem)
 {
@@ -39,3 +42,5 @@ bool readInputFile(const QString &path, QByteArray &data, QString &problem)
     }
     return true;
 }
+
+} // namespace OrvanPrivate

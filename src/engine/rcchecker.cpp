@@ -1,6 +1,6 @@
-#include "rcchecker.h"
+#include "rcchecker_p.h"
 
-#include "inputfile.h"
+#include "inputfile_p.h"
 
 #include "tesselclient.h"
 #include "uidocument_p.h"
@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <vector>
+
+namespace OrvanPrivate
+{
 
 namespace
 {
@@ -581,3 +584,10 @@ void RcChecker::checkData(const QString &label, const QByteArray &data, QList<Fi
     }
     Walk(label, text, m_known, findings).run();
 }
+
+bool RcChecker::isError(const Finding &finding)
+{
+    return finding.severity == Finding::Error;
+}
+
+} // namespace OrvanPrivate
