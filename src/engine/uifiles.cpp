@@ -1,5 +1,6 @@
 #include "uifiles_p.h"
 
+#include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
 #include "pathnames_p.h"
 #include "qtcompat_p.h"
@@ -7,6 +8,7 @@
 #include "tessellogging_p.h"
 #include "uifilechoice_p.h"
 #include "uiversions_p.h"
+#include "localuifile_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -115,6 +118,13 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
     if (!filename.isEmpty())
         QDir().mkpath(QFileInfo(target).absolutePath());
 
+    // The same lock as every other writer of the file takes, so that no change made meanwhile is
+    // written over half-way.
+    QLockFile lock(target + QLatin1String(".lock"));
+    if (!filename.isEmpty() && !lock.tryLock(ConfigFile::lockTimeout)) {
+        qCCritical(TESSEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
     // The new text goes to a temporary file that replaces the old copy only once it is complete, so a
     // failed or interrupted write leaves the user's previous copy as it was.
     QSaveFile file(target);
@@ -208,6 +218,11 @@ QString readClientUiText(const QString &file, const QString &localFile, const QS
     if (!localFile.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
         && (QDir::isRelativePath(localFile) || QFile::exists(localFile)) && !files.contains(localFile)) {
         files.prepend(localFile);
+    } else if (localFile.isEmpty() && isAbsolute(file) && !file.endsWith(QLatin1String("ui_standards.rc"))) {
+        // A file given by its full path keeps the user's changes in a local copy of its own.
+        const QString local = localUiFileFor(file, componentName);
+        if (!local.isEmpty() && QFile::exists(local) && !files.contains(local))
+            files.prepend(local);
     }
 
     QString text;

@@ -1,4 +1,6 @@
 #include "ovshortcutseditor.h"
+#include "localuifile_p.h"
+#include "tesselclient.h"
 #include "actionsettings_p.h"
 #include "ovshortcutseditor_p.h"
 

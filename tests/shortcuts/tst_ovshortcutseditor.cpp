@@ -16,6 +16,7 @@
 #include <OvShortcutsEditor>
 #include <OvTreeWidgetSearchLine>
 #include <OvTreeWidgetSearchLineWidget>
+#include <TesselClient>
 
 #include <QAction>
 #include <QDialog>
@@ -197,6 +198,7 @@ private Q_SLOTS:
     void resetToDefaults();
     void saveAndReload();
     void failedSaveKeepsChanges();
+    void failedUiFileSaveKeepsChanges();
     void exportImportRoundTrip();
     void importEdges();
     void searchByText_data();
@@ -724,6 +726,34 @@ void tst_OvShortcutsEditor::failedSaveKeepsChanges()
     itemFor(treeOf(&editor), f.open)->setKeySequence(1, ks("Alt+O"));
     editor.save();
     QVERIFY(!editor.isModified());
+}
+
+void tst_OvShortcutsEditor::failedUiFileSaveKeepsChanges()
+{
+    // A client's shortcuts go to its local UI file; a folder stands where that file would be.
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/installed/editorclientui.rc");
+    QVERIFY(TesselTest::writeFile(installed, "<!DOCTYPE gui><gui name=\"editorclient\" version=\"1\"/>"));
+    TesselClient client;
+    QAction *open = client.actionCollection()->addAction(QStringLiteral("file_open"));
+    client.actionCollection()->setDefaultShortcut(open, ks("Ctrl+O"));
+    client.setXMLFile(installed, false, true);
+    QVERIFY(QDir().mkpath(client.localXMLFile()));
+    OvShortcutsEditor editor(client.actionCollection(), nullptr);
+    itemFor(treeOf(&editor), open)->setKeySequence(1, ks("Alt+O"));
+    TesselTest::LogRecorder log;
+    editor.save();
+    QVERIFY(log.count(QtWarningMsg) >= 1);
+    QVERIFY(editor.isModified());
+    // Once the file can be written, saving commits and the shortcut is in the user's copy.
+    QVERIFY(QDir(client.localXMLFile()).removeRecursively());
+    editor.save();
+    QVERIFY(!editor.isModified());
+    QFile file(client.localXMLFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("shortcut=\"Alt+O\""));
+    file.close();
+    TesselTest::cleanTestLocations();
 }
 
 void tst_OvShortcutsEditor::exportImportRoundTrip()
