@@ -4,6 +4,7 @@
 
 #include "buildstate_p.h"
 #include "containernode_p.h"
+#include "ovactioncollection.h"
 #include "ovtoolbar.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
@@ -94,6 +95,10 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
     const int before = widget->actions().size();
     if (isAction) {
         QAction *action = state.client->action(element);
+        // A user may put an action of an earlier client on a later client's toolbar; the entry is kept
+        // with the toolbar's description, so that it goes and comes with that toolbar.
+        if (!action && state.clients && node->tagName == QLatin1String("toolbar"))
+            action = otherClientAction(element.attribute(QStringLiteral("name")));
         if (!action)
             return;
         // Asked of the action: the few widgets showing it, not the container's many actions.
@@ -119,6 +124,21 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         record->customItems.append(item);
     }
     node->shiftPositions(widget->actions().size() - before, point, position);
+}
+
+QAction *BuildHelper::otherClientAction(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    // Only clients added before this one: they stay at least as long, so the container never keeps an
+    // action whose client has gone.
+    for (TesselClient *client : *state.clients) {
+        if (client == state.client)
+            break;
+        if (QAction *action = client->actionCollection()->action(name))
+            return action;
+    }
+    return nullptr;
 }
 
 QWidget *BuildHelper::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction,

@@ -10,6 +10,7 @@
 #include "uiversions_p.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
+#include "localuifile_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -338,9 +339,9 @@ QString TesselClient::localXMLFile() const
     Q_D(const TesselClient);
     if (!d->localXMLFile.isEmpty())
         return d->localXMLFile;
-    if (!d->xmlFile.isEmpty() && QDir::isRelativePath(d->xmlFile))
-        return OrvanPrivate::localUiFilePath(d->xmlFile, componentName());
-    return QString();
+    // An installed file given by its full path has its local copy in the same place as a relative name
+    // would, so that the user's changes never go into the installed file.
+    return OrvanPrivate::localUiFileFor(d->xmlFile, componentName());
 }
 
 void TesselClient::setClientBuilder(TesselBuilder *builder)

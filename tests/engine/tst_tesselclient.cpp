@@ -668,7 +668,8 @@ void TestTesselClient::localXMLFile_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("relative file name") << "app.rc" << "" << "USER/tessel5/tsttesselclient/app.rc";
-    QTest::newRow("absolute file name") << "/opt/app.rc" << "" << "";
+    // An installed file is never written: its changes go to a local copy of the same name.
+    QTest::newRow("absolute file name") << "/opt/app.rc" << "" << "USER/tessel5/tsttesselclient/app.rc";
     QTest::newRow("no file name") << "" << "" << "";
     QTest::newRow("local file set") << "app.rc" << "/home/me/mine.rc" << "/home/me/mine.rc";
 }

@@ -16,6 +16,7 @@
 #include <OvShortcutsEditor>
 #include <OvTreeWidgetSearchLine>
 #include <OvTreeWidgetSearchLineWidget>
+#include <TesselClient>
 
 #include <QAction>
 #include <QDialog>
@@ -197,6 +198,7 @@ private Q_SLOTS:
     void resetToDefaults();
     void saveAndReload();
     void failedSaveKeepsChanges();
+    void failedUiFileSaveKeepsChanges();
     void exportImportRoundTrip();
     void importEdges();
     void searchByText_data();
@@ -726,6 +728,34 @@ void tst_OvShortcutsEditor::failedSaveKeepsChanges()
     QVERIFY(!editor.isModified());
 }
 
+void tst_OvShortcutsEditor::failedUiFileSaveKeepsChanges()
+{
+    // A client's shortcuts go to its local UI file; a folder stands where that file would be.
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/installed/editorclientui.rc");
+    QVERIFY(TesselTest::writeFile(installed, "<!DOCTYPE gui><gui name=\"editorclient\" version=\"1\"/>"));
+    TesselClient client;
+    QAction *open = client.actionCollection()->addAction(QStringLiteral("file_open"));
+    client.actionCollection()->setDefaultShortcut(open, ks("Ctrl+O"));
+    client.setXMLFile(installed, false, true);
+    QVERIFY(QDir().mkpath(client.localXMLFile()));
+    OvShortcutsEditor editor(client.actionCollection(), nullptr);
+    itemFor(treeOf(&editor), open)->setKeySequence(1, ks("Alt+O"));
+    TesselTest::LogRecorder log;
+    editor.save();
+    QVERIFY(log.count(QtWarningMsg) >= 1);
+    QVERIFY(editor.isModified());
+    // Once the file can be written, saving commits and the shortcut is in the user's copy.
+    QVERIFY(QDir(client.localXMLFile()).removeRecursively());
+    editor.save();
+    QVERIFY(!editor.isModified());
+    QFile file(client.localXMLFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("shortcut=\"Alt+O\""));
+    file.close();
+    TesselTest::cleanTestLocations();
+}
+
 void tst_OvShortcutsEditor::exportImportRoundTrip()
 {
     QTemporaryDir dir;
@@ -775,16 +805,21 @@ void tst_OvShortcutsEditor::importEdges()
     Fixture f;
     OvShortcutsEditor editor(&f.app, nullptr);
     QSignalSpy keyChange(&editor, &OvShortcutsEditor::keyChange);
+    const QList<QKeySequence> openBefore = f.open->shortcuts();
+    QVERIFY(!openBefore.isEmpty());
     OvConfig config(path, OvConfig::SimpleConfig);
+    QTest::ignoreMessage(QtWarningMsg, "Not importing the unreadable shortcut \"no such key\" of \"file_open\"");
     editor.importConfiguration(&config);
     QCOMPARE(f.copy->shortcuts(), ksl("Alt+C"));
     QVERIFY(shortcutsByPlace(f.kill).value(0).isEmpty());
-    // A text that names no key is not turned into a shortcut nobody can press.
-    QVERIFY(shortcutsByPlace(f.open).value(0).isEmpty());
+    // A text that names no key is not turned into a shortcut nobody can press, nor does it take the
+    // action's shortcut away: the action keeps what it had (the schemes panel reports the entry).
+    QCOMPARE(f.open->shortcuts(), openBefore);
     // Actions without a key keep their shortcuts.
     QCOMPARE(f.save->shortcuts(), ksl("Ctrl+S"));
     QCOMPARE(f.chord->shortcuts(), ksl("Ctrl+K, Ctrl+C"));
-    QCOMPARE(keyChange.count(), 4);
+    // Changes of the copy's two places and of the kill's: the unreadable entry changed nothing.
+    QCOMPARE(keyChange.count(), 3);
 }
 
 void tst_OvShortcutsEditor::searchByText_data()
