@@ -340,7 +340,8 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
         takeAction(previous);
 
     // Registered already under another name: moved to the end under the new one.
-    if (d->nameOf.contains(action)) {
+    const bool renamed = d->nameOf.contains(action);
+    if (renamed) {
         d->removeFromMap(action);
         d->actions.removeAt(d->actions.indexOf(action));
     }
@@ -352,8 +353,10 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
     for (QWidget *widget : qAsConst(d->associatedWidgets))
         widget->addAction(action);
 
-    // A renamed action is connected already; one connection is enough.
-    disconnect(action, &QObject::destroyed, this, nullptr);
+    // A renamed action is connected already; one connection is enough. A new one has nothing to
+    // disconnect, and filling a collection should not pay for looking.
+    if (renamed)
+        disconnect(action, &QObject::destroyed, this, nullptr);
     connect(action, &QObject::destroyed, this, [d, action]() {
         d->actionDestroyed(action);
     });
