@@ -464,16 +464,37 @@ void OvActionCollection::setShortcutsConfigurable(QAction *action, bool configur
         action->setProperty("isShortcutConfigurable", configurable);
 }
 
+namespace {
+
+// Adds @p actions to the end of @p widget's actions, in their order, as QWidget::addActions() does.
+// Qt searches the widget's list at every insert, for the action itself and for the action it goes
+// before; appending searches the whole list for the latter. Inserting from the last action backwards,
+// each right before the one inserted last, finds that one behind the widget's earlier actions at
+// once, which halves the work for a window that is given thousands of actions.
+void appendActions(QWidget *widget, const QList<QAction *> &actions)
+{
+    QAction *before = nullptr;
+    for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
+        widget->insertAction(before, *it);
+        before = *it;
+    }
+}
+
+} // namespace
+
 void OvActionCollection::associateWidget(QWidget *widget) const
 {
     Q_D(const OvActionCollection);
     if (!widget)
         return;
-    const QList<QAction *> present = widget->actions();
+    const QList<QAction *> current = widget->actions();
+    const QSet<QAction *> present(current.cbegin(), current.cend());
+    QList<QAction *> missing;
     for (QAction *action : d->actions) {
         if (!present.contains(action))
-            widget->addAction(action);
+            missing.append(action);
     }
+    appendActions(widget, missing);
 }
 
 void OvActionCollection::addAssociatedWidget(QWidget *widget)
@@ -481,7 +502,7 @@ void OvActionCollection::addAssociatedWidget(QWidget *widget)
     Q_D(OvActionCollection);
     if (!widget || d->associatedWidgets.contains(widget))
         return;
-    widget->addActions(d->actions);
+    appendActions(widget, d->actions);
     d->associatedWidgets.append(widget);
     connect(widget, &QObject::destroyed, this, [d, widget]() {
         d->associatedWidgets.removeAll(widget);

@@ -93,6 +93,8 @@ private Q_SLOTS:
     void metaObjectOrder();
 
     void associatedWidgets();
+    void associatedWidgetOrder_data();
+    void associatedWidgetOrder();
     void associatedWidgetDestroyed();
     void associateWidgetIsNotRemembered();
 
@@ -754,6 +756,62 @@ void OvActionCollectionTest::associatedWidgets()
     coll.clearAssociatedWidgets();
     QVERIFY(coll.associatedWidgets().isEmpty());
     QVERIFY(second.actions().isEmpty());
+}
+
+void OvActionCollectionTest::associatedWidgetOrder_data()
+{
+    QTest::addColumn<int>("ownActions");
+    QTest::addColumn<QList<int>>("heldBefore"); // the collection's actions the widget holds already
+    QTest::addColumn<bool>("remembered");       // addAssociatedWidget, else associateWidget
+
+    for (bool remembered : {true, false}) {
+        const QByteArray how = remembered ? "associated: " : "associate once: ";
+        QTest::newRow(how + "empty widget") << 0 << QList<int>() << remembered;
+        QTest::newRow(how + "widget with actions of its own") << 2 << QList<int>() << remembered;
+        QTest::newRow(how + "widget holding some of the actions")
+            << 1 << QList<int>{3, 0} << remembered;
+    }
+}
+
+// The widget ends up with the actions QWidget::addActions() would give it: its own first, then the
+// collection's in the collection's order (those it held already move there; associateWidget leaves
+// them where they were).
+void OvActionCollectionTest::associatedWidgetOrder()
+{
+    QFETCH(int, ownActions);
+    QFETCH(QList<int>, heldBefore);
+    QFETCH(bool, remembered);
+
+    OvActionCollection coll(static_cast<QObject *>(nullptr));
+    QList<QAction *> collected;
+    for (int i = 0; i < 5; ++i)
+        collected.append(coll.addAction(QStringLiteral("a%1").arg(i)));
+    QWidget widget;
+    QWidget reference;
+    QObject owner;
+    for (int i = 0; i < ownActions; ++i) {
+        auto *own = new QAction(QStringLiteral("own%1").arg(i), &owner);
+        widget.addAction(own);
+        reference.addAction(own);
+    }
+    for (int i : qAsConst(heldBefore)) {
+        widget.addAction(collected.at(i));
+        reference.addAction(collected.at(i));
+    }
+
+    if (remembered) {
+        coll.addAssociatedWidget(&widget);
+        reference.addActions(collected);
+    } else {
+        coll.associateWidget(&widget);
+        for (QAction *action : qAsConst(collected)) {
+            if (!reference.actions().contains(action))
+                reference.addAction(action);
+        }
+    }
+    QCOMPARE(widget.actions(), reference.actions());
+    if (remembered)
+        coll.removeAssociatedWidget(&widget);
 }
 
 void OvActionCollectionTest::associatedWidgetDestroyed()
