@@ -2,6 +2,7 @@
 
 #include "actionsettings_p.h"
 #include "ovactioncategory.h"
+#include "ovactioncategory_p.h"
 #include "ovauthorized.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -82,19 +83,21 @@ bool OvActionCollectionPrivate::unregister(QAction *action)
     return true;
 }
 
-// The categories anywhere in the object tree below @p object. Unlike findChildren(), this walk
-// tolerates the empty slots an object leaves in its child list while it deletes its children (an action
-// being destroyed together with its child actions).
+// The categories anywhere in the object tree below @p object. Found from the categories upwards:
+// a collection's children are mostly its actions, and walking all of them for every action that goes
+// away made removing many actions quadratic. Going up the parents also tolerates the empty slots an
+// object leaves in its child list while it deletes its children (an action being destroyed together
+// with its child actions).
 QList<OvActionCategory *> OvActionCollectionPrivate::categoriesBelow(const QObject *object)
 {
     QList<OvActionCategory *> found;
-    const QObjectList &children = object->children();
-    for (QObject *child : children) {
-        if (!child)
-            continue;
-        if (auto *category = qobject_cast<OvActionCategory *>(child))
-            found.append(category);
-        found += categoriesBelow(child);
+    for (OvActionCategory *category : OrvanPrivate::liveCategories()) {
+        for (const QObject *above = category->parent(); above; above = above->parent()) {
+            if (above == object) {
+                found.append(category);
+                break;
+            }
+        }
     }
     return found;
 }

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void allCollectionsInCreationOrder();
 
     void categoryAddsToCollectionAndList();
+    void removedActionLeavesCategoriesBelow_data();
+    void removedActionLeavesCategoriesBelow();
 };
 
 void OvActionCollectionTest::initTestCase()
@@ -224,6 +226,46 @@ void OvActionCollectionTest::renameMovesActionToEnd()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(coll.actions(), QList<QAction *>{b});
+}
+
+void OvActionCollectionTest::removedActionLeavesCategoriesBelow_data()
+{
+    QTest::addColumn<bool>("destroyed"); // else taken out of the collection
+    QTest::newRow("destroyed") << true;
+    QTest::newRow("taken") << false;
+}
+
+// The categories anywhere below the collection forget the action; a category of another collection
+// that lists it too keeps it.
+void OvActionCollectionTest::removedActionLeavesCategoriesBelow()
+{
+    QFETCH(bool, destroyed);
+    OvActionCollection coll(static_cast<QObject *>(nullptr));
+    OvActionCollection other(static_cast<QObject *>(nullptr));
+    QAction *a = coll.addAction(QStringLiteral("a"));
+    QAction *b = coll.addAction(QStringLiteral("b"));
+    OvActionCategory direct(QStringLiteral("Direct"), &coll);
+    QObject group;
+    group.setParent(&coll);
+    auto *deeper = new OvActionCategory(QStringLiteral("Deeper"), nullptr);
+    deeper->setParent(&group);
+    OvActionCategory foreign(QStringLiteral("Foreign"), &other);
+    for (OvActionCategory *category : {&direct, deeper, &foreign}) {
+        category->addAction(a);
+        category->addAction(b);
+    }
+
+    if (destroyed)
+        delete a;
+    else
+        QCOMPARE(coll.takeAction(a), a);
+
+    QCOMPARE(direct.actions(), QList<QAction *>{b});
+    QCOMPARE(deeper->actions(), QList<QAction *>{b});
+    QCOMPARE(foreign.actions().size(), 2);
+    if (!destroyed)
+        delete a;
+    group.setParent(nullptr);
 }
 
 void OvActionCollectionTest::nullActionIsIgnored()
