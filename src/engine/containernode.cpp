@@ -187,16 +187,19 @@ void ContainerNode::takeActions(const QList<QAction *> &actions)
 
 void ContainerNode::insertActionsAt(QWidget *widget, int position, const QList<QAction *> &actions)
 {
-    const QList<QAction *> current = widget->actions();
-    if (position < 0 || position > current.size()) {
-        qCWarning(TESSEL_LOG).nospace() << "Index " << position << " is not within range (0 - " << current.size()
-                                        << ")";
-        widget->addActions(actions);
-    } else if (position == current.size()) {
-        widget->addActions(actions);
-    } else {
-        widget->insertActions(current.at(position), actions);
+    // The copy of the widget's list is let go before inserting, so that Qt does not copy the whole
+    // list at every insert.
+    QAction *before = nullptr;
+    {
+        const QList<QAction *> current = widget->actions();
+        if (position < 0 || position > current.size()) {
+            qCWarning(TESSEL_LOG).nospace() << "Index " << position << " is not within range (0 - "
+                                            << current.size() << ")";
+        } else if (position < current.size()) {
+            before = current.at(position);
+        }
     }
+    widget->insertActions(before, actions);
 }
 
 bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)
