@@ -28,6 +28,8 @@ class TesselClientPrivate;
  * bring its own container builder.
  *
  * A client must be removed from its factory before it is destroyed.
+ *
+ * @snippet engine.cpp TesselClient
  */
 class TESSEL_EXPORT TesselClient
 {

@@ -1,6 +1,6 @@
 #include "ovkeysequencewidget.h"
 
-#include "keysequencerecorder.h"
+#include "keysequencerecorder_p.h"
 #include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
@@ -18,6 +18,8 @@
 #include <QSet>
 #include <QToolButton>
 #include <QVariant>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 class OvKeySequenceWidgetPrivate
 {

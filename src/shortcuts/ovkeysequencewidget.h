@@ -22,6 +22,8 @@ class OvKeySequenceWidgetPrivate;
  * shortcuts for clashes. A clash with a configurable action can be resolved by taking the sequence
  * away from that action: the widget announces each such action with stealShortcut(), and
  * applyStealShortcut() clears their shortcuts and saves their collections once the owner commits.
+ *
+ * @snippet windows.cpp OvKeySequenceWidget
  */
 class TESSEL_EXPORT OvKeySequenceWidget : public QWidget
 {

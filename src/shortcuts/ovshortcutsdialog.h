@@ -24,11 +24,7 @@ class OvShortcutsDialogPrivate;
  * them and emits saved()); Cancel, Escape and closing the window give every action back the
  * shortcuts it had when the dialog opened. The dialog's size is kept for the next time.
  *
- * @code
- * OvShortcutsDialog dialog(OvShortcutsEditor::AllActionTypes, OvShortcutsEditor::AllowLetterShortcuts, this);
- * dialog.addCollection(actionCollection());
- * dialog.configure();
- * @endcode
+ * @snippet windows.cpp OvShortcutsDialog
  */
 class TESSEL_EXPORT OvShortcutsDialog : public QDialog
 {

@@ -98,6 +98,7 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
 
     list = new QTreeWidget(q);
     list->setObjectName(QStringLiteral("list"));
+    list->setAccessibleName(ovTr("tessel5", "Shortcuts").toString());
     list->setRootIsDecorated(true);
     list->setSortingEnabled(true);
     list->setWhatsThis(ovTr("tessel5",

@@ -29,6 +29,8 @@ class OvShortcutsEditorPrivate;
  * Above the tree, a search line filters the rows by text, and a key recorder beside it filters them
  * by a pressed key sequence: the rows whose primary or alternate shortcut is that sequence or
  * starts with it.
+ *
+ * @snippet windows.cpp OvShortcutsEditor
  */
 class TESSEL_EXPORT OvShortcutsEditor : public QWidget
 {

@@ -54,6 +54,7 @@ ShortcutConflictsPanel::ShortcutConflictsPanel(QWidget *parent)
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("conflictsList"));
+    m_tree->setAccessibleName(ovTr("tessel5", "Shortcut conflicts").toString());
     m_tree->setRootIsDecorated(false);
     m_tree->setAlternatingRowColors(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,6 +1,6 @@
 #include "tesseltest.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 #include <OvActionCollection>
 #include <OvConfigGroup>
 #include <OvKeySequenceWidget>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 Q_DECLARE_METATYPE(OvKeySequenceWidget::ShortcutTypes)
 

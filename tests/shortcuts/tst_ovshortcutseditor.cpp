@@ -5,7 +5,7 @@
 #include "ovshortcutseditoritem_p.h"
 #include "shortcuteditwidget_p.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 #include <OvActionCategory>
 #include <OvActionCollection>
 #include <OvConfig>
@@ -31,6 +31,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 using namespace OrvanPrivate;
 

@@ -25,8 +25,9 @@ public:
     /// The actions the application creates; when set, every other action name is a finding.
     void setKnownActions(const QSet<QString> &names);
 
-    /// Checks the file at @p path. False when it cannot be read at all (nothing to check).
-    bool checkFile(const QString &path, QList<Finding> &findings) const;
+    /// Checks the file at @p path. False, with the reason in @p problem, when it is not a file that
+    /// can be read (nothing to check).
+    bool checkFile(const QString &path, QList<Finding> &findings, QString &problem) const;
     /// Checks @p data as if read from a file named @p label.
     void checkData(const QString &label, const QByteArray &data, QList<Finding> &findings) const;
 

@@ -1,10 +1,11 @@
 #include "rcversion.h"
 
+#include "inputfile.h"
+
 #include "tesselclient.h"
 #include "tesselfactory.h"
 #include "toolsupport_p.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -19,19 +20,23 @@ QString versionText(const QString &text)
 
 QString readText(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    QString problem;
+    if (!readInputFile(path, data, problem))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    return QString::fromUtf8(data);
 }
 
 } // namespace
 
-bool describeVersions(const QString &file, const QString &component, QString &out)
+bool describeVersions(const QString &file, const QString &component, QString &out, QString &problem)
 {
     bool found = false;
     if (QFileInfo::exists(file)) {
-        out += QStringLiteral("%1: %2\n").arg(file, versionText(readText(file)));
+        QByteArray data;
+        if (!readInputFile(file, data, problem))
+            return false;
+        out += QStringLiteral("%1: %2\n").arg(file, versionText(QString::fromUtf8(data)));
         found = true;
     }
     if (QFileInfo(file).isAbsolute() || file.contains(QLatin1Char('/')))

@@ -7,8 +7,9 @@
  * Describes the version of a UI file. For a file that exists, the version it declares (as the
  * library reads it). For a relative name, also the copies a client of @p component would consider,
  * most preferred first, with the version of each and the one the library chooses. Returns false when
- * nothing at all could be found for @p file.
+ * nothing at all could be found for @p file, or (with the reason in @p problem) when the file named
+ * is not a readable regular file.
  */
-bool describeVersions(const QString &file, const QString &component, QString &out);
+bool describeVersions(const QString &file, const QString &component, QString &out, QString &problem);
 
 #endif

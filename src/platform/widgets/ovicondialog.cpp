@@ -121,6 +121,7 @@ OvIconDialog::OvIconDialog(QWidget *parent)
     auto *searchLabel = new QLabel(ovTrc("tessel5", "@label:textbox", "&Search:").toString(), this);
     d->list = new QListWidget(this);
     d->list->setObjectName(QStringLiteral("iconList"));
+    d->list->setAccessibleName(ovTr("tessel5", "Icons").toString());
     d->list->setViewMode(QListView::IconMode);
     d->list->setResizeMode(QListView::Adjust);
     d->list->setMovement(QListView::Static);

@@ -6,6 +6,7 @@
 #include <OvListWidgetSearchLine>
 #include <OvSeparator>
 #include <OvStandardAction>
+#include "ovstandardaction_p.h"
 #include <OvStandardGuiItem>
 
 #include <QDialogButtonBox>
@@ -82,7 +83,7 @@ void TestOvWidgetAddons::standardActionsAndButtonsShowIcons()
                                                     OvStandardAction::Undo, OvStandardAction::ZoomIn,
                                                     OvStandardAction::Open, OvStandardAction::ConfigureToolbars};
     for (auto id : ids) {
-        std::unique_ptr<QAction> action(OvStandardAction::_ov_createInternal(id, nullptr));
+        std::unique_ptr<QAction> action(OrvanPrivate::createStandardAction(id, nullptr));
         // A themed icon without any image is not null, so what it paints is checked.
         QVERIFY2(!action->icon().pixmap(22, 22).isNull(), qPrintable(action->objectName()));
     }
