@@ -81,7 +81,10 @@ void restoreRememberedDefaults(const QList<QAction *> &actions)
         if (saved.isValid()) {
             const auto shortcuts = saved.value<QList<QKeySequence>>();
             action->setShortcuts(shortcuts);
-            setDefaultShortcutsProperty(action, shortcuts);
+            // Every build restores every action; a property write costs an event even when it
+            // changes nothing, and readers take a missing value as no default shortcuts.
+            if (action->property(defaultShortcutsProperty).value<QList<QKeySequence>>() != shortcuts)
+                setDefaultShortcutsProperty(action, shortcuts);
         } else {
             action->setShortcuts(QList<QKeySequence>());
         }

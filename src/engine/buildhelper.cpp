@@ -107,11 +107,15 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
                                 << node->name << "; the second entry is ignored";
             return;
         }
-        const QList<QAction *> current = widget->actions();
-        if (position >= 0 && position < current.size())
-            widget->insertAction(current.at(position), action);
-        else
-            widget->addAction(action);
+        // The copy of the widget's list is let go before inserting: while it is held, Qt copies the
+        // whole list at the insert, which in a menu of thousands is most of the cost.
+        QAction *next = nullptr;
+        {
+            const QList<QAction *> current = widget->actions();
+            if (position >= 0 && position < current.size())
+                next = current.at(position);
+        }
+        widget->insertAction(next, action);
         record = node->recordFor(state.client, group, point);
         record->actions.append(action);
     } else {

@@ -412,8 +412,11 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
         d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
     d->list->header()->hideSection(GlobalPrimaryColumn);
     d->list->header()->hideSection(GlobalAlternateColumn);
-    // Items made after the search started are filtered too.
-    d->searchFilter->searchLine()->updateSearch();
+    // Items made after the search started are filtered too. Without a search nothing is hidden, and
+    // filtering the whole tree again for every collection added made opening the dialog quadratic.
+    OvTreeWidgetSearchLine *searchLine = d->searchFilter->searchLine();
+    if (!searchLine->text().isEmpty() || !d->keySearch->keySequence().isEmpty())
+        searchLine->updateSearch();
 
     setUpdatesEnabled(true);
     d->queueResizeColumns();

@@ -603,7 +603,7 @@ void AboutDialogsTest::hostileMetadata()
         while (it.hasNext()) {
             const QString target = it.next().captured(1);
             const QString scheme = QUrl(target).scheme();
-            QVERIFY2(target == QLatin1String("#") || target.toInt() >= 0 && QUrl(target).scheme().isEmpty()
+            QVERIFY2(target == QLatin1String("#") || (target.toInt() >= 0 && QUrl(target).scheme().isEmpty())
                          || scheme == QLatin1String("https") || scheme == QLatin1String("http")
                          || scheme == QLatin1String("mailto"),
                      qPrintable(text));

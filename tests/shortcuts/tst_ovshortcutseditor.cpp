@@ -205,6 +205,8 @@ private Q_SLOTS:
     void searchByText();
     void searchByKeys();
     void searchKeepsTheLayout();
+    void collectionAddedWhileSearching_data();
+    void collectionAddedWhileSearching();
     void actionTypes();
     void printedDocument();
     void catalogueKeyedOnTheTexts();
@@ -848,6 +850,42 @@ void tst_OvShortcutsEditor::searchByText()
     QCOMPARE(describe(treeOf(&editor)), visible);
     line->clear();
     QCOMPARE(describe(treeOf(&editor)).size(), 12);
+}
+
+void tst_OvShortcutsEditor::collectionAddedWhileSearching_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("visible");
+
+    QTest::newRow("no search: every row shows")
+        << "" << "" << QStringList({"Demo", "  Comment\tCtrl+K, Ctrl+C|", "  Copy\tCtrl+C|Ctrl+Ins", "  File",
+                                    "    Open\tCtrl+O|", "    Save\tCtrl+S|", "  Item 2", "  Item 10",
+                                    "  Kill Line\tCtrl+K|", "Extras", "  Count Words\tCtrl+Shift+W|", "  Upper Case"});
+    QTest::newRow("text search") << "upper" << "" << QStringList({"Extras", "  Upper Case"});
+    QTest::newRow("key search") << "" << "Ctrl+Shift+W" << QStringList({"Extras", "  Count Words\tCtrl+Shift+W|"});
+}
+
+// A collection added while a search is on shows only what the search finds, at once.
+void tst_OvShortcutsEditor::collectionAddedWhileSearching()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, visible);
+    Fixture f;
+    OvShortcutsEditor editor(nullptr);
+    editor.addCollection(&f.app);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
+    auto *keySearch = editor.findChild<OvKeySequenceWidget *>(QStringLiteral("keySearch"));
+    QVERIFY(line && keySearch);
+    if (!text.isEmpty())
+        QTest::keyClicks(line, text);
+    if (!keys.isEmpty())
+        record(keySearch, ks(keys.toLatin1().constData()));
+    editor.addCollection(&f.plugin);
+    QCOMPARE(describe(treeOf(&editor)), visible);
 }
 
 void tst_OvShortcutsEditor::searchByKeys()
