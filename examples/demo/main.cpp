@@ -24,13 +24,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QList>
-#include <QLocale>
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 
@@ -41,16 +38,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(demoTr("Tessel Demo").toString());
     QApplication::setApplicationVersion(QStringLiteral("0.2"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
-    // Qt's own texts (key names, standard dialogs) in the user's language, as the library's come.
-    QTranslator qtTranslator;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
-    if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), qtTranslations))
-        QCoreApplication::installTranslator(&qtTranslator);
-
+    // Qt's own texts (key names, standard buttons and dialogs) need no catalogue of the demo's: the
+    // library loads Qt's for the language its own texts are in, the one chosen in its dialog included.
     OvAboutData::setApplicationData(demoAboutData());
 
     QCommandLineParser parser;

@@ -10,6 +10,7 @@
 #include "ovlicensedialog_p.h"
 #include "ovshortcutseditor_p.h"
 #include "ovtranslationcatalogue_p.h"
+#include "qttranslationloader_p.h"
 
 #include <OvAboutData>
 #include <OvAboutLicense>
@@ -296,14 +297,10 @@ public:
         else
             qputenv("LANGUAGE", language);
         OrvanPrivate::OvTranslationCatalogue::reset();
-        // Qt's own texts (standard buttons, key names) come from Qt's catalogue, as the demo loads it.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-        const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-        const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
-        if (m_german && m_qt.load(QStringLiteral("qtbase_de"), qtTranslations))
-            QCoreApplication::installTranslator(&m_qt);
+        // Qt's own texts (standard buttons, key names) in the same language: the library loads Qt's
+        // catalogue at start-up, and again here, where the language changes inside one program.
+        OrvanPrivate::QtTranslationLoader::unload();
+        OrvanPrivate::QtTranslationLoader::load();
         OvLocalizedString::setCatalogueLookup([this](const QString &domain, const QString &context,
                                                      const QString &singular, const QString &, qlonglong count) {
             const QString found = count >= 0
@@ -323,7 +320,7 @@ public:
     ~Language()
     {
         OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup());
-        QCoreApplication::removeTranslator(&m_qt);
+        OrvanPrivate::QtTranslationLoader::unload();
         qunsetenv("LANGUAGE");
         OrvanPrivate::OvTranslationCatalogue::reset();
     }
@@ -339,7 +336,6 @@ public:
 
 private:
     bool m_german;
-    QTranslator m_qt;
     QSet<QString> m_missing;
 };
 
@@ -606,13 +602,24 @@ void TestDemoGermanDialogs::everyTextIsGerman()
     for (const Shown &shown : english)
         englishTexts.insert(shown.where + QLatin1Char('\n') + shown.text);
     QStringList faults;
-    // Key names are read the way German users read them.
-    const Language inGerman("de");
+    // Key sequences are read the way German users read them, with Qt's German key names: one that
+    // reads the same in both languages ("Alt+F4") needs no translation, one that does not ("Ctrl+C")
+    // was left in English. The catalogue is loaded here for the reading only, so that the walk
+    // depends on what the library loads.
+    QTranslator germanKeys;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    QVERIFY(germanKeys.load(QStringLiteral("qtbase_de"), qtTranslations));
+    QCoreApplication::installTranslator(&germanKeys);
     for (const Shown &shown : german) {
         if (englishTexts.contains(shown.where + QLatin1Char('\n') + shown.text) && needsTranslation(shown.text)
             && !showsData(shown.where))
             faults.append(QStringLiteral("untranslated: %1: %2").arg(shown.where, shown.text));
     }
+    QCoreApplication::removeTranslator(&germanKeys);
     faults.removeDuplicates();
     faults.sort();
     for (const QString &entry : qAsConst(missing))
