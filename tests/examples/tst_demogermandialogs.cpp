@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -220,11 +221,13 @@ bool whileOpen(const std::function<void()> &open, const std::function<bool(QWidg
             return;
         timer.stop();
         seen = true;
+        // What was looked at may have closed itself (a dialog accepted while it was looked at).
+        const QPointer<QWidget> guard(found);
         inspect(found);
-        if (auto *dialog = qobject_cast<QDialog *>(found))
+        if (auto *dialog = qobject_cast<QDialog *>(guard.data()))
             dialog->reject();
-        else
-            found->close();
+        else if (guard)
+            guard->close();
     });
     timer.start();
     open();
@@ -255,10 +258,12 @@ bool walkAction(DemoWindow *window, const char *actionName, Texts &out,
     if (!action)
         return false;
     return whileOpen([action]() { action->trigger(); }, newWindow(), [&](QWidget *opened) {
+        const QPointer<QWidget> guard(opened);
         if (prepare)
             prepare(opened, out);
         QCoreApplication::processEvents();
-        addWindow(out, opened);
+        if (guard)
+            addWindow(out, opened);
     });
 }
 
@@ -540,6 +545,17 @@ void TestDemoGermanDialogs::everyTextIsGerman_data()
     QTest::newRow("language dialog with a fallback language") << Walk([](DemoWindow *window, Texts &out) {
         return walkAction(window, "switch_application_language", out,
                           [](QWidget *dialog, Texts &) { click(dialog, "addFallbackLanguageButton"); });
+    });
+    QTest::newRow("note that a new language applies at the next start") << Walk([](DemoWindow *window, Texts &out) {
+        return walkAction(window, "switch_application_language", out, [](QWidget *dialog, Texts &out) {
+            TesselTest::MessageBoxAnswerer answerer;
+            click(dialog, "addFallbackLanguageButton");
+            if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox")))
+                box->button(QDialogButtonBox::Ok)->click();
+            addMessageBoxes(out, answerer.requests);
+            if (answerer.requests.isEmpty())
+                out.append({QStringLiteral("walk"), QStringLiteral("no note about the next start")});
+        });
     });
     QTest::newRow("about the application") << Walk([](DemoWindow *window, Texts &out) { return walkAction(window, "help_about_app", out); });
     QTest::newRow("about the framework") << Walk([](DemoWindow *window, Texts &out) { return walkAction(window, "help_about_orvan", out); });
