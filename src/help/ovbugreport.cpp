@@ -42,6 +42,8 @@ namespace
 enum Destination { MakerTracker = 0, CustomEmail = 1, CustomUrl = 2 };
 
 const int processTimeout = 30000;
+// The mail helper's exit code when the system has no mail program; its own message is English.
+const int helperFoundNoMailProgram = 2;
 
 const char *const severityKeys[] = {"critical", "grave", "normal", "wishlist", "i18n"};
 
@@ -623,6 +625,12 @@ bool OvBugReport::sendBugReport()
 
     if (process.exitStatus() != QProcess::NormalExit) {
         d->lastError = ovTr("tessel5", "The mail helper stopped unexpectedly.").toString();
+        return false;
+    }
+    if (process.exitCode() == helperFoundNoMailProgram) {
+        d->lastError = ovTr("tessel5", "No mail program (sendmail) is installed on this system, so the report "
+                                       "cannot be sent by e-mail.")
+                           .toString();
         return false;
     }
     if (process.exitCode() != 0) {

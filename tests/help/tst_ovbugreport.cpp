@@ -322,10 +322,15 @@ void BugReportTest::helperFailures_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("helper crashes") << QByteArray("#!/bin/sh\ncat > /dev/null\nkill -SEGV $$\n")
                                     << QStringLiteral("The mail helper stopped unexpectedly.");
+    // The helper's own words are English; the dialog says it in the user's language.
+    QTest::newRow("no mail program") << QByteArray("#!/bin/sh\ncat > /dev/null\necho 'Error: no mail program'\nexit 2\n")
+                                     << QStringLiteral("No mail program (sendmail) is installed on this system, so "
+                                                       "the report cannot be sent by e-mail.");
     QTest::newRow("helper missing") << QByteArray() << QString();
 }
 
-// A helper that crashes or cannot be started has sent nothing: the dialog says so and stays open.
+// A helper that crashes, cannot be started or finds no mail program has sent nothing: the dialog
+// says so in its own words and stays open.
 void BugReportTest::helperFailures()
 {
     QFETCH(QByteArray, script);

@@ -3163,5 +3163,9 @@ Grund: %2</translation>
         <comment>@title:window</comment>
         <translation>Werkzeugleiste nicht gespeichert</translation>
     </message>
+    <message>
+        <source>No mail program (sendmail) is installed on this system, so the report cannot be sent by e-mail.</source>
+        <translation>Auf diesem System ist kein Mailprogramm (sendmail) installiert, daher kann der Bericht nicht per E-Mail gesendet werden.</translation>
+    </message>
 </context>
 </TS>
