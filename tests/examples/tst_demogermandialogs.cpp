@@ -356,7 +356,7 @@ bool lineNeedsTranslation(QString line)
     static const QRegularExpression versionNumber(QStringLiteral("\\b\\d+(\\.\\d+)+\\b"));
     static const QSet<QString> shared{QStringLiteral("OK"),     QStringLiteral("Filter"),  QStringLiteral("Normal"),
                                       QStringLiteral("Global"), QStringLiteral("Version"), QStringLiteral("Qt"),
-                                      QStringLiteral("Orvan"),  QStringLiteral("Orvan Frameworks")};
+                                      QStringLiteral("Name"),   QStringLiteral("Orvan"),   QStringLiteral("Orvan Frameworks")};
     line = OvLocalizedString::removeAcceleratorMarker(line).trimmed();
     if (line.endsWith(QLatin1Char(':')))
         line.chop(1);
@@ -534,6 +534,8 @@ void TestDemoGermanDialogs::everyTextIsGerman_data()
     QTest::newRow("handbook") << Walk([](DemoWindow *window, Texts &out) { return walkAction(window, "help_contents", out); });
     QTest::newRow("bug report and its complaint about a missing subject") << Walk([](DemoWindow *window, Texts &out) {
         return walkAction(window, "help_report_bug", out, [](QWidget *dialog, Texts &out) {
+            // Without e-mail settings the sender is asked for in a small dialog of its own.
+            walkButtonDialog(dialog, "configureEmailButton", out);
             TesselTest::MessageBoxAnswerer answerer;
             if (auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))) {
                 if (QAbstractButton *send = box->button(QDialogButtonBox::Ok))
