@@ -290,6 +290,16 @@ void walkButtonDialog(QWidget *root, const char *buttonName, Texts &out)
 
 using Walk = std::function<bool(DemoWindow *, Texts &)>;
 
+// Where Qt's own catalogues are installed.
+QString qtTranslations()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 // The catalogues in use for one language, and what was asked of them but missing.
 class Language
 {
@@ -406,6 +416,10 @@ private:
 
 void TestDemoGermanDialogs::initTestCase()
 {
+    // Standard buttons and key names are Qt's: without its German catalogue they stay English.
+    QTranslator qtGerman;
+    if (!qtGerman.load(QStringLiteral("qtbase_de"), qtTranslations()))
+        QSKIP("Qt's German catalogue (qtbase_de.qm) is not installed for this Qt");
     QCoreApplication::setApplicationName(QStringLiteral("tessel-demo"));
     OvLocalizedString::setApplicationDomain(QStringLiteral("tessel-demo"));
 }
@@ -625,12 +639,7 @@ void TestDemoGermanDialogs::everyTextIsGerman()
     // was left in English. The catalogue is loaded here for the reading only, so that the walk
     // depends on what the library loads.
     QTranslator germanKeys;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#else
-    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
-#endif
-    QVERIFY(germanKeys.load(QStringLiteral("qtbase_de"), qtTranslations));
+    QVERIFY(germanKeys.load(QStringLiteral("qtbase_de"), qtTranslations()));
     QCoreApplication::installTranslator(&germanKeys);
     for (const Shown &shown : german) {
         if (englishTexts.contains(shown.where + QLatin1Char('\n') + shown.text) && needsTranslation(shown.text)
