@@ -12,6 +12,9 @@
 #include "toolbarlistwidget_p.h"
 
 #include <OvActionCollection>
+#include <OvKeySequenceWidget>
+#include <OvLocalizedString>
+#include <OvSelectAction>
 #include <OvEditToolBar>
 #include <OvMessageBox>
 #include <OvShortcutsDialog>
@@ -22,6 +25,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -170,11 +175,19 @@ struct Model
             if (entry == QLatin1String("@merge")) {
                 if (plugin && bar == QLatin1String("mainToolBar"))
                     add(QStringLiteral("plug_run"));
-            } else {
+            } else if (plugin || !pluginActions.contains(entry)) {
                 add(entry);
             }
         }
         return out;
+    }
+    // An alternate shortcut alone is the action's only shortcut, so it becomes the primary one.
+    void normalize()
+    {
+        for (QStringList &keys : shortcuts) {
+            if (keys.at(0).isEmpty() && !keys.at(1).isEmpty())
+                keys = QStringList{keys.at(1), QString()};
+        }
     }
     QStringList actionsOf(const QString &bar) const
     {
@@ -202,6 +215,9 @@ struct Step
         SecondWindow,
         ShipNewer,
         FailingSave,
+        MenuShortcut,
+        MenuAddToToolBar,
+        MenuRemoveFromToolBar,
         KindCount
     };
     int kind;
@@ -213,7 +229,9 @@ const char *kindName(int kind)
     static const char *names[] = {"set shortcut", "clear shortcut", "shortcuts dialog cancelled", "editor: insert",
                                   "editor: remove", "editor: move up", "editor: insert, then cancel", "editor: defaults",
                                   "drag", "hide/show toolbar", "plug-in on/off", "restart", "second window: shortcut",
-                                  "ship a newer UI file", "shortcuts saved onto an unwritable file"};
+                                  "ship a newer UI file", "shortcuts saved onto an unwritable file",
+                                  "menu entry: configure shortcut", "menu entry: add to toolbar",
+                                  "menu entry: remove from toolbar"};
     return names[kind];
 }
 
@@ -398,10 +416,7 @@ private:
             const QList<QKeySequence> keys = a->shortcuts();
             const QStringList live = {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
                                       keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
-            QStringList expected = m_model.shortcuts.value(name);
-            // An alternate alone is shown as the only shortcut of the action.
-            if (expected.at(0).isEmpty() && !expected.at(1).isEmpty())
-                expected = QStringList{expected.at(1), QString()};
+            const QStringList expected = m_model.shortcuts.value(name);
             if (live != expected)
                 fail(QStringLiteral("shortcuts of %1: %2, expected %3").arg(name, live.join(QLatin1Char('|')),
                                                                              expected.join(QLatin1Char('|'))));
@@ -488,6 +503,11 @@ private:
         case Step::FailingSave:
             failingSave(s);
             break;
+        case Step::MenuShortcut:
+        case Step::MenuAddToToolBar:
+        case Step::MenuRemoveFromToolBar:
+            menuEntry(s);
+            break;
         }
     }
 
@@ -522,9 +542,10 @@ private:
                 return;
             }
             if (!key.isEmpty()) {
+                // The key leaves every other place it has, the other column of this action too.
                 for (auto it = items.cbegin(); it != items.cend(); ++it) {
                     for (uint col = 1; col <= 2; ++col) {
-                        if (it.key() != name && portable(it.value()->keySequence(col)) == key) {
+                        if ((it.key() != name || int(col) != column) && portable(it.value()->keySequence(col)) == key) {
                             it.value()->setKeySequence(col, QKeySequence());
                             after.shortcuts[it.key()][int(col) - 1] = QString();
                             changed << it.key();
@@ -534,8 +555,6 @@ private:
             }
             items.value(name)->setKeySequence(uint(column), QKeySequence(key));
             after.shortcuts[name][column - 1] = key;
-            if (!key.isEmpty() && after.shortcuts[name][2 - column] == key)
-                after.shortcuts[name][2 - column] = QString();
 
             TesselTest::MessageBoxAnswerer answers;
             plainBoxes();
@@ -572,6 +591,7 @@ private:
             return fail(QStringLiteral("a save reported an error"));
         if (!accept)
             return;
+        after.normalize();
         if (inMain) {
             m_model = after;
             for (const QString &n : changed)
@@ -853,6 +873,151 @@ private:
         restore();
     }
 
+    // The "File" menu opened as the user opens it, one entry right-clicked, and one choice of its
+    // context menu: a new primary shortcut recorded in the small shortcut dialog (taken from the
+    // action that had it), or the entry put on or taken off a toolbar.
+    void menuEntry(const Step &s)
+    {
+        auto *menu = qobject_cast<QMenu *>(m_window->guiFactory()->container(QStringLiteral("file"), nullptr));
+        if (!menu)
+            return fail(QStringLiteral("no File menu"));
+        QList<QAction *> entries;
+        const QList<QAction *> all = menu->actions();
+        for (QAction *a : all) {
+            if (a->isVisible() && !a->isSeparator() && liveActions().contains(a->objectName()))
+                entries << a;
+        }
+        if (entries.isEmpty())
+            return;
+        QAction *entry = entries.at(int(s.a % uint(entries.size())));
+        const QString name = entry->objectName();
+        menu->popup(QPoint(20, 20));
+        if (!QTest::qWaitForWindowExposed(menu))
+            return fail(QStringLiteral("the File menu does not open"));
+
+        QString problem;
+        bool chosen = false;
+        QString toolBarChosen;
+        Model after = m_model;
+        QStringList changed = {name};
+        auto *timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [&, timer]() {
+            auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!popup || popup->objectName() != QLatin1String("menuEntryContextMenu"))
+                return;
+            timer->stop();
+            chosen = true;
+            const QList<QAction *> items = popup->actions();
+            if (s.kind == Step::MenuShortcut) {
+                QAction *configure = nullptr;
+                for (QAction *a : items) {
+                    if (OvLocalizedString::removeAcceleratorMarker(a->text()) == QLatin1String("Configure Shortcut..."))
+                        configure = a;
+                }
+                if (!configure) {
+                    problem = QStringLiteral("no Configure Shortcut... entry");
+                    popup->hide();
+                    return;
+                }
+                const QString key = keyPool.at(int(s.b % uint(keyPool.size())));
+                auto ran = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+                    auto *widget = dialog->findChild<OvKeySequenceWidget *>(QStringLiteral("priEditor"));
+                    if (!widget) {
+                        problem = QStringLiteral("no key button in the shortcut dialog");
+                        dialog->reject();
+                        return;
+                    }
+                    TesselTest::ConflictAnswerer steal(OvMessageBox::Continue);
+                    widget->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
+                    if (portable(widget->keySequence()) != key) {
+                        problem = QStringLiteral("the shortcut dialog did not take %1").arg(key);
+                        dialog->reject();
+                        return;
+                    }
+                    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+                });
+                popup->hide();
+                configure->trigger();
+                if (!*ran && problem.isEmpty())
+                    problem = QStringLiteral("no shortcut dialog");
+                for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
+                    for (QString &k : it.value()) {
+                        if (k == key && it.key() != name) {
+                            k.clear();
+                            changed << it.key();
+                        }
+                    }
+                }
+                after.shortcuts[name][0] = key;
+                if (after.shortcuts[name][1] == key)
+                    after.shortcuts[name][1].clear();
+                return;
+            }
+            const QString selectName = s.kind == Step::MenuAddToToolBar ? QStringLiteral("addToToolBarAction")
+                                                                         : QStringLiteral("removeFromToolBarAction");
+            OvSelectAction *select = nullptr;
+            for (QAction *a : items) {
+                if (a->objectName() == selectName)
+                    select = qobject_cast<OvSelectAction *>(a);
+            }
+            if (!select || !select->isVisible() || select->items().isEmpty()) {
+                popup->hide();
+                return;
+            }
+            const int index = int(s.b % uint(select->items().size()));
+            const QString title = OvLocalizedString::removeAcceleratorMarker(select->items().at(index));
+            toolBarChosen = title.startsWith(QLatin1String("Main")) ? QStringLiteral("mainToolBar")
+                : title.startsWith(QLatin1String("Extra"))          ? QStringLiteral("extraToolBar")
+                : title.startsWith(QLatin1String("Plug"))           ? QStringLiteral("pluginToolBar")
+                                                                    : title;
+            popup->setActiveAction(select);
+            QTest::keyClick(popup, Qt::Key_Right);
+            QMenu *sub = select->selectMenu();
+            QTRY_VERIFY(sub->isVisible());
+            for (int i = 0; i < index; ++i)
+                QTest::keyClick(sub, Qt::Key_Down);
+            QTest::keyClick(sub, Qt::Key_Return);
+            if (popup->isVisible())
+                popup->hide();
+        });
+        timer->start();
+        const QPoint pos = menu->actionGeometry(entry).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, menu->mapToGlobal(pos));
+        QApplication::sendEvent(menu, &event);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen, 2000);
+        delete timer;
+        menu->hide();
+        QCoreApplication::processEvents();
+        // The handler rebuilds the GUI once the event loop runs.
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        if (!chosen)
+            return fail(QStringLiteral("no context menu on %1").arg(name));
+        if (!problem.isEmpty())
+            return fail(problem);
+        if (s.kind == Step::MenuShortcut) {
+            after.normalize();
+            m_model = after;
+            for (const QString &n : changed)
+                m_stale.remove(n);
+            return;
+        }
+        if (toolBarChosen.isEmpty())
+            return;
+        if (!m_model.toolBars.contains(toolBarChosen))
+            return fail(QStringLiteral("the context menu offers a toolbar called %1").arg(toolBarChosen));
+        QStringList &bar = m_model.toolBars[toolBarChosen];
+        if (s.kind == Step::MenuAddToToolBar) {
+            // A toolbar holds an action once.
+            if (!bar.contains(name))
+                bar << name;
+        } else {
+            // Each place the entry has on that toolbar goes.
+            bar.removeAll(name);
+        }
+    }
+
     QList<Step> m_steps;
     bool m_verbose;
     Model m_model;
@@ -866,7 +1031,7 @@ QList<Step> makeSteps(quint32 seed, int count)
 {
     QRandomGenerator random(seed);
     // Restarts and shipped files are rarer than edits.
-    const int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1};
+    const int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1, 3, 3, 2};
     int total = 0;
     for (int w : weights)
         total += w;
