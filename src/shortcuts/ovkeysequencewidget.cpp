@@ -349,7 +349,12 @@ void OvKeySequenceWidget::applyStealShortcut()
     Q_D(OvKeySequenceWidget);
     QList<OvActionCollection *> changed;
     for (QAction *action : qAsConst(d->stealActions)) {
-        action->setShortcuts(QList<QKeySequence>());
+        // Only the clashing shortcut moves over; the action keeps its other one.
+        QList<QKeySequence> kept = action->shortcuts();
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [d](const QKeySequence &cut) { return cut.isEmpty() || shortcutsClash(cut, d->keySequence); }),
+                   kept.end());
+        action->setShortcuts(kept);
         OvActionCollection *owner = nullptr;
         for (OvActionCollection *collection : qAsConst(d->checkActionCollections)) {
             if (collection->actions().contains(action)) {
