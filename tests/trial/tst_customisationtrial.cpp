@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QInputDialog>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QDialogButtonBox>
@@ -218,6 +219,7 @@ struct Step
         MenuShortcut,
         MenuAddToToolBar,
         MenuRemoveFromToolBar,
+        NewScheme,
         KindCount
     };
     int kind;
@@ -231,7 +233,7 @@ const char *kindName(int kind)
                                   "drag", "hide/show toolbar", "plug-in on/off", "restart", "second window: shortcut",
                                   "ship a newer UI file", "shortcuts saved onto an unwritable file",
                                   "menu entry: configure shortcut", "menu entry: add to toolbar",
-                                  "menu entry: remove from toolbar"};
+                                  "menu entry: remove from toolbar", "new shortcut scheme"};
     return names[kind];
 }
 
@@ -502,6 +504,9 @@ private:
             break;
         case Step::FailingSave:
             failingSave(s);
+            break;
+        case Step::NewScheme:
+            newScheme(s);
             break;
         case Step::MenuShortcut:
         case Step::MenuAddToToolBar:
@@ -873,6 +878,55 @@ private:
         restore();
     }
 
+    // The schemes panel of the shortcuts dialog: a new scheme, which starts as a copy of the shortcuts
+    // in use, then OK or Cancel. Neither changes a shortcut, and the only scheme, "Default", is
+    // never offered for deletion.
+    void newScheme(const Step &s)
+    {
+        const bool accept = s.a % 2;
+        QString problem;
+        auto ran = TesselTest::whenModalOpens<OvShortcutsDialog>([&](OvShortcutsDialog *dialog) {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            if (auto *details = dialog->findChild<QAbstractButton *>(QStringLiteral("detailsButton")))
+                details->click();
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("schemeCombo"));
+            auto *remove = dialog->findChild<QAbstractButton *>(QStringLiteral("deleteSchemeButton"));
+            auto *create = dialog->findChild<QAbstractButton *>(QStringLiteral("newSchemeButton"));
+            if (!combo || !remove || !create) {
+                problem = QStringLiteral("no schemes panel");
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                return;
+            }
+            if (combo->count() == 1 && remove->isEnabled())
+                problem = QStringLiteral("Delete is offered for the only scheme, %1").arg(combo->currentText());
+            const QString name = QStringLiteral("Work %1").arg(combo->count());
+            auto named = TesselTest::whenModalOpens<QInputDialog>([&](QInputDialog *input) {
+                input->setTextValue(name);
+                input->accept();
+            });
+            TesselTest::MessageBoxAnswerer answers(OvMessageBox::PrimaryAction);
+            create->click();
+            if (!*named && problem.isEmpty())
+                problem = QStringLiteral("no name asked for a new scheme");
+            for (const QString &action : liveActions()) {
+                QAction *a = this->action(action);
+                const QList<QKeySequence> keys = a->shortcuts();
+                const QStringList live = {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
+                                          keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
+                if (!m_stale.contains(action) && live != m_model.shortcuts.value(action) && problem.isEmpty())
+                    problem = QStringLiteral("the new scheme changed the shortcuts of %1 to %2")
+                                  .arg(action, live.join(QLatin1Char('|')));
+            }
+            buttons->button(accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        m_window->guiFactory()->configureShortcuts();
+        QCoreApplication::processEvents();
+        if (!*ran)
+            return fail(QStringLiteral("no shortcuts dialog"));
+        if (!problem.isEmpty())
+            return fail(problem);
+    }
+
     // The "File" menu opened as the user opens it, one entry right-clicked, and one choice of its
     // context menu: a new primary shortcut recorded in the small shortcut dialog (taken from the
     // action that had it), or the entry put on or taken off a toolbar.
@@ -1031,7 +1085,7 @@ QList<Step> makeSteps(quint32 seed, int count)
 {
     QRandomGenerator random(seed);
     // Restarts and shipped files are rarer than edits.
-    const int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1, 3, 3, 2};
+    const int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1, 3, 3, 2, 2};
     int total = 0;
     for (int w : weights)
         total += w;
