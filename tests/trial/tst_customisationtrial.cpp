@@ -290,6 +290,14 @@ QString portable(const QKeySequence &sequence)
     return sequence.toString(QKeySequence::PortableText);
 }
 
+// An action's primary and alternate shortcut as the model keeps them.
+QStringList shortcutsOf(const QAction *action)
+{
+    const QList<QKeySequence> keys = action->shortcuts();
+    return {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
+            keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
+}
+
 // Runs a sequence of steps against a fresh application and says where it first went wrong.
 class Trial
 {
@@ -415,9 +423,7 @@ private:
                 fail(QStringLiteral("action %1 is missing").arg(name));
                 return;
             }
-            const QList<QKeySequence> keys = a->shortcuts();
-            const QStringList live = {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
-                                      keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
+            const QStringList live = shortcutsOf(a);
             const QStringList expected = m_model.shortcuts.value(name);
             if (live != expected)
                 fail(QStringLiteral("shortcuts of %1: %2, expected %3").arg(name, live.join(QLatin1Char('|')),
@@ -909,10 +915,7 @@ private:
             if (!*named && problem.isEmpty())
                 problem = QStringLiteral("no name asked for a new scheme");
             for (const QString &action : liveActions()) {
-                QAction *a = this->action(action);
-                const QList<QKeySequence> keys = a->shortcuts();
-                const QStringList live = {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
-                                          keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
+                const QStringList live = shortcutsOf(this->action(action));
                 if (!m_stale.contains(action) && live != m_model.shortcuts.value(action) && problem.isEmpty())
                     problem = QStringLiteral("the new scheme changed the shortcuts of %1 to %2")
                                   .arg(action, live.join(QLatin1Char('|')));
