@@ -11,13 +11,14 @@ get_filename_component(_tessel_qt_bin "${_tessel_rcc}" DIRECTORY)
 find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease
     HINTS "${_tessel_qt_bin}" /usr/lib/qt${TESSEL_QT_MAJOR}/bin NO_DEFAULT_PATH)
 find_program(TESSEL_LRELEASE NAMES lrelease-qt${TESSEL_QT_MAJOR} lrelease)
-if(NOT TESSEL_LRELEASE)
-    message(FATAL_ERROR "lrelease was not found; it builds the translation catalogues "
-                        "(Debian package qttools5-dev-tools, or qt6-l10n-tools for Qt 6).")
-endif()
 
 # tessel_add_translations(<target> DOMAIN <domain> DIRECTORY <dir with <language>.ts files>)
+# The catalogues are built into the target's resources, where ovTr() and friends find them at run time.
 function(tessel_add_translations target)
+    if(NOT TESSEL_LRELEASE)
+        message(FATAL_ERROR "lrelease was not found; it builds the translation catalogues "
+                            "(Debian package qttools5-dev-tools, or qt6-l10n-tools for Qt 6).")
+    endif()
     cmake_parse_arguments(ARG "" "DOMAIN;DIRECTORY" "" ${ARGN})
     file(GLOB ts_files CONFIGURE_DEPENDS ${ARG_DIRECTORY}/*.ts)
     if(NOT ts_files)

@@ -2,6 +2,8 @@
 #include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
+#include "ovconfig.h"
+#include "ovconfig_p.h"
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
 #include "tesselclient.h"
@@ -62,7 +64,7 @@ OvConfigGroup ownGroup(const OvActionCollection *collection)
     return OvConfigGroup(OvSharedConfig::openConfig(), collection->configGroup());
 }
 
-void writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bool writeDefaults,
+bool writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bool writeDefaults,
                   QAction *oneAction)
 {
     OvConfigBase::WriteConfigFlags flags = OvConfigBase::Normal;
@@ -94,7 +96,7 @@ void writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bo
             group.deleteEntry(name, flags);
         }
     }
-    group.sync();
+    return group.sync();
 }
 
 // Brings the "Action" entries under @p properties in line with the actions' current shortcuts: an entry
@@ -130,7 +132,7 @@ void updateShortcutEntries(const OvActionCollection *collection, QDomElement pro
     }
 }
 
-void writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction)
+bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
     const QString component = collection->componentName();
@@ -139,17 +141,17 @@ void writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     // put an empty local copy in front of the real file.
     if (text.isEmpty()) {
         qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot read" << client->xmlFile();
-        return;
+        return false;
     }
     QDomDocument doc;
     QString errorMessage;
     if (!parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
         qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot parse" << client->xmlFile() << ":" << errorMessage;
-        return;
+        return false;
     }
     updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(doc), oneAction, true);
 
-    TesselFactory::saveConfigFile(doc, client->localXMLFile(), component);
+    const bool saved = TesselFactory::saveConfigFile(doc, client->localXMLFile(), component);
     // The client's merged document in memory gets the same entries, so that adding the client again
     // (as a toolbar change does) applies the shortcuts just saved instead of the ones it was loaded
     // with. The build document is dropped: it no longer matches the file.
@@ -157,6 +159,20 @@ void writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     if (!inMemory.documentElement().isNull())
         updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), oneAction, false);
     const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
+    return saved;
+}
+
+// The file a group of the configuration store is written to.
+QString fileOfGroup(const OvConfigGroup &group, const OvActionCollection *collection)
+{
+    const OvConfig *config = group.config();
+    if (!config)
+        return QString();
+    if (collection->configIsGlobal()) {
+        if (const OvConfigPrivate *d = OvConfigPrivate::get(config))
+            return d->globals.path;
+    }
+    return config->filePath();
 }
 
 } // namespace
@@ -199,22 +215,32 @@ QList<QKeySequence> shortcutsFromText(const QString &text)
     return result;
 }
 
-void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
-                             QAction *oneAction)
+bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
+                             QAction *oneAction, QString *failedFile)
 {
     if (!collection)
-        return;
+        return true;
     if (config) {
-        writeToGroup(collection, *config, writeDefaults, oneAction);
-        return;
+        if (writeToGroup(collection, *config, writeDefaults, oneAction))
+            return true;
+        if (failedFile)
+            *failedFile = fileOfGroup(*config, collection);
+        return false;
     }
     const TesselClient *client = collection->parentGUIClient();
     if (client && !client->xmlFile().isEmpty()) {
-        writeToUiFile(collection, client, oneAction);
-        return;
+        if (writeToUiFile(collection, client, oneAction))
+            return true;
+        if (failedFile)
+            *failedFile = client->localXMLFile();
+        return false;
     }
     OvConfigGroup group = ownGroup(collection);
-    writeToGroup(collection, group, writeDefaults, oneAction);
+    if (writeToGroup(collection, group, writeDefaults, oneAction))
+        return true;
+    if (failedFile)
+        *failedFile = fileOfGroup(group, collection);
+    return false;
 }
 
 } // namespace OrvanPrivate

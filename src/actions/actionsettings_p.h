@@ -25,10 +25,13 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
 /**
  * Stores the shortcuts of @p collection that differ from their defaults (all of them with
  * @p writeDefaults; only @p oneAction when it is given). Without @p config they go to the parent
- * client's local UI file when the client has a file, else to the collection's own group.
+ * client's local UI file when the client has a file, else to the collection's own group. Returns
+ * whether they reached the disk; when not, @p failedFile (if given) names the file that could not be
+ * written.
  */
-TESSEL_TESTS_EXPORT void writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
-                                                 bool writeDefaults, QAction *oneAction);
+TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
+                                                 bool writeDefaults, QAction *oneAction,
+                                                 QString *failedFile = nullptr);
 
 /**
  * A stored shortcut list ("Ctrl+S; Alt+S", the portable text form) as the shortcuts to set: "none" and

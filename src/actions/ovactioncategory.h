@@ -18,6 +18,8 @@ class OvActionCategoryPrivate;
  * A group of some actions of a collection under a display text, shown as a sub-heading by the
  * shortcut editor. The category is a child of its collection and never owns its actions; it loses an
  * action when the collection does.
+ *
+ * @snippet actions.cpp OvActionCategory
  */
 class TESSEL_EXPORT OvActionCategory : public QObject
 {

@@ -28,6 +28,8 @@ class OvActionCollectionPrivate;
  *
  * Actions created by the collection have it as QObject parent; registering an existing action never
  * changes its parent.
+ *
+ * @snippet actions.cpp OvActionCollection
  */
 class TESSEL_EXPORT OvActionCollection : public QObject
 {

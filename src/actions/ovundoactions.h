@@ -13,6 +13,8 @@ class QUndoStack;
  * Ready-made undo and redo actions for a QUndoStack: they follow the stack's state and the text of
  * its next command, carry the standard names, icons and default shortcuts, and are registered in an
  * action collection.
+ *
+ * @snippet actions.cpp OvUndoActions
  */
 namespace OvUndoActions {
 

@@ -19,6 +19,8 @@ class OvToolTipHelperPrivate;
  * pressed; appends the shortcut to the tool tips of tool buttons; opens links clicked in what's-this
  * texts with the desktop's handler; and asks again for a tool tip when a submenu closes while the
  * mouse rests on its parent menu.
+ *
+ * @snippet help.cpp OvToolTipHelper
  */
 class TESSEL_EXPORT OvToolTipHelper : public QObject
 {

@@ -5,6 +5,7 @@
 #include "ovlocalizedstring.h"
 #include "tesselbuilder.h"
 #include "tesselfactory.h"
+#include "tessellivereload.h"
 #include "tessellogging_p.h"
 #include "uiversions_p.h"
 #include "uidocument_p.h"
@@ -16,7 +17,10 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
+
+#include <algorithm>
 
 // The library's resources register themselves when it is loaded; a client makes sure of it again in
 // case the library was linked statically.
@@ -133,6 +137,8 @@ public:
     QString localXMLFile;
     QMap<QString, TesselClient::StateActionLists> actionsStateMap;
     bool depthWarningLogged = false;
+    // Whether the document is the standards file with the client's file merged into it.
+    bool onStandards = false;
 };
 
 bool TesselClientPrivate::mergeXML(QDomElement &base, QDomElement &additive, OvActionCollection *collection,
@@ -266,6 +272,8 @@ TesselClient::~TesselClient()
 
     delete d->actionCollection;
     d->actionCollection = nullptr;
+    if (TesselLiveReload::instance())
+        TesselLiveReload::forgetClient(this);
 }
 
 QAction *TesselClient::action(const char *name) const
@@ -436,7 +444,13 @@ void TesselClient::reloadXML()
 
 void TesselClient::loadStandardsXmlFile()
 {
-    setXML(OrvanPrivate::readUiFile(standardsXmlFileLocation(), QString()), false);
+    Q_D(TesselClient);
+    const QString location = standardsXmlFileLocation();
+    // A user's own standards file replaces the embedded one for every window; that is worth a line.
+    if (!location.startsWith(QLatin1Char(':')))
+        qCInfo(TESSEL_LOG) << "Standards file" << location << "chosen over the embedded one";
+    setXML(OrvanPrivate::readUiFile(location, QString()), false);
+    d->onStandards = true;
 }
 
 void TesselClient::replaceXMLFile(const QString &file, const QString &localFile, bool merge)
@@ -461,6 +475,51 @@ void TesselClient::setXMLFile(const QString &file, bool merge, bool applyDocumen
     if (!report.isEmpty())
         d->uiVersionReport = report.text();
     setXML(text, merge);
+    if (TesselLiveReload::isEnabled()) {
+        const QStringList onDisk = uiFilesOnDisk();
+        if (!d->xmlFile.isEmpty() && !text.isEmpty()
+            && std::none_of(onDisk.cbegin(), onDisk.cend(), [this](const QString &path) {
+                   return path != standardsXmlFileLocation();
+               })) {
+            qCInfo(TESSEL_LOG).noquote()
+                << QStringLiteral("Development mode: the UI file %1 of %2 comes from the application's resources, "
+                                  "which cannot be watched; to edit it live, put it into a data directory as "
+                                  "tessel5/%2/%3")
+                       .arg(d->xmlFile, componentName(), QFileInfo(d->xmlFile).fileName());
+        }
+        TesselLiveReload::watchClient(this, onDisk);
+    }
+}
+
+QStringList TesselClient::uiFilesOnDisk() const
+{
+    Q_D(const TesselClient);
+    QStringList files;
+    if (d->onStandards)
+        files.append(standardsXmlFileLocation());
+    const QString local = localXMLFile();
+    if (!local.isEmpty() && !d->xmlFile.endsWith(QLatin1String("ui_standards.rc")))
+        files.append(local);
+    if (!d->xmlFile.isEmpty())
+        files += OrvanPrivate::uiFileCandidates(d->xmlFile, componentName());
+    QStringList onDisk;
+    for (const QString &file : qAsConst(files)) {
+        if (!file.startsWith(QLatin1Char(':')) && QFile::exists(file) && !onDisk.contains(file))
+            onDisk.append(file);
+    }
+    return onDisk;
+}
+
+void TesselClient::reloadUiFile()
+{
+    Q_D(TesselClient);
+    const QString file = d->xmlFile;
+    if (file.isEmpty())
+        return;
+    const bool onStandards = d->onStandards;
+    if (onStandards)
+        loadStandardsXmlFile();
+    setXMLFile(file, onStandards, true);
 }
 
 QString TesselClient::uiFileVersionReport() const
@@ -512,6 +571,7 @@ void TesselClient::setDOMDocument(const QDomDocument &document, bool merge)
             d->doc = document;
     } else {
         d->doc = document;
+        d->onStandards = false;
     }
     d->buildDocument = QDomDocument();
 }

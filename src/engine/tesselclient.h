@@ -28,10 +28,14 @@ class TesselClientPrivate;
  * bring its own container builder.
  *
  * A client must be removed from its factory before it is destroyed.
+ *
+ * @snippet engine.cpp TesselClient
  */
 class TESSEL_EXPORT TesselClient
 {
     friend class TesselFactory;
+    friend class TesselLiveReload;
+    friend class TesselLiveReloadPrivate;
 
 public:
     /// A client with an empty document and no parent.
@@ -176,6 +180,11 @@ protected:
     virtual void virtual_hook(int id, void *data);
 
 private:
+    /// The files on disk the client's document was read from or weighed against, for development mode.
+    QStringList uiFilesOnDisk() const;
+    /// Reads the UI file again the way it was read last (merged into the standards file or not).
+    void reloadUiFile();
+
     Q_DECLARE_PRIVATE(TesselClient)
     std::unique_ptr<TesselClientPrivate> const d_ptr;
 };

@@ -334,7 +334,9 @@ static OvShortcutsDialog *makeShortcutsDialog(TesselFactory *factory, const QLis
             continue;
         qCDebug(TESSEL_LOG) << "Adding collection from client" << client->componentName() << "with"
                             << client->actionCollection()->count() << "actions";
-        dialog->addCollection(client->actionCollection(), client->componentName());
+        // Titled by the client's display name, as everywhere the user sees a client; clients of one
+        // application that differ only in their component names share a title.
+        dialog->addCollection(client->actionCollection(), client->actionCollection()->componentDisplayName());
     }
     QObject::connect(dialog, &OvShortcutsDialog::saved, factory, &TesselFactory::shortcutsSaved);
     return dialog;

@@ -26,6 +26,8 @@ class TesselFactoryPrivate;
  * plugs action lists at run time and applies action properties and shortcut schemes.
  *
  * Every rebuild is framed by makingChanges(true) and makingChanges(false).
+ *
+ * @snippet engine.cpp TesselFactory
  */
 class TESSEL_EXPORT TesselFactory : public QObject
 {

@@ -2,7 +2,9 @@
 
 #include "ovlocalizedstring.h"
 #include "qtcompat_p.h"
+#include "tessellivereload.h"
 #include "tessellogging_p.h"
+#include "uifilechoice_p.h"
 #include "uiversions_p.h"
 
 #include <QCoreApplication>
@@ -225,6 +227,8 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     if (files.isEmpty())
         return QString();
     if (files.size() == 1) {
+        // One copy is no choice, and is not logged: a window built from an absolute file name costs
+        // no more than before.
         doc = readUiFile(files.first(), QString());
         return files.first();
     }
@@ -247,6 +251,26 @@ QString findMostRecentXMLFile(const QStringList &files, QString &doc)
     }
     if (best < 0)
         best = 0;
+    logUiFileChoice(files, texts, best);
+    // A local copy of the same version as a file changed after it hides that change. In development
+    // mode the change is merged in as a version step would merge it.
+    const int shadowed = shadowedCandidate(files, texts, best);
+    if (shadowed > 0) {
+        const bool merge = TesselLiveReload::isEnabled();
+        qCWarning(TESSEL_LOG).noquote() << shadowingWarning(files.first(), files.at(shadowed),
+                                                            findVersionNumber(texts.first()), merge);
+        if (merge) {
+            // The toolbars the local copy took over unchanged from the file's earlier text are the
+            // file's, not the user's: the file's new ones replace them.
+            const QString local = withoutUnchangedToolBars(texts.first(),
+                                                           exchangeLoadedText(files.at(shadowed), texts.at(shadowed)));
+            return carryOverLocalChanges(files.first(), local, files.at(shadowed), texts.at(shadowed), doc);
+        }
+    }
+    if (TesselLiveReload::isEnabled()) {
+        for (int i = 1; i < files.size(); ++i)
+            exchangeLoadedText(files.at(i), texts.at(i));
+    }
     // A user's local copy that lost against a newer installed file hands its changes over to it.
     if (best > 0 && files.first().startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)))
         return carryOverLocalChanges(files.first(), texts.first(), files.at(best), texts.at(best), doc);

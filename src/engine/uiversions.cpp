@@ -94,8 +94,8 @@ QString UiVersionReport::text() const
     if (!toolBars.isEmpty())
         parts.append(ovTr("tessel5", "toolbars (%1)").subs(toolBars.join(QStringLiteral(", "))).toString());
     if (actionCount > 0) {
-        parts.append(ovTrcp("tessel5", "@info", "the shortcuts and settings of %1 action",
-                            "the shortcuts and settings of %1 actions")
+        parts.append(ovTrcp("tessel5", "@info", "shortcuts and settings of %1 action",
+                            "shortcuts and settings of %1 actions")
                          .subs(actionCount)
                          .toString());
     }

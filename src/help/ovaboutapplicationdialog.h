@@ -17,6 +17,8 @@ class OvAboutApplicationDialogPrivate;
  *
  * The dialog shows the metadata as it was when the dialog was made. Licence links open the licence
  * text in a window of its own.
+ *
+ * @snippet help.cpp OvAboutApplicationDialog
  */
 class TESSEL_EXPORT OvAboutApplicationDialog : public QDialog
 {

@@ -338,6 +338,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
 
         d->descriptionEdit = new QTextEdit(this);
         d->descriptionEdit->setObjectName(QStringLiteral("descriptionEdit"));
+        d->descriptionEdit->setAccessibleName(ovTr("tessel5", "Bug description").toString());
         d->descriptionEdit->setMinimumHeight(180);
         d->descriptionEdit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         d->descriptionEdit->setLineWrapMode(QTextEdit::WidgetWidth);

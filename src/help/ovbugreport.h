@@ -19,6 +19,8 @@ class OvBugReportPrivate;
  * - a web address: that address opens in the browser;
  * - an e-mail address: the dialog collects severity, subject and description and hands the mail
  *   to the helper program "ovsendbugmail" (found on the path, else where the library installed it).
+ *
+ * @snippet help.cpp OvBugReport
  */
 class TESSEL_EXPORT OvBugReport : public QDialog
 {

@@ -8,6 +8,7 @@
 #include "ovhelpsettings_p.h"
 #include "ovlocalizedstring.h"
 #include "ovstandardaction.h"
+#include "ovstandardaction_p.h"
 #include "ovswitchlanguagedialog_p.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ void OvHelpMenuPrivate::createActions(OvHelpMenu *q)
     actionsCreated = true;
 
     const auto make = [q](OvStandardAction::StandardAction id, void (OvHelpMenu::*slot)()) {
-        QAction *action = OvStandardAction::_ov_createInternal(id, q);
+        QAction *action = OrvanPrivate::createStandardAction(id, q);
         if (action)
             QObject::connect(action, &QAction::triggered, q, slot);
         return action;

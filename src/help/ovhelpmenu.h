@@ -23,6 +23,8 @@ class OvHelpMenuPrivate;
  * address in the metadata; the donate entry appears only for applications whose bug address is the
  * framework maker's. The dialogs are made on first use, shown non-modally, and deleted soon after
  * they are closed; at most one of each kind exists at a time.
+ *
+ * @snippet help.cpp OvHelpMenu
  */
 class TESSEL_EXPORT OvHelpMenu : public QObject
 {

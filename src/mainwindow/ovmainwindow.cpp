@@ -15,9 +15,11 @@
 #include "ovtoolbar.h"
 #include "ovtooltiphelper.h"
 #include "ovwindowconfig.h"
+#include "tessellogging_p.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDockWidget>
 #include <QHash>
@@ -25,10 +27,13 @@
 #include <QPair>
 #include <QIcon>
 #include <QMenuBar>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +46,7 @@ QList<OvMainWindow *> &members()
 
 // Keys and values of the window's settings.
 const QLatin1String stateKey("State");
+const QLatin1String stateCheckKey("StateCheck");
 const QLatin1String restorePositionKey("RestorePositionForNextInstance");
 const QLatin1String statusBarKey("StatusBar");
 const QLatin1String menuBarKey("MenuBar");
@@ -89,6 +95,65 @@ void applyBarVisibility(const OvConfigGroup &cg, const QString &key, QWidget *ba
 {
     if (bar)
         bar->setVisible(cg.readEntry(key, enabledValue) != disabledValue);
+}
+
+// The check written beside a layout: its length in bytes and its SHA-256 digest, as in "1234 9f86d0...".
+QString layoutCheck(const QByteArray &layout)
+{
+    return QString::number(layout.size()) + QLatin1Char(' ')
+        + QString::fromLatin1(QCryptographicHash::hash(layout, QCryptographicHash::Sha256).toHex());
+}
+
+// The layout stored in the group, when its check says that it is the one the window saved there.
+// QMainWindow::restoreState() trusts its input and reads past the end of damaged data, so a value
+// that was cut short, changed by hand or saved without a check is never handed to it. Returns false,
+// with a warning, for a layout that does not pass; a group without a layout gives false silently.
+bool readCheckedLayout(const OvConfigGroup &group, QByteArray *layout)
+{
+    if (!group.hasKey(stateKey))
+        return false;
+    const QByteArray bytes = QByteArray::fromBase64(group.readEntry(stateKey, QString()).toLatin1());
+    if (bytes.isEmpty() || group.readEntry(stateCheckKey, QString()) != layoutCheck(bytes)) {
+        qCWarning(TESSEL_LOG) << "Ignoring the window layout in configuration group" << group.name()
+                              << "because it does not match its check; the window keeps its default layout";
+        return false;
+    }
+    *layout = bytes;
+    return true;
+}
+
+// Whether two handles name the same group of the same store.
+bool sameGroup(const OvConfigGroup &a, const OvConfigGroup &b)
+{
+    if (a.config() != b.config() || a.name() != b.name())
+        return false;
+    const OvConfigGroup parentA = a.parent();
+    const OvConfigGroup parentB = b.parent();
+    if (parentA.isValid() != parentB.isValid())
+        return false;
+    return !parentA.isValid() || sameGroup(parentA, parentB);
+}
+
+// The group a window saves into, unless another live window saves into it already: then the first of
+// "<name> 2", "<name> 3", ... beside it that no other window uses. So each window of an application
+// keeps its own settings, and the first (or only) window keeps the group it was given.
+OvConfigGroup groupOfItsOwn(const OvConfigGroup &group, const OvMainWindow *self,
+                            OvConfigGroup (*usedBy)(const OvMainWindow *))
+{
+    const QList<OvMainWindow *> &windows = members();
+    OvConfigGroup parent = group.parent();
+    for (int n = 1;; ++n) {
+        OvConfigGroup candidate = group;
+        if (n > 1) {
+            const QString name = group.name() + QLatin1Char(' ') + QString::number(n);
+            candidate = parent.isValid() ? OvConfigGroup(&parent, name) : OvConfigGroup(group.config(), name);
+        }
+        const bool taken = std::any_of(windows.cbegin(), windows.cend(), [&](const OvMainWindow *w) {
+            return w != self && sameGroup(usedBy(w), candidate);
+        });
+        if (!taken)
+            return candidate;
+    }
 }
 
 // Whether a layout saved by QMainWindow::saveState() holds a toolbar of this object name. The layout
@@ -369,7 +434,41 @@ OvConfigGroup &OvMainWindowPrivate::stateOrAutoSaveGroup()
 
 OvConfigGroup &OvMainWindowPrivate::stateOrGivenGroup(OvConfigGroup &group)
 {
-    return stateConfigGroup.isValid() ? stateConfigGroup : group;
+    return stateConfigGroup.isValid() && !inSession ? stateConfigGroup : group;
+}
+
+void OvMainWindowPrivate::fitIntoScreen(bool placed)
+{
+    Q_Q(OvMainWindow);
+    QWindow *window = q->windowHandle();
+    if (!q->isWindow() || !window || (window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    // Before the window is first shown its frame is not known: a title bar and thin borders as the
+    // style draws them stand in for the window manager's, so that the frame fits too.
+    QMargins frame = window->frameMargins();
+    const QString platform = QGuiApplication::platformName();
+    if (frame.isNull() && platform != QLatin1String("offscreen") && platform != QLatin1String("minimal")) {
+        const int border = qMax(1, q->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, q));
+        frame = QMargins(border, q->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, q) + border, border,
+                         border);
+    }
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
+    if (area.isEmpty())
+        return;
+    const QSize size = q->size().boundedTo(area.size()).expandedTo(q->minimumSize());
+    if (size != q->size())
+        q->resize(size);
+    // A position only counts once one was given; otherwise the window manager places the window.
+    if (placed || q->testAttribute(Qt::WA_Moved)) {
+        const QPoint topLeft = window->position();
+        const int x = qBound(area.left(), topLeft.x(), qMax(area.left(), area.right() + 1 - size.width()));
+        const int y = qBound(area.top(), topLeft.y(), qMax(area.top(), area.bottom() + 1 - size.height()));
+        if (QPoint(x, y) != topLeft)
+            window->setPosition(x, y);
+    }
 }
 
 OvMainWindow::OvMainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -494,6 +593,7 @@ void OvMainWindow::saveMainWindowSettings(OvConfigGroup &cg)
 
     const QByteArray layout = saveState(0);
     stateGroup.writeEntry(stateKey, QString::fromLatin1(layout.toBase64()));
+    stateGroup.writeEntry(stateCheckKey, layoutCheck(layout));
     d->rememberLayout(this, layout);
 
     saveBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
@@ -522,8 +622,9 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
 {
     Q_D(OvMainWindow);
     OvConfigGroup cg(_cg);
-    if (d->stateConfigGroup.isValid())
-        cg.moveValuesTo(QStringList{stateKey}, d->stateConfigGroup);
+    // A session group keeps its own layout; it is never moved into the state store.
+    if (d->stateConfigGroup.isValid() && !d->inSession)
+        cg.moveValuesTo(QStringList{stateKey, stateCheckKey}, d->stateConfigGroup);
 
     const QPointer<QWidget> focused = QApplication::focusWidget();
     const bool oldLetDirtySettings = d->letDirtySettings;
@@ -541,19 +642,34 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
         d->sizeApplied = true;
 
         const OvConfigGroup general(OvSharedConfig::openConfig(), QStringLiteral("General"));
+        bool placed = false;
         if (general.readEntry("AllowOrvanAppsToRememberWindowPositions", true)
             && stateGroup.readEntry(restorePositionKey, true)) {
+            // Only a position the group holds counts; otherwise the window manager places the window.
+            const QPoint before = window->position();
             OvWindowConfig::restoreWindowPosition(window, stateGroup);
+            placed = window->position() != before;
             // The next window of the application opens where the system puts it; closing this
             // one allows restoring again.
             stateGroup.writeEntry(restorePositionKey, false);
         }
+        // A size saved at another scale or on a larger screen with the same set-up, or a default
+        // size, may not fit the screen the window opens on now.
+        d->fitIntoScreen(placed);
+        if (window->size() != size())
+            window->resize(size());
     }
 
     applyBarVisibility(cg, statusBarKey, directChild<QStatusBar>(this));
     applyBarVisibility(cg, menuBarKey, directChild<QMenuBar>(this));
 
-    if (!d->autoSaveSettings || cg.name() == autoSaveGroup())
+    // Locking is one setting of the whole application: a window whose group has never held it (a
+    // second window's group of its own, on its first opening) leaves it as the other windows have it.
+    const QList<OvMainWindow *> &windows = members();
+    const bool othersOpen = std::any_of(windows.cbegin(), windows.cend(), [this](const OvMainWindow *w) {
+        return w != this && w->autoSaveSettings();
+    });
+    if ((!d->autoSaveSettings || cg.name() == autoSaveGroup()) && (cg.hasKey(toolBarsMovableKey) || !othersOpen))
         OvToolBar::setToolBarsLocked(cg.readEntry(toolBarsMovableKey, disabledValue) == disabledValue);
 
     int n = 1;
@@ -565,8 +681,8 @@ void OvMainWindow::applyMainWindowSettings(const OvConfigGroup &_cg)
     }
 
     bool layoutChanged = false;
-    if (stateGroup.hasKey(stateKey)) {
-        const QByteArray layout = QByteArray::fromBase64(stateGroup.readEntry(stateKey, QString()).toLatin1());
+    QByteArray layout;
+    if (readCheckedLayout(stateGroup, &layout)) {
         layoutChanged = restoreLayout(this, layout, d);
         if (d->firstLayout.isNull())
             d->firstLayout = layout;
@@ -596,7 +712,9 @@ void OvMainWindow::setAutoSaveSettings(const OvConfigGroup &group, bool saveWind
 {
     Q_D(OvMainWindow);
     d->autoSaveSettings = true;
-    d->autoSaveGroup = group;
+    d->autoSaveGroup = groupOfItsOwn(group, this, [](const OvMainWindow *w) {
+        return w->autoSaveConfigGroup();
+    });
     d->autoSaveWindowSize = saveWindowSize;
     if (!saveWindowSize && d->sizeTimer)
         d->sizeTimer->stop();
@@ -632,7 +750,8 @@ OvConfigGroup OvMainWindow::autoSaveConfigGroup() const
 void OvMainWindow::setStateConfigGroup(const QString &configGroup)
 {
     Q_D(OvMainWindow);
-    d->stateConfigGroup = OvConfigGroup(OvSharedConfig::openStateConfig(), configGroup);
+    d->stateConfigGroup = groupOfItsOwn(OvConfigGroup(OvSharedConfig::openStateConfig(), configGroup), this,
+                                        [](const OvMainWindow *w) { return w->stateConfigGroup(); });
 }
 
 OvConfigGroup OvMainWindow::stateConfigGroup() const
@@ -811,7 +930,9 @@ void OvMainWindow::savePropertiesInternal(OvConfig *sessionConfig, int number)
     OvConfigGroup cg(sessionConfig, windowPropertiesGroup(number));
     cg.writeEntry(objectNameKey, objectName());
     cg.writeEntry(classNameKey, QString::fromLatin1(metaObject()->className()));
+    d->inSession = true;
     saveMainWindowSettings(cg);
+    d->inSession = false;
 
     OvConfigGroup properties(sessionConfig, QString::number(number));
     saveWindowProperties(properties);
@@ -835,7 +956,9 @@ bool OvMainWindow::readPropertiesInternal(OvConfig *sessionConfig, int number)
     if (cg.hasKey(objectNameKey))
         setObjectName(cg.readEntry(objectNameKey, QString()));
     d->sizeApplied = false;
+    d->inSession = true;
     applyMainWindowSettings(cg);
+    d->inSession = false;
 
     const OvConfigGroup properties(sessionConfig, QString::number(number));
     readWindowProperties(properties);

@@ -35,6 +35,8 @@ class OvMWSessionManager;
  * four property hooks.
  *
  * The window deletes itself when it is closed (Qt::WA_DeleteOnClose).
+ *
+ * @snippet windows.cpp OvMainWindow
  */
 class TESSEL_EXPORT OvMainWindow : public QMainWindow
 {
@@ -156,8 +158,10 @@ public Q_SLOTS:
     void setSettingsDirty();
 
 protected:
-    /// For derived windows that extend the private record.
+    /// @cond internal
+    // For the library's derived windows, which extend the private record.
     OvMainWindow(OvMainWindowPrivate &dd, QWidget *parent, Qt::WindowFlags f);
+    /// @endcond
 
     /**
      * Computes dbusName() when the window is polished, schedules saving the size 500 ms after the
@@ -204,9 +208,11 @@ protected Q_SLOTS:
     void saveAutoSaveSettings();
 
 protected:
+    /// @cond internal
     Q_DECLARE_PRIVATE(OvMainWindow)
-    /// The window's private record, shared with derived windows of the library.
+    // The window's private record, shared with derived windows of the library.
     std::unique_ptr<OvMainWindowPrivate> const d_ptr;
+    /// @endcond
 
 private Q_SLOTS:
     void _ov_slotSettingsChanged(int category);

@@ -38,6 +38,11 @@ public:
     OvConfigGroup &stateOrAutoSaveGroup();
     /// The state group when one is set, else @p group.
     OvConfigGroup &stateOrGivenGroup(OvConfigGroup &group);
+    /**
+     * Makes the window fit the available area of its screen, frame included when it is known; a
+     * window that was @p placed (or moved) is also moved into that area.
+     */
+    void fitIntoScreen(bool placed = false);
     /// Records @p layout as the latest one for each toolbar of @p window that it holds.
     void rememberLayout(const QMainWindow *window, const QByteArray &layout);
     /// The latest layout saved or applied while the window held the toolbar, else the first layout
@@ -51,6 +56,9 @@ public:
     bool autoSaveWindowSize = true;
     bool sizeApplied = false;
     bool closeAlreadyAccepted = false;
+    // While the window saves itself into a session store or reads itself back from one: everything,
+    // size, position and layout included, stays in the window's own session group.
+    bool inSession = false;
     // When false, nothing marks the settings dirty (while the GUI is rebuilt or torn down).
     bool letDirtySettings = true;
 

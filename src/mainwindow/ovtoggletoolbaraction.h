@@ -20,6 +20,8 @@ class OvToggleToolBarActionPrivate;
  * Toggling the action shows or hides the toolbar and marks the toolbar's main window settings as
  * changed; showing or hiding the toolbar by any other means updates the check mark. When the
  * administrator refuses "options_show_toolbar", the action is disabled and invisible.
+ *
+ * @snippet windows.cpp OvToggleToolBarAction
  */
 class TESSEL_EXPORT OvToggleToolBarAction : public OvToggleAction
 {

@@ -12,6 +12,7 @@
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
 #include "ovstandardaction.h"
+#include "ovstandardaction_p.h"
 #include "ovtoggleaction.h"
 #include "ovtoolbar.h"
 #include "tesselfactory.h"
@@ -186,7 +187,7 @@ void TesselWindow::setupGUI(const QSize &defaultSize, StandardWindowOptions opti
     Q_D(TesselWindow);
 
     if (options & Keys) {
-        QAction *keys = OvStandardAction::_ov_createInternal(OvStandardAction::KeyBindings, actionCollection());
+        QAction *keys = OrvanPrivate::createStandardAction(OvStandardAction::KeyBindings, actionCollection());
         if (keys)
             connect(keys, &QAction::triggered, guiFactory(), &TesselFactory::showConfigureShortcutsDialog);
     }
@@ -199,7 +200,7 @@ void TesselWindow::setupGUI(const QSize &defaultSize, StandardWindowOptions opti
     if (options & ToolBar) {
         setStandardToolBarMenuEnabled(true);
         QAction *configure =
-            OvStandardAction::_ov_createInternal(OvStandardAction::ConfigureToolbars, actionCollection());
+            OrvanPrivate::createStandardAction(OvStandardAction::ConfigureToolbars, actionCollection());
         // Queued, so that the editor opens after the menu it was chosen from has closed.
         if (configure)
             connect(configure, &QAction::triggered, this, &TesselWindow::configureToolbars, Qt::QueuedConnection);
@@ -214,6 +215,11 @@ void TesselWindow::setupGUI(const QSize &defaultSize, StandardWindowOptions opti
         resize(d->defaultSize);
     else if (isHidden())
         adjustSize();
+    // A default size chosen for one screen may not fit another, or the same one at a larger scale.
+    if (isWindow()) {
+        winId();
+        d->fitIntoScreen();
+    }
 
     if (options & Save) {
         const OvConfigGroup group = autoSaveConfigGroup();
@@ -278,7 +284,7 @@ void TesselWindow::createStandardStatusBarAction()
 {
     Q_D(TesselWindow);
     if (!d->showStatusBarAction) {
-        QAction *action = OvStandardAction::_ov_createInternal(OvStandardAction::ShowStatusbar, actionCollection());
+        QAction *action = OrvanPrivate::createStandardAction(OvStandardAction::ShowStatusbar, actionCollection());
         if (!action)
             return;
         d->showStatusBarAction = action;

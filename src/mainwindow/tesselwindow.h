@@ -30,6 +30,8 @@ class TesselWindowPrivate;
  * The window also offers the command bar, a searchable pop-up that finds and runs any action of any
  * client ("open_ovcommand_bar", Ctrl+Alt+I), and warns the developer about enabled actions that share
  * a shortcut.
+ *
+ * @snippet engine.cpp TesselWindow
  */
 class TESSEL_EXPORT TesselWindow : public OvMainWindow, public TesselBuilder, virtual public TesselClient
 {

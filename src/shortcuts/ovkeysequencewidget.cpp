@@ -1,6 +1,6 @@
 #include "ovkeysequencewidget.h"
 
-#include "keysequencerecorder.h"
+#include "keysequencerecorder_p.h"
 #include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
@@ -8,9 +8,12 @@
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovstandardguiitem.h"
+#include "ovkeysequencewidget_p.h"
+#include "ovstandardaction.h"
 #include "ovstandardshortcut.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -18,6 +21,47 @@
 #include <QSet>
 #include <QToolButton>
 #include <QVariant>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const char editedActionProperty[] = "_ov_editedAction";
+
+// The standard shortcut that an action called like a standard action takes its defaults from.
+OvStandardShortcut::StandardShortcut ownStandardShortcut(const QAction *action)
+{
+    if (!action)
+        return OvStandardShortcut::AccelNone;
+    const OvStandardAction::StandardAction id = OvStandardAction::fromName(action->objectName());
+    return id == OvStandardAction::ActionNone ? OvStandardShortcut::AccelNone : OvStandardAction::shortcutForActionId(id);
+}
+
+// Calls back when the key button's font or style changes, so that its reserved width follows.
+class LookWatcher : public QObject
+{
+public:
+    LookWatcher(QWidget *watched, std::function<void()> changed)
+        : QObject(watched)
+        , m_changed(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+            m_changed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+};
+
+} // namespace
+
+using OrvanPrivate::KeySequenceRecorder;
 
 class OvKeySequenceWidgetPrivate
 {
@@ -29,6 +73,7 @@ public:
 
     void init();
     void updateShortcutDisplay();
+    void reserveWidth();
     void receivedRecording();
     bool conflictWithLocalShortcuts(const QKeySequence &seq);
     bool conflictWithStandardShortcuts(const QKeySequence &seq);
@@ -46,6 +91,9 @@ public:
     QList<QAction *> checkList;
     QList<OvActionCollection *> checkActionCollections;
     QList<QAction *> stealActions;
+    // The sequence the steal list makes room for; only the shortcuts of those actions that clash with
+    // it are taken.
+    QKeySequence stealSequence;
 
     Q_DECLARE_PUBLIC(OvKeySequenceWidget)
 };
@@ -61,6 +109,9 @@ void OvKeySequenceWidgetPrivate::init()
     // The button shows a key sequence, not a label: an accelerator marker would change what it says.
     OvAcceleratorManager::setNoAccel(keyButton);
     keyButton->setFocusPolicy(Qt::StrongFocus);
+    // Return on the key button is meant for the dialog around it, as on any other control; a
+    // recording starts with a click or Space.
+    keyButton->setAutoDefault(false);
     keyButton->setIcon(OvIconLoader::global()->loadIcon(QStringLiteral("configure")));
     keyButton->setToolTip(ovTrc("tessel5", "@info:tooltip",
                                 "Click on the button, then enter the shortcut like you would in the program.\n"
@@ -85,6 +136,8 @@ void OvKeySequenceWidgetPrivate::init()
     recorder->setMultiKeyShortcutsAllowed(true);
 
     updateShortcutDisplay();
+    reserveWidth();
+    new LookWatcher(keyButton, [this]() { reserveWidth(); });
 
     q->setFocusProxy(keyButton);
     // A label's mnemonic gives focus only to a buddy that accepts focus; the proxy passes it on.
@@ -116,6 +169,26 @@ void OvKeySequenceWidgetPrivate::updateShortcutDisplay()
     // A literal "&" in a key name must not become a mnemonic of the button.
     text.replace(QLatin1Char('&'), QStringLiteral("&&"));
     keyButton->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+}
+
+// The button is as wide as the widest of the texts it shows without a sequence ("None" and "Input
+// ..."), so that starting a recording does not make it wider and squeeze what stands beside it.
+void OvKeySequenceWidgetPrivate::reserveWidth()
+{
+    const QString shown = keyButton->text();
+    int width = 0;
+    const QString placeholders[] = {
+        ovTrc("tessel5", "No shortcut defined", "None").toString(),
+        ovTrc("tessel5", "What the user inputs now will be taken as the new shortcut", "Input").toString()
+            + QStringLiteral(" ..."),
+    };
+    const QSignalBlocker blocker(keyButton);
+    for (const QString &text : placeholders) {
+        keyButton->setText(QLatin1Char(' ') + text + QLatin1Char(' '));
+        width = std::max(width, keyButton->sizeHint().width());
+    }
+    keyButton->setText(shown);
+    keyButton->setMinimumWidth(width);
 }
 
 void OvKeySequenceWidgetPrivate::receivedRecording()
@@ -185,10 +258,19 @@ bool OvKeySequenceWidgetPrivate::conflictWithLocalShortcuts(const QKeySequence &
     if (conflicting.isEmpty())
         return false;
 
+    // Each line names the shortcut that clashes, which need not be the action's first one.
     QString list;
     for (QAction *action : qAsConst(conflicting)) {
-        list += ovTr("tessel5", "Shortcut '%1' for action '%2'\n")
-                    .subs(action->shortcut().toString(QKeySequence::NativeText))
+        QKeySequence clashing;
+        const QList<QKeySequence> shortcuts = action->shortcuts();
+        for (const QKeySequence &cut : shortcuts) {
+            if (!cut.isEmpty() && shortcutsClash(cut, seq)) {
+                clashing = cut;
+                break;
+            }
+        }
+        list += ovTr("tessel5", "Shortcut \"%1\" of the action \"%2\"\n")
+                    .subs(clashing.toString(QKeySequence::NativeText))
                     .subs(OvLocalizedString::removeAcceleratorMarker(action->text()))
                     .toString();
     }
@@ -196,15 +278,18 @@ bool OvKeySequenceWidgetPrivate::conflictWithLocalShortcuts(const QKeySequence &
     const QString title = ovTrcp("tessel5", "%1 is the number of conflicts", "Shortcut Conflict", "Shortcut Conflicts")
                               .subs(count)
                               .toString();
+    // The question names the action that loses its shortcut: "this action" would read as the one
+    // being edited.
     const QString message =
         ovTrcp("tessel5", "%1 is the number of ambiguous shortcut clashes (hidden)",
-               "The \"%2\" shortcut is ambiguous with the following shortcut.\n"
-               "Do you want to assign an empty shortcut to this action?\n%3",
-               "The \"%2\" shortcut is ambiguous with the following shortcuts.\n"
-               "Do you want to assign an empty shortcut to these actions?\n%3")
+               "The shortcut \"%2\" clashes with this shortcut:\n%3"
+               "Do you want to remove it from the action \"%4\" and use \"%2\" here?",
+               "The shortcut \"%2\" clashes with these shortcuts:\n%3"
+               "Do you want to remove them from their actions and use \"%2\" here?")
             .subs(count)
             .subs(seq.toString(QKeySequence::NativeText))
             .subs(list)
+            .subs(OvLocalizedString::removeAcceleratorMarker(conflicting.first()->text()))
             .toString();
     const OvGuiItem reassign(ovTrc("tessel5", "@action:button", "Reassign").toString());
     if (OvMessageBox::warningContinueCancel(q, message, title, reassign, OvStandardGuiItem::cancel(), QString(),
@@ -213,6 +298,7 @@ bool OvKeySequenceWidgetPrivate::conflictWithLocalShortcuts(const QKeySequence &
         return true;
 
     stealActions = conflicting;
+    stealSequence = seq;
     for (QAction *action : qAsConst(stealActions))
         Q_EMIT q->stealShortcut(seq, action);
     return false;
@@ -224,11 +310,19 @@ bool OvKeySequenceWidgetPrivate::conflictWithStandardShortcuts(const QKeySequenc
     const OvStandardShortcut::StandardShortcut id = OvStandardShortcut::find(seq);
     if (id == OvStandardShortcut::AccelNone)
         return false;
+    // No clash for the standard action itself, nor once the user agreed to take the sequence from the
+    // action that stands for that standard action here.
+    if (ownStandardShortcut(OrvanPrivate::editedAction(q)) == id)
+        return false;
+    for (QAction *action : qAsConst(stealActions)) {
+        if (stealSequence == seq && ownStandardShortcut(action) == id)
+            return false;
+    }
     const QString title = ovTrc("tessel5", "@title:window", "Conflict with Standard Application Shortcut").toString();
     const QString message =
         ovTr("tessel5",
-             "The '%1' key combination is also used for the standard action \"%2\" that some applications use.\n"
-             "Do you really want to use it as a global shortcut as well?")
+             "The shortcut \"%1\" is also used for the standard action \"%2\" that some applications use.\n"
+             "Do you really want to use it here as well?")
             .subs(seq.toString(QKeySequence::NativeText))
             .subs(OvStandardShortcut::label(id))
             .toString();
@@ -349,11 +443,14 @@ void OvKeySequenceWidget::applyStealShortcut()
     Q_D(OvKeySequenceWidget);
     QList<OvActionCollection *> changed;
     for (QAction *action : qAsConst(d->stealActions)) {
-        // Only the clashing shortcut moves over; the action keeps its other one.
+        // Only the shortcuts that clash go; the action keeps any other one, in its place.
         QList<QKeySequence> kept = action->shortcuts();
-        kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                  [d](const QKeySequence &cut) { return cut.isEmpty() || shortcutsClash(cut, d->keySequence); }),
-                   kept.end());
+        for (QKeySequence &cut : kept) {
+            if (cut.isEmpty() || shortcutsClash(cut, d->stealSequence))
+                cut = QKeySequence();
+        }
+        while (!kept.isEmpty() && kept.last().isEmpty())
+            kept.removeLast();
         action->setShortcuts(kept);
         OvActionCollection *owner = nullptr;
         for (OvActionCollection *collection : qAsConst(d->checkActionCollections)) {
@@ -378,4 +475,21 @@ void OvKeySequenceWidget::applyStealShortcut()
     for (OvActionCollection *collection : qAsConst(changed))
         collection->writeSettings();
     d->stealActions.clear();
+    d->stealSequence = QKeySequence();
 }
+
+namespace OrvanPrivate {
+
+void setEditedAction(OvKeySequenceWidget *widget, QAction *action)
+{
+    if (widget)
+        widget->setProperty(editedActionProperty, QVariant::fromValue(QPointer<QObject>(action)));
+}
+
+QAction *editedAction(const OvKeySequenceWidget *widget)
+{
+    return widget ? qobject_cast<QAction *>(widget->property(editedActionProperty).value<QPointer<QObject>>().data())
+                  : nullptr;
+}
+
+} // namespace OrvanPrivate

@@ -22,6 +22,8 @@ class OvKeySequenceWidgetPrivate;
  * shortcuts for clashes. A clash with a configurable action can be resolved by taking the sequence
  * away from that action: the widget announces each such action with stealShortcut(), and
  * applyStealShortcut() clears their shortcuts and saves their collections once the owner commits.
+ *
+ * @snippet windows.cpp OvKeySequenceWidget
  */
 class TESSEL_EXPORT OvKeySequenceWidget : public QWidget
 {
@@ -101,7 +103,8 @@ public Q_SLOTS:
     void setKeySequence(const QKeySequence &seq, Validation val = AcceptSequence);
     /// Empties the sequence without asking anything.
     void clearKeySequence();
-    /// Clears the shortcuts of the actions the user agreed to rob and saves their collections.
+    /// Clears the clashing shortcuts of the actions the user agreed to rob (their other shortcuts
+    /// stay) and saves their collections.
     void applyStealShortcut();
 
 private:

@@ -23,6 +23,8 @@ class QAction;
  *
  * An application may run findConflicts() at start-up over all its collections; the shortcuts dialog
  * shows the same list in its "Conflicts" view.
+ *
+ * @snippet actions.cpp OvShortcutConflict
  */
 class TESSEL_EXPORT OvShortcutConflict
 {

@@ -9,15 +9,20 @@
 #include "ovmessagebox.h"
 #include "ovsharedconfig.h"
 #include "ovshortcutschemeseditor_p.h"
+#include "ovshortcutseditor_p.h"
 #include "ovstandardguiitem.h"
 #include "ovtreewidgetsearchline.h"
+#include "screenfit_p.h"
 #include "shortcutconflictspanel_p.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QStyle>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -36,6 +41,25 @@ QString detailsText(bool shown)
     return ovTr("tessel5", "Manage &Schemes").toString() + (shown ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
+// Why @p path could not be written, as far as the file system tells: something in the way, missing
+// permissions, or else most likely a full disk.
+QString writeProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return ovTr("tessel5", "a folder is in its place").toString();
+    QFileInfo folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return ovTr("tessel5", "%1 is a file, not a folder").subs(folder.absoluteFilePath()).toString();
+    if (info.exists() && !info.isWritable())
+        return ovTr("tessel5", "no permission to change the file").toString();
+    if (folder.exists() && !folder.isWritable())
+        return ovTr("tessel5", "no permission to write in the folder %1").subs(folder.absoluteFilePath()).toString();
+    return ovTr("tessel5", "it could not be written completely; the disk may be full").toString();
+}
+
 // The collection's client, which shortcut schemes are applied through.
 TesselClient *clientOf(const OvActionCollection *collection)
 {
@@ -49,21 +73,23 @@ OvShortcutsDialogPrivate::OvShortcutsDialogPrivate(OvShortcutsDialog *q)
 {
 }
 
+// The panels make the dialog larger while they are open, so that the list of shortcuts keeps its
+// room; the screen sets the limit.
 void OvShortcutsDialogPrivate::toggleDetails()
 {
-    const bool wasVisible = schemesEditor->isVisible();
-    schemesEditor->setVisible(!wasVisible);
-    detailsButton->setText(detailsText(!wasVisible));
-    if (!wasVisible)
+    const bool show = schemesEditor->isHidden();
+    setPanelShown(schemesEditor, show);
+    detailsButton->setText(detailsText(show));
+    if (show)
         schemesEditor->setFocus(Qt::TabFocusReason);
 }
 
 void OvShortcutsDialogPrivate::toggleConflicts()
 {
-    const bool show = !conflictsPanel->isVisible();
+    const bool show = conflictsPanel->isHidden();
     if (show)
         conflictsPanel->refresh(collections);
-    conflictsPanel->setVisible(show);
+    setPanelShown(conflictsPanel, show);
     if (show)
         conflictsPanel->tree()->setFocus(Qt::TabFocusReason);
 }
@@ -91,6 +117,41 @@ void OvShortcutsDialogPrivate::showActionInEditor(QAction *action)
         tree->scrollToItem(item, QAbstractItemView::PositionAtCenter);
         return;
     }
+}
+
+bool OvShortcutsDialogPrivate::storeShortcuts(QStringList *failedFiles)
+{
+    return editor->d_func()->store(failedFiles);
+}
+
+void OvShortcutsDialogPrivate::arrangeButtons(const QSize &room)
+{
+    Q_Q(OvShortcutsDialog);
+    const QList<QPushButton *> actionButtons = {detailsButton, conflictsButton, printButton};
+    const bool wrapped = !actionRow->isHidden();
+    // The width of the buttons in one row, wherever they are now.
+    int oneRow = buttonBox->sizeHint().width();
+    if (wrapped) {
+        for (QPushButton *button : actionButtons)
+            oneRow += button->sizeHint().width() + buttonBox->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    }
+    const QMargins margins = q->layout()->contentsMargins();
+    const int width = room.width() - margins.left() - margins.right();
+    editor->d_func()->fitSearchRow(width);
+    const bool wrap = oneRow > width;
+    if (wrap == wrapped)
+        return;
+    auto *rowLayout = static_cast<QHBoxLayout *>(actionRow->layout());
+    for (QPushButton *button : actionButtons) {
+        if (wrap) {
+            buttonBox->removeButton(button);
+            rowLayout->insertWidget(rowLayout->count() - 1, button);
+            button->show();
+        } else {
+            buttonBox->addButton(button, QDialogButtonBox::ActionRole);
+        }
+    }
+    actionRow->setVisible(wrap);
 }
 
 void OvShortcutsDialogPrivate::changeShortcutScheme(const QString &name)
@@ -157,7 +218,7 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
 
     d->detailsButton = new QPushButton(detailsText(false), this);
     d->detailsButton->setObjectName(QStringLiteral("detailsButton"));
-    auto *printButton = new QPushButton(this);
+    auto *printButton = d->printButton = new QPushButton(this);
     printButton->setObjectName(QStringLiteral("printButton"));
     OvGuiItem::assign(printButton, OvStandardGuiItem::print());
     d->conflictsButton = new QPushButton(ovTrc("tessel5", "@action:button", "Con&flicts").toString(), this);
@@ -175,6 +236,13 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
     OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::Ok), OvStandardGuiItem::ok());
     OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::Cancel), OvStandardGuiItem::cancel());
     OvGuiItem::assign(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), OvStandardGuiItem::defaults());
+    d->actionRow = new QWidget(this);
+    d->actionRow->setObjectName(QStringLiteral("actionButtons"));
+    auto *actionRowLayout = new QHBoxLayout(d->actionRow);
+    actionRowLayout->setContentsMargins(0, 0, 0, 0);
+    actionRowLayout->addStretch(1);
+    d->actionRow->hide();
+    layout->addWidget(d->actionRow);
     layout->addWidget(d->buttonBox);
 
     connect(d->buttonBox->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, d->editor,
@@ -204,13 +272,19 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
     });
 
     resize(dialogGroup().readEntry(QStringLiteral("Dialog Size"), sizeHint()));
+    // The size may come from a larger screen or a smaller scale.
+    keepOnScreen(this, [d](const QSize &room) { d->arrangeButtons(room); });
 }
 
 OvShortcutsDialog::~OvShortcutsDialog()
 {
-    // The size is shared by every application of the user.
+    Q_D(OvShortcutsDialog);
+    // The size is shared by every application of the user; the next dialog opens without the panels,
+    // so what they added is not kept.
+    const QSize size = this->size() - panelGrowth(d->schemesEditor).expandedTo(QSize(0, 0))
+        - panelGrowth(d->conflictsPanel).expandedTo(QSize(0, 0));
     OvConfigGroup group = dialogGroup();
-    group.writeEntry(QStringLiteral("Dialog Size"), size(), OvConfigBase::Persistent | OvConfigBase::Global);
+    group.writeEntry(QStringLiteral("Dialog Size"), size, OvConfigBase::Persistent | OvConfigBase::Global);
     group.sync();
 }
 
@@ -293,7 +367,22 @@ void OvShortcutsDialog::accept()
 {
     Q_D(OvShortcutsDialog);
     if (d->saveSettings) {
-        d->editor->save();
+        // A save that fails says so where the user is and keeps the dialog open with every change, so
+        // that the user can make room and press OK again, or cancel.
+        QStringList failed;
+        if (!d->storeShortcuts(&failed)) {
+            QString files;
+            for (const QString &file : qAsConst(failed))
+                files += QStringLiteral("\n%1: %2").arg(file, writeProblem(file));
+            OvMessageBox::error(this,
+                                ovTr("tessel5", "The shortcuts could not be stored:%1\n\nYour changes are still in the "
+                                                "dialog: press OK to try again, or Cancel to discard them.")
+                                    .subs(files)
+                                    .toString(),
+                                ovTrc("tessel5", "@title:window", "Shortcuts Not Saved").toString(),
+                                OvMessageBox::Notify);
+            return;
+        }
         Q_EMIT saved();
     }
     QDialog::accept();

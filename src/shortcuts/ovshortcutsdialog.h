@@ -24,11 +24,7 @@ class OvShortcutsDialogPrivate;
  * them and emits saved()); Cancel, Escape and closing the window give every action back the
  * shortcuts it had when the dialog opened. The dialog's size is kept for the next time.
  *
- * @code
- * OvShortcutsDialog dialog(OvShortcutsEditor::AllActionTypes, OvShortcutsEditor::AllowLetterShortcuts, this);
- * dialog.addCollection(actionCollection());
- * dialog.configure();
- * @endcode
+ * @snippet windows.cpp OvShortcutsDialog
  */
 class TESSEL_EXPORT OvShortcutsDialog : public QDialog
 {
@@ -88,7 +84,11 @@ Q_SIGNALS:
     void saved();
 
 public Q_SLOTS:
-    /// Stores the shortcuts when configure() was asked to, then closes the dialog as accepted.
+    /**
+     * Stores the shortcuts when configure() was asked to, then closes the dialog as accepted. When
+     * a file cannot be written, an error box names it and the reason, and the dialog stays open
+     * with the user's changes; saved() is not emitted.
+     */
     void accept() override;
 
 private:

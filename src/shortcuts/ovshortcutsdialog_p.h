@@ -5,6 +5,7 @@
 #include "ovshortcutsdialog.h"
 
 #include <QList>
+#include <QStringList>
 
 class QDialogButtonBox;
 class QPushButton;
@@ -28,6 +29,11 @@ public:
     void toggleConflicts();
     /// Selects the row of @p action in the editor and scrolls to it.
     void showActionInEditor(QAction *action);
+    /// Stores the shortcuts; false with the files that could not be written in @p failedFiles.
+    bool storeShortcuts(QStringList *failedFiles);
+    /// Puts the buttons in one row when the dialog may be @p room wide with them, else the buttons
+    /// that open panels or print in a row of their own above the others.
+    void arrangeButtons(const QSize &room);
 
     OvShortcutsDialog *const q_ptr;
     QList<OvActionCollection *> collections;
@@ -36,7 +42,9 @@ public:
     OrvanPrivate::ShortcutConflictsPanel *conflictsPanel = nullptr;
     QPushButton *detailsButton = nullptr;
     QPushButton *conflictsButton = nullptr;
+    QPushButton *printButton = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    QWidget *actionRow = nullptr; // the buttons of the action role, when they need a row of their own
     bool saveSettings = false;
 };
 

@@ -18,7 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontDatabase>
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QStyle>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPrintDialog>
@@ -68,15 +69,16 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
     verticalLayout = new QVBoxLayout(q);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
-    searchLayout = new QHBoxLayout;
+    searchLayout = new QGridLayout;
     searchLayout->setObjectName(QStringLiteral("searchLayout"));
+    searchLayout->setColumnStretch(0, 1);
     searchFilter = new OvTreeWidgetSearchLineWidget(q);
     searchFilter->setObjectName(QStringLiteral("searchFilter"));
     searchFilter->setWhatsThis(ovTr("tessel5",
                                     "Search interactively for shortcut names (e.g. Copy) or combination of keys "
                                     "(e.g. Ctrl+C) by typing them here.")
                                   .toString());
-    searchLayout->addWidget(searchFilter, 1);
+    searchLayout->addWidget(searchFilter, 0, 0);
     // Made now, so that the search line comes first in the focus chain.
     searchFilter->searchLine();
 
@@ -92,12 +94,13 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                                 "with them.")
                               .toString());
     keySearchLabel->setBuddy(keySearch);
-    searchLayout->addWidget(keySearchLabel);
-    searchLayout->addWidget(keySearch);
+    searchLayout->addWidget(keySearchLabel, 0, 1);
+    searchLayout->addWidget(keySearch, 0, 2);
     verticalLayout->addLayout(searchLayout);
 
     list = new QTreeWidget(q);
     list->setObjectName(QStringLiteral("list"));
+    list->setAccessibleName(ovTr("tessel5", "Shortcuts").toString());
     list->setRootIsDecorated(true);
     list->setSortingEnabled(true);
     list->setWhatsThis(ovTr("tessel5",
@@ -114,11 +117,16 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                            ovTr("tessel5", "Mouse Button Gesture").toString(),
                            ovTr("tessel5", "Mouse Shape Gesture").toString()});
     verticalLayout->addWidget(list);
+    // However little room a window around the editor has, a few rows of the list stay in sight.
+    list->setMinimumHeight(list->header()->sizeHint().height() + 2 * list->frameWidth()
+                           + 3 * (std::max(list->fontMetrics().height(), list->iconSize().height()) + 6));
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
     searchFilter->searchLine()->setTreeWidget(list);
 
-    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns fit their contents when the list is filled (resizeColumns()), not at every change
+    // of the rows shown: filtering would make them jump with every key typed.
+    list->header()->setSectionResizeMode(QHeaderView::Interactive);
     list->header()->hideSection(OvShortcutsEditor::ButtonGestureColumn);
     list->header()->hideSection(OvShortcutsEditor::ShapeGestureColumn);
     list->header()->hideSection(OvShortcutsEditor::GlobalPrimaryColumn);
@@ -256,6 +264,8 @@ void OvShortcutsEditorPrivate::changeKeyShortcut(OvShortcutsEditorItem *item, ui
         return;
     item->setKeySequence(column, capture);
     Q_EMIT q->keyChange();
+    // A longer shortcut may need a wider column.
+    queueResizeColumns();
     // The view learns of the change through the item's stored text; what it shows comes from the action.
     item->setText(int(column), capture.toString(QKeySequence::NativeText));
 }
@@ -271,6 +281,27 @@ void OvShortcutsEditorPrivate::capturedShortcut(const QVariant &newShortcut, con
     if (!item || item->type() != ActionItem)
         return;
     changeKeyShortcut(static_cast<OvShortcutsEditorItem *>(item), uint(column), newShortcut.value<QKeySequence>());
+}
+
+void OvShortcutsEditorPrivate::fitSearchRow(int width)
+{
+    const bool below = searchLayout->itemAtPosition(1, 2) != nullptr;
+    const int spacing = searchLayout->horizontalSpacing() >= 0
+        ? searchLayout->horizontalSpacing()
+        : q_ptr->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const int oneRow = searchFilter->minimumSizeHint().width() + keySearchLabel->sizeHint().width()
+        + keySearch->sizeHint().width() + 2 * spacing;
+    const bool wanted = oneRow > width;
+    if (wanted == below)
+        return;
+    searchLayout->removeWidget(searchFilter);
+    searchLayout->removeWidget(keySearchLabel);
+    searchLayout->removeWidget(keySearch);
+    // Below, the search by keys keeps its place at the right end, under the search line.
+    const int row = wanted ? 1 : 0;
+    searchLayout->addWidget(searchFilter, 0, 0, 1, wanted ? 3 : 1);
+    searchLayout->addWidget(keySearchLabel, row, 1);
+    searchLayout->addWidget(keySearch, row, 2);
 }
 
 void OvShortcutsEditorPrivate::importGroup(const OvConfigGroup &group, uint primary, uint alternate)
@@ -452,17 +483,36 @@ void OvShortcutsEditor::writeConfiguration(OvConfigGroup *config) const
 
 void OvShortcutsEditor::save()
 {
+    Q_D(OvShortcutsEditor);
+    d->store(nullptr);
+}
+
+bool OvShortcutsEditorPrivate::store(QStringList *failedFiles)
+{
+    Q_Q(OvShortcutsEditor);
     // Held for the whole save, so that changes the store could not write are still there to be
     // seen afterwards instead of going with the last group that used the store.
     const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
-    writeConfiguration();
-    // The rows stay modified when the store could not be written, so the user can still undo them
-    // and the caller sees that not everything was saved.
-    if (config->isDirty() && !config->sync()) {
-        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << config->filePath();
-        return;
+    QStringList failed;
+    // Each collection goes where it keeps its shortcuts: the configuration store or its client's
+    // local UI file.
+    for (OvActionCollection *collection : qAsConst(actionCollections)) {
+        QString file;
+        if (!writeCollectionSettings(collection, nullptr, false, nullptr, &file) && !failed.contains(file))
+            failed.append(file);
     }
-    commit();
+    if (config->isDirty() && !config->sync() && !failed.contains(config->filePath()))
+        failed.append(config->filePath());
+    // The rows stay modified when something could not be written, so the user can still undo them
+    // and the caller sees that not everything was saved.
+    if (!failed.isEmpty()) {
+        qCWarning(TESSEL_LOG) << "Shortcuts could not be saved to" << failed;
+        if (failedFiles)
+            *failedFiles = failed;
+        return false;
+    }
+    q->commit();
+    return true;
 }
 
 void OvShortcutsEditor::commit()
@@ -508,8 +558,15 @@ void OvShortcutsEditor::setActionTypes(ActionTypes actionTypes)
 void OvShortcutsEditor::resizeColumns()
 {
     Q_D(OvShortcutsEditor);
-    for (int i = 0; i < d->list->columnCount(); ++i)
+    // Only the rows shown are measured: while a search hides some, a column may grow but not shrink.
+    const bool filtering = !d->searchFilter->searchLine()->text().isEmpty() || !d->keySearch->keySequence().isEmpty();
+    QHeaderView *header = d->list->header();
+    for (int i = 0; i < d->list->columnCount(); ++i) {
+        const int before = header->sectionSize(i);
         d->list->resizeColumnToContents(i);
+        if (filtering && header->sectionSize(i) < before)
+            header->resizeSection(i, before);
+    }
 }
 
 void OvShortcutsEditor::allDefault()

@@ -29,6 +29,8 @@ class OvShortcutsEditorPrivate;
  * Above the tree, a search line filters the rows by text, and a key recorder beside it filters them
  * by a pressed key sequence: the rows whose primary or alternate shortcut is that sequence or
  * starts with it.
+ *
+ * @snippet windows.cpp OvShortcutsEditor
  */
 class TESSEL_EXPORT OvShortcutsEditor : public QWidget
 {
@@ -110,8 +112,9 @@ public:
     void writeConfiguration(OvConfigGroup *config = nullptr) const;
 
     /**
-     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store
-     * cannot be written, nothing is committed: isModified() stays true and undo() still works.
+     * Stores the shortcuts (writeConfiguration()) and commits them. When the configuration store or
+     * a client's local UI file cannot be written, nothing is committed: isModified() stays true and
+     * undo() still works.
      */
     void save();
 
@@ -140,6 +143,7 @@ public Q_SLOTS:
     void printShortcuts() const;
 
 private:
+    friend class OvShortcutsDialogPrivate;
     Q_DECLARE_PRIVATE(OvShortcutsEditor)
     std::unique_ptr<OvShortcutsEditorPrivate> const d_ptr;
 };

@@ -6,9 +6,10 @@
 #include "tessel_export.h"
 
 #include <QList>
+#include <QStringList>
 
 class QAction;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QTextDocument;
 class QTreeWidget;
@@ -47,10 +48,16 @@ public:
     /// Fits the columns to their contents once control returns to the event loop, and lets the tree
     /// sort by itself again; adding many collections in a row does this once.
     void queueResizeColumns();
+    /// Stores every collection's shortcuts and commits them when all reached the disk; otherwise
+    /// commits nothing and lists in @p failedFiles (when given) the files that could not be written.
+    bool store(QStringList *failedFiles);
+    /// Keeps the search line and the search by keys in one row when the editor may be @p width wide
+    /// with them, else puts the search by keys below the search line.
+    void fitSearchRow(int width);
 
     OvShortcutsEditor *const q_ptr;
     QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *searchLayout = nullptr;
+    QGridLayout *searchLayout = nullptr;
     OvTreeWidgetSearchLineWidget *searchFilter = nullptr;
     QLabel *keySearchLabel = nullptr;
     OvKeySequenceWidget *keySearch = nullptr;

@@ -145,6 +145,7 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
                                           index.data(OvShortcutsEditor::KeySequenceRole).value<QKeySequence>(),
                                           m_allowLetterShortcuts);
     editor->setCheckActionCollections(m_checkActionCollections);
+    editor->setEditedAction(qobject_cast<QAction *>(index.data(OvShortcutsEditor::ActionObjectRole).value<QObject *>()));
     connect(editor, &ShortcutEditWidget::keySequenceChanged, this, &OvShortcutsEditorDelegate::keySequenceChanged);
     connect(editor, &ShortcutEditWidget::stealShortcut, this, &OvShortcutsEditorDelegate::stealShortcut);
     m_editor = editor;
@@ -161,6 +162,15 @@ void OvShortcutsEditorDelegate::itemActivated(QModelIndex index)
         QWidget::setTabOrder(previous, control);
         previous = control;
     }
+}
+
+void OvShortcutsEditorDelegate::activateFromKeyboard(const QModelIndex &index)
+{
+    itemActivated(index);
+    // The keyboard goes on in the editor that opened, at its key button: Space records, Return
+    // accepts the dialog, Escape folds the editor again.
+    if (m_editor)
+        m_editor->setFocus(Qt::TabFocusReason);
 }
 
 void OvShortcutsEditorDelegate::itemCollapsed(QModelIndex index)
@@ -205,7 +215,10 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             return false;
         }
     }
-    if (e->type() == QEvent::KeyPress && o == treeWidget() && o) {
+    // Keys that the open editor below a row does not use pass through the tree on their way to the
+    // dialog, and must get there (Return to its default button): only the tree's own keys count.
+    const bool fromEditor = m_editor && m_editor->isAncestorOf(QApplication::focusWidget());
+    if (e->type() == QEvent::KeyPress && o == treeWidget() && o && !fromEditor) {
         auto *keyEvent = static_cast<QKeyEvent *>(e);
         QTreeWidget *view = treeWidget();
         QItemSelectionModel *selection = view->selectionModel();
@@ -214,7 +227,7 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
         case Qt::Key_Space:
         case Qt::Key_Select:
             // Space and the Select key open or close the editor of the current cell.
-            itemActivated(current);
+            activateFromKeyboard(current);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
@@ -223,7 +236,7 @@ bool OvShortcutsEditorDelegate::eventFilter(QObject *o, QEvent *e)
             QTreeWidgetItem *item = itemFromIndex(current);
             if (!item || item->type() != ActionItem || keyEvent->modifiers() != Qt::NoModifier)
                 return false;
-            itemActivated(current);
+            activateFromKeyboard(current);
             return true;
         }
         case Qt::Key_Left:

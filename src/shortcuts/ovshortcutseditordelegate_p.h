@@ -55,6 +55,8 @@ private Q_SLOTS:
     void keySequenceChanged(const QKeySequence &seq);
 
 private:
+    /// Opens or closes the editor of @p index as a click does; an editor that opens takes the focus.
+    void activateFromKeyboard(const QModelIndex &index);
     QTreeWidget *treeWidget() const;
     QTreeWidgetItem *itemFromIndex(const QModelIndex &index) const;
     void setBold(const QModelIndex &index, bool bold);

@@ -16,6 +16,8 @@ class OvShortcutWidgetPrivate;
 /**
  * Two key sequence widgets side by side, for the primary ("Main:") and the alternate shortcut of
  * an action, reported together as one shortcut list.
+ *
+ * @snippet windows.cpp OvShortcutWidget
  */
 class TESSEL_EXPORT OvShortcutWidget : public QWidget
 {

@@ -6,8 +6,12 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace OrvanPrivate {
 
@@ -54,6 +58,7 @@ ShortcutConflictsPanel::ShortcutConflictsPanel(QWidget *parent)
 
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("conflictsList"));
+    m_tree->setAccessibleName(ovTr("tessel5", "Shortcut conflicts").toString());
     m_tree->setRootIsDecorated(false);
     m_tree->setAlternatingRowColors(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -130,6 +135,24 @@ QList<OvShortcutConflict> ShortcutConflictsPanel::conflicts() const
 QTreeWidget *ShortcutConflictsPanel::tree() const
 {
     return m_tree;
+}
+
+QSize ShortcutConflictsPanel::sizeHint() const
+{
+    QSize hint = QGroupBox::sizeHint();
+    int columns = 0;
+    for (int column = 0; column < m_tree->columnCount(); ++column) {
+        if (!m_tree->isColumnHidden(column))
+            columns += std::max(static_cast<const QAbstractItemView *>(m_tree)->sizeHintForColumn(column),
+                                m_tree->header()->sectionSizeHint(column));
+    }
+    const int scrollBar = m_tree->verticalScrollBar()->sizeHint().width();
+    // The tree's frame, the layout's margins and the group box's frame around it.
+    const QMargins box = contentsMargins();
+    const QMargins inner = layout()->contentsMargins();
+    const int around = 2 * m_tree->frameWidth() + box.left() + box.right() + inner.left() + inner.right();
+    hint.setWidth(std::max(hint.width(), columns + scrollBar + around));
+    return hint;
 }
 
 QAction *ShortcutConflictsPanel::actionOf(QTreeWidgetItem *item) const

@@ -39,6 +39,10 @@ public:
     /// The tree of conflicts.
     QTreeWidget *tree() const;
 
+    /// Wide enough for every column of the conflicts listed, so that a window making room for the
+    /// panel shows them whole.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     /// A row was selected (or activated); @p action is its first action.
     void actionSelected(QAction *action);

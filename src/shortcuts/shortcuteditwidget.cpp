@@ -1,6 +1,7 @@
 #include "shortcuteditwidget_p.h"
 
 #include "ovkeysequencewidget.h"
+#include "ovkeysequencewidget_p.h"
 #include "ovlocalizedstring.h"
 
 #include <QAction>
@@ -31,12 +32,19 @@ ShortcutEditWidget::ShortcutEditWidget(QWidget *viewport, const QKeySequence &de
     m_customEditor = new OvKeySequenceWidget(this);
     m_customEditor->setObjectName(QStringLiteral("customEditor"));
     m_customEditor->setModifierlessAllowed(allowLetterShortcuts);
+    // A standard shortcut (Ctrl+W for Close) is asked about when it is chosen, as a clash with another
+    // action is, instead of showing up among the conflicts afterwards.
+    m_customEditor->setCheckForConflictsAgainst(OvKeySequenceWidget::LocalShortcuts
+                                                | OvKeySequenceWidget::StandardShortcuts
+                                                | OvKeySequenceWidget::GlobalShortcuts);
 
     layout->addWidget(m_defaultRadio, 0, 0);
     layout->addWidget(m_defaultLabel, 0, 1);
     layout->addWidget(m_customRadio, 1, 0);
     layout->addWidget(m_customEditor, 1, 1);
     layout->setColumnStretch(2, 1);
+    // Focus given to the editor goes to its key button, where a new shortcut is recorded.
+    setFocusProxy(m_customEditor);
 
     setKeySequence(activeSeq);
 
@@ -48,6 +56,11 @@ ShortcutEditWidget::ShortcutEditWidget(QWidget *viewport, const QKeySequence &de
 void ShortcutEditWidget::setCheckActionCollections(const QList<OvActionCollection *> &checkActionCollections)
 {
     m_customEditor->setCheckActionCollections(checkActionCollections);
+}
+
+void ShortcutEditWidget::setEditedAction(QAction *action)
+{
+    OrvanPrivate::setEditedAction(m_customEditor, action);
 }
 
 void ShortcutEditWidget::setKeySequence(const QKeySequence &activeSeq)

@@ -29,6 +29,8 @@ public:
 
     /// Collections the custom editor checks for clashes.
     void setCheckActionCollections(const QList<OvActionCollection *> &checkActionCollections);
+    /// The action whose shortcut is edited; its own standard shortcut is no clash.
+    void setEditedAction(QAction *action);
 
 Q_SIGNALS:
     /// The user chose @p seq (the default, a custom sequence or none).

@@ -25,6 +25,8 @@ class OvEditToolBarPrivate;
  * A managed main window opens the dialog for its factory; an application without factory gives
  * it an action collection and its UI file with setResourceFile(). After saving, the dialog emits
  * newToolBarConfig() so that the application rebuilds its GUI.
+ *
+ * @snippet windows.cpp OvEditToolBar
  */
 class TESSEL_EXPORT OvEditToolBar : public QDialog
 {

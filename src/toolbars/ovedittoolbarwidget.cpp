@@ -131,9 +131,12 @@ void OvEditToolBarWidget::setupLayout()
     m_availableList->setMinimumSize(180, 200);
     m_availableList->setDropIndicatorShown(false);
     availableLabel->setBuddy(m_availableList);
+    // Item views take no name from their label: a screen reader is told what each list holds.
+    m_availableList->setAccessibleName(ovTr("tessel5", "Available actions").toString());
     m_availableFilter = new OvListWidgetSearchLine(this, m_availableList);
     m_availableFilter->setObjectName(QStringLiteral("availableFilter"));
     m_availableFilter->setPlaceholderText(ovTr("tessel5", "Filter").toString());
+    m_availableFilter->setAccessibleName(ovTr("tessel5", "Filter available actions").toString());
     connect(m_availableList, &QListWidget::itemSelectionChanged, this, &OvEditToolBarWidget::updateAvailableControls);
     connect(m_availableList, &QListWidget::itemDoubleClicked, this, [this]() { insertActive(); });
     connect(m_availableList, &ToolBarListWidget::dropped, this, &OvEditToolBarWidget::dropped);
@@ -149,9 +152,11 @@ void OvEditToolBarWidget::setupLayout()
     m_availableList->setIconSize(m_emptyIcon.size());
     m_currentList->setIconSize(m_emptyIcon.size());
     currentLabel->setBuddy(m_currentList);
+    m_currentList->setAccessibleName(ovTr("tessel5", "Current actions").toString());
     m_currentFilter = new OvListWidgetSearchLine(this, m_currentList);
     m_currentFilter->setObjectName(QStringLiteral("currentFilter"));
     m_currentFilter->setPlaceholderText(ovTr("tessel5", "Filter").toString());
+    m_currentFilter->setAccessibleName(ovTr("tessel5", "Filter current actions").toString());
     connect(m_currentList, &QListWidget::itemSelectionChanged, this, &OvEditToolBarWidget::updateCurrentControls);
     connect(m_currentList, &QListWidget::itemDoubleClicked, this, [this]() { removeActive(); });
     connect(m_currentList, &ToolBarListWidget::dropped, this, &OvEditToolBarWidget::dropped);
@@ -162,6 +167,8 @@ void OvEditToolBarWidget::setupLayout()
         button->setObjectName(QLatin1String(objectName));
         button->setIcon(OvIconLoader::global()->loadIcon(iconName, OvIconLoader::Small));
         button->setToolTip(toolTip);
+        // An icon-only button is announced by what it does.
+        button->setAccessibleName(toolTip);
         button->setEnabled(false);
         return button;
     };
@@ -377,10 +384,11 @@ void OvEditToolBarWidget::save()
         TesselFactory::saveConfigFile(document.document, document.file, QString());
         document.modified = false;
     }
-    if (resynced)
-        reselectToolBar();
     if (m_factory)
         rebuildTesselGUI();
+    // After the rebuild, so that the lists show the actions' new texts and icons.
+    if (resynced)
+        reselectToolBar();
 }
 
 void OvEditToolBarWidget::rebuildTesselGUI()
@@ -417,8 +425,13 @@ void OvEditToolBarWidget::rebuildTesselGUI()
 QString OvEditToolBarWidget::toolBarDisplayText(const ToolBarDocument &document, const QDomElement &toolBar) const
 {
     QString text = OrvanPrivate::toolBarDisplayText(toolBar);
-    if (document.kind == ToolBarDocument::MainClient || document.kind == ToolBarDocument::OtherClient)
-        text += QStringLiteral(" <") + document.document.documentElement().attribute(attrName) + QLatin1Char('>');
+    if (document.kind == ToolBarDocument::MainClient || document.kind == ToolBarDocument::OtherClient) {
+        // The client as the user knows it (the shortcuts dialog names it the same way); the name in
+        // its file only when its collection is gone.
+        const QString client = document.collection ? document.collection->componentDisplayName()
+                                                   : document.document.documentElement().attribute(attrName);
+        text += QStringLiteral(" <") + client + QLatin1Char('>');
+    }
     return text;
 }
 

@@ -2,12 +2,15 @@
 
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
+#include "ovkeysequencewidget.h"
+#include "ovkeysequencewidget_p.h"
 #include "ovlocalizedstring.h"
 #include "ovmainwindow.h"
 #include "ovselectaction.h"
 #include "ovshortcutwidget.h"
 #include "ovstandardguiitem.h"
 #include "ovtoolbar.h"
+#include "screenfit_p.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
@@ -274,6 +277,10 @@ void OvMenuMenuHandler::slotSetShortcut()
 
     QDialog dialog(m_builder->widget());
     dialog.setObjectName(QStringLiteral("configureShortcutDialog"));
+    dialog.setWindowTitle(ovTrc("tessel5", "@title:window", "Configure Shortcut for %1")
+                              .subs(OvLocalizedString::removeAcceleratorMarker(action->text()))
+                              .toString());
+    keepOnScreen(&dialog);
     auto *layout = new QVBoxLayout(&dialog);
     auto *shortcutWidget = new OvShortcutWidget(&dialog);
     shortcutWidget->setShortcut(action->shortcuts());
@@ -290,6 +297,12 @@ void OvMenuMenuHandler::slotSetShortcut()
     // Guarded: a client may leave (and take its collection along) while the dialog runs.
     QPointer<OvActionCollection> collection = findCollection(action);
     shortcutWidget->setCheckActionCollections(factoryCollections());
+    // Standard shortcuts are asked about as in the shortcuts dialog; the action's own is no clash.
+    const QList<OvKeySequenceWidget *> editors = shortcutWidget->findChildren<OvKeySequenceWidget *>();
+    for (OvKeySequenceWidget *editor : editors) {
+        editor->setCheckForConflictsAgainst(editor->checkForConflictsAgainst() | OvKeySequenceWidget::StandardShortcuts);
+        setEditedAction(editor, action);
+    }
     // The dialog opens ready for recording: Space on the primary key starts it.
     if (auto *primary = shortcutWidget->findChild<QWidget *>(QStringLiteral("priEditor")))
         primary->setFocus(Qt::OtherFocusReason);

@@ -22,6 +22,8 @@ class OvToolBarPrivate;
  * saveSettings()) and in the toolbar element of a UI description document (loadState(),
  * saveState()). All toolbars share one locked state, and each remembers the GUI clients whose
  * actions it shows. When its parent is an OvMainWindow, it reports its changes to that window.
+ *
+ * @snippet windows.cpp OvToolBar
  */
 class TESSEL_EXPORT OvToolBar : public QToolBar
 {

@@ -248,8 +248,9 @@ void OvToolBarPrivate::contextMenuAboutToShow()
 
     if (auto *window = qobject_cast<TesselWindow *>(q->mainWindow())) {
         window->setupToolbarMenuActions();
+        // Locking keeps the toolbars where they are; showing and hiding them stays possible.
         QAction *toolBarMenu = window->toolBarMenuAction();
-        if (!OvToolBar::toolBarsLocked() && toolBarMenu && !OrvanPrivate::QtCompat::associatedWidgets(toolBarMenu).isEmpty())
+        if (toolBarMenu && !OrvanPrivate::QtCompat::associatedWidgets(toolBarMenu).isEmpty())
             context->addAction(toolBarMenu);
     }
 

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void unwritableLocalCopy();
     void unparsableNewerFileKeepsLocalCopy();
     void clientOffersReport();
+    void reportText_data();
+    void reportText();
 
 private:
     QString m_local;
@@ -255,6 +257,32 @@ void TestUiVersions::unparsableNewerFileKeepsLocalCopy()
     QCOMPARE(findMostRecentXMLFile({m_local, m_installedFile}, doc), m_local);
     QCOMPARE(doc, QString::fromUtf8(localText));
     QCOMPARE(readText(m_local), QString::fromUtf8(localText));
+}
+
+void TestUiVersions::reportText_data()
+{
+    QTest::addColumn<QStringList>("toolBars");
+    QTest::addColumn<int>("actionCount");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one action") << QStringList() << 1
+                                << "New menus and toolbars installed; kept your shortcuts and settings of 1 action.";
+    QTest::newRow("actions") << QStringList() << 3
+                             << "New menus and toolbars installed; kept your shortcuts and settings of 3 actions.";
+    QTest::newRow("toolbars and an action")
+        << QStringList({"Main", "Mine"}) << 1
+        << "New menus and toolbars installed; kept your toolbars (Main, Mine) and shortcuts and settings of 1 action.";
+}
+
+void TestUiVersions::reportText()
+{
+    QFETCH(QStringList, toolBars);
+    QFETCH(int, actionCount);
+    QFETCH(QString, text);
+    UiVersionReport report;
+    report.localFile = QStringLiteral("/somewhere/appui.rc");
+    report.toolBars = toolBars;
+    report.actionCount = actionCount;
+    QCOMPARE(report.text(), text);
 }
 
 void TestUiVersions::clientOffersReport()

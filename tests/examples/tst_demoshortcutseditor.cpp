@@ -4,7 +4,7 @@
 #include "ovshortcutseditordelegate_p.h"
 #include "ovshortcutseditoritem_p.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 #include <OvActionCollection>
 #include <OvKeySequenceWidget>
 #include <OvSharedConfig>
@@ -20,6 +20,8 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 using namespace OrvanPrivate;
 

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -92,12 +93,17 @@ private Q_SLOTS:
     void applyReturnsToolBarBesideItsNeighbours_data();
     void applyReturnsToolBarBesideItsNeighbours();
     void applyMovesStateIntoStateGroup();
+    void applyIgnoresDamagedLayout_data();
+    void applyIgnoresDamagedLayout();
+    void applyFitsWindowIntoScreen_data();
+    void applyFitsWindowIntoScreen();
     void applyRestorePositionFlag_data();
     void applyRestorePositionFlag();
     void applyClearsDirty();
 
     void setAutoSaveSettingsAppliesAtOnce();
     void autoSaveAccessors();
+    void eachWindowSavesApart();
     void setSettingsDirtySavesAtOnce();
     void dockChangesSaveAtOnce_data();
     void dockChangesSaveAtOnce();
@@ -727,6 +733,146 @@ void OvMainWindowTest::applyMovesStateIntoStateGroup()
     QCOMPARE(window->dockWidgetArea(dock), Qt::BottomDockWidgetArea);
 }
 
+void OvMainWindowTest::applyIgnoresDamagedLayout_data()
+{
+    QTest::addColumn<QByteArray>("change"); // what happens to the saved entries
+    QTest::addColumn<Qt::DockWidgetArea>("expected");
+    QTest::newRow("as saved") << QByteArray() << Qt::RightDockWidgetArea;
+    QTest::newRow("another layout under the check") << QByteArray("other layout") << Qt::LeftDockWidgetArea;
+    QTest::newRow("layout cut short") << QByteArray("cut") << Qt::LeftDockWidgetArea;
+    QTest::newRow("38 bytes of damage") << QByteArray("damage") << Qt::LeftDockWidgetArea;
+    QTest::newRow("saved without a check") << QByteArray("no check") << Qt::LeftDockWidgetArea;
+    QTest::newRow("check of another length") << QByteArray("length") << Qt::LeftDockWidgetArea;
+    QTest::newRow("not Base64") << QByteArray("text") << Qt::LeftDockWidgetArea;
+}
+
+void OvMainWindowTest::applyIgnoresDamagedLayout()
+{
+    QFETCH(QByteArray, change);
+    QFETCH(Qt::DockWidgetArea, expected);
+    const auto saveWithDock = [this](Qt::DockWidgetArea area, OvConfigGroup &group) {
+        TestWindow *window = newWindow();
+        auto *dock = new QDockWidget(QStringLiteral("Dock"), window);
+        dock->setObjectName(QStringLiteral("dock"));
+        window->addDockWidget(area, dock);
+        window->toolBar(QStringLiteral("mainToolBar"))->addAction(QStringLiteral("One"));
+        window->show();
+        window->saveMainWindowSettings(group);
+        delete window;
+    };
+    OvConfigGroup group = freshGroup(QStringLiteral("Damaged"));
+    saveWithDock(Qt::RightDockWidgetArea, group);
+    const QByteArray saved = QByteArray::fromBase64(group.readEntry("State", QString()).toLatin1());
+    const QString check = group.readEntry("StateCheck", QString());
+    QVERIFY(!check.isEmpty());
+
+    if (change == "other layout") {
+        OvConfigGroup other = freshGroup(QStringLiteral("DamagedOther"));
+        saveWithDock(Qt::BottomDockWidgetArea, other);
+        group.writeEntry("State", other.readEntry("State", QString()));
+    } else if (change == "cut") {
+        group.writeEntry("State", QString::fromLatin1(saved.left(saved.size() / 2).toBase64()));
+    } else if (change == "damage") {
+        QByteArray damage = saved.left(38);
+        for (int i = 8; i < damage.size(); ++i)
+            damage[i] = char(0xff - damage.at(i));
+        group.writeEntry("State", QString::fromLatin1(damage.toBase64()));
+        group.deleteEntry("StateCheck");
+    } else if (change == "no check") {
+        group.deleteEntry("StateCheck");
+    } else if (change == "length") {
+        group.writeEntry("StateCheck", QString::number(saved.size() + 1) + check.mid(check.indexOf(QLatin1Char(' '))));
+    } else if (change == "text") {
+        group.writeEntry("State", QStringLiteral("!!! no layout ***"));
+    }
+
+    TestWindow *restored = newWindow();
+    auto *dock = new QDockWidget(QStringLiteral("Dock"), restored);
+    dock->setObjectName(QStringLiteral("dock"));
+    restored->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    restored->toolBar(QStringLiteral("mainToolBar"))->addAction(QStringLiteral("One"));
+    if (!change.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Ignoring the window layout")));
+    restored->applyMainWindowSettings(group);
+    QCOMPARE(restored->dockWidgetArea(dock), expected);
+    QCOMPARE(restored->toolBarArea(restored->toolBar(QStringLiteral("mainToolBar"))), Qt::TopToolBarArea);
+
+    // The next save gives the window's own layout its check again.
+    restored->saveMainWindowSettings(group);
+    TestWindow *next = newWindow();
+    auto *nextDock = new QDockWidget(QStringLiteral("Dock"), next);
+    nextDock->setObjectName(QStringLiteral("dock"));
+    next->addDockWidget(Qt::BottomDockWidgetArea, nextDock);
+    next->applyMainWindowSettings(group);
+    QCOMPARE(next->dockWidgetArea(nextDock), expected);
+}
+
+void OvMainWindowTest::applyFitsWindowIntoScreen_data()
+{
+    QTest::addColumn<QSize>("savedSize");
+    QTest::addColumn<QPoint>("savedPosition");   // (-3, -3): none saved
+    QTest::addColumn<QSize>("expectedSize");     // invalid: the available size
+    QTest::addColumn<QPoint>("expectedPosition"); // -1: the available area's first, -2 its last place
+    QTest::newRow("fits") << QSize(400, 300) << QPoint(20, 30) << QSize(400, 300) << QPoint(20, 30);
+    QTest::newRow("larger than the screen") << QSize(3000, 2000) << QPoint(0, 0) << QSize() << QPoint(-1, -1);
+    QTest::newRow("wider than the screen") << QSize(3000, 300) << QPoint(0, 10) << QSize() << QPoint(-1, 10);
+    QTest::newRow("beyond the right and bottom edges") << QSize(400, 300) << QPoint(5000, 4000) << QSize(400, 300)
+                                                       << QPoint(-2, -2);
+    QTest::newRow("above and left of the screen") << QSize(400, 300) << QPoint(-900, -700) << QSize(400, 300)
+                                                  << QPoint(-1, -1);
+    // Without a saved position the window manager places the window: it is given none.
+    QTest::newRow("larger than the screen, no position saved") << QSize(3000, 2000) << QPoint(-3, -3) << QSize()
+                                                               << QPoint(-3, -3);
+}
+
+void OvMainWindowTest::applyFitsWindowIntoScreen()
+{
+    QFETCH(QSize, savedSize);
+    QFETCH(QPoint, savedPosition);
+    QFETCH(QSize, expectedSize);
+    QFETCH(QPoint, expectedPosition);
+    OvConfigGroup group = freshGroup(QStringLiteral("Fit"));
+    const QString prefix = OvWindowConfig::screenSetupKey() + QStringLiteral(": ");
+    group.writeEntry(prefix + QStringLiteral("Width"), savedSize.width());
+    group.writeEntry(prefix + QStringLiteral("Height"), savedSize.height());
+    const bool positionSaved = savedPosition != QPoint(-3, -3);
+    if (positionSaved) {
+        group.writeEntry(prefix + QStringLiteral("XPosition"), savedPosition.x());
+        group.writeEntry(prefix + QStringLiteral("YPosition"), savedPosition.y());
+    }
+
+    TestWindow *window = newWindow();
+    // Where the system would put the window, off the screen's corner so that a forced position shows.
+    window->winId();
+    window->windowHandle()->setPosition(-50, -40);
+    const QPoint placedBySystem = window->windowHandle()->position();
+    window->applyMainWindowSettings(group);
+    const QRect area = window->windowHandle()->screen()->availableGeometry();
+    const QRect room = area.marginsRemoved(window->windowHandle()->frameMargins());
+    const QSize size = expectedSize.isValid() ? expectedSize : room.size().boundedTo(savedSize);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->windowHandle()->size(), size);
+    const auto coordinate = [](int expected, int first, int last) {
+        return expected == -1 ? first : expected == -2 ? last : expected;
+    };
+    if (!positionSaved) {
+        // Not moved into the screen: left where the system put it (resizing may shift it a little).
+        const QPoint moved = window->windowHandle()->position() - placedBySystem;
+        QVERIFY2(moved.manhattanLength() < 10, qPrintable(QStringLiteral("%1,%2").arg(moved.x()).arg(moved.y())));
+        return;
+    }
+    const QPoint position(coordinate(expectedPosition.x(), room.left(), room.right() + 1 - size.width()),
+                          coordinate(expectedPosition.y(), room.top(), room.bottom() + 1 - size.height()));
+    QCOMPARE(window->windowHandle()->position(), position);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY2(area.contains(window->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                    .arg(window->frameGeometry().x())
+                                                                    .arg(window->frameGeometry().y())
+                                                                    .arg(window->frameGeometry().width())
+                                                                    .arg(window->frameGeometry().height())));
+}
+
 void OvMainWindowTest::applyRestorePositionFlag_data()
 {
     QTest::addColumn<bool>("allowPositions");
@@ -801,6 +947,53 @@ void OvMainWindowTest::autoSaveAccessors()
     QVERIFY(!window->autoSaveSettings());
     QVERIFY(window->autoSaveGroup().isEmpty());
     QVERIFY(!window->autoSaveConfigGroup().isValid());
+}
+
+void OvMainWindowTest::eachWindowSavesApart()
+{
+    // The user unlocked the toolbars, which holds for every window of the application.
+    freshGroup(QStringLiteral("Shared")).writeEntry("ToolBarsMovable", QStringLiteral("Enabled"));
+    freshGroup(QStringLiteral("Shared 2"));
+    const auto open = [this]() {
+        TestWindow *window = newWindow();
+        window->toolBar(QStringLiteral("viewToolBar"))->addAction(QStringLiteral("Zoom"));
+        window->setAutoSaveSettings(QStringLiteral("Shared"), true);
+        window->show();
+        return window;
+    };
+    TestWindow *first = open();
+    TestWindow *second = open();
+    // A single window keeps the group it was given; another one gets one of its own beside it.
+    QCOMPARE(first->autoSaveGroup(), QStringLiteral("Shared"));
+    QCOMPARE(second->autoSaveGroup(), QStringLiteral("Shared 2"));
+    // The second window's group of its own does not lock the toolbars again.
+    QVERIFY(!OvToolBar::toolBarsLocked());
+    second->toolBar(QStringLiteral("viewToolBar"))->hide();
+    second->setSettingsDirty();
+    first->setSettingsDirty();
+    first->close();
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // After a restart each window comes back as it was.
+    first = open();
+    second = open();
+    QVERIFY(!first->toolBar(QStringLiteral("viewToolBar"))->isHidden());
+    QVERIFY(second->toolBar(QStringLiteral("viewToolBar"))->isHidden());
+    // A window opened after the first one closed takes the first one's settings.
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(open()->autoSaveGroup(), QStringLiteral("Shared"));
+
+    // The same holds for state groups.
+    TestWindow *third = newWindow();
+    TestWindow *fourth = newWindow();
+    third->setStateConfigGroup(QStringLiteral("SharedState"));
+    fourth->setStateConfigGroup(QStringLiteral("SharedState"));
+    QCOMPARE(third->stateConfigGroup().name(), QStringLiteral("SharedState"));
+    QCOMPARE(fourth->stateConfigGroup().name(), QStringLiteral("SharedState 2"));
+    third->setStateConfigGroup(QStringLiteral("SharedState"));
+    QCOMPARE(third->stateConfigGroup().name(), QStringLiteral("SharedState"));
 }
 
 void OvMainWindowTest::setSettingsDirtySavesAtOnce()

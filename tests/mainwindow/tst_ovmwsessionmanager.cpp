@@ -24,6 +24,8 @@ using OrvanPrivate::OvMWSessionManager;
 namespace {
 
 const char childModeVariable[] = "TST_OVMWSESSIONMANAGER_CHILD";
+// The state group the restoring application gives its windows, when set.
+const char childStateGroupVariable[] = "TST_OVMWSESSIONMANAGER_STATE_GROUP";
 
 // A window of an application: two toolbars, a status bar, hooks that count their calls.
 class SessionWindow : public OvMainWindow
@@ -138,6 +140,8 @@ int restoreChild(int argc, char **argv)
         if (OvMainWindow::classNameOfToplevel(n) != QLatin1String("SessionWindow"))
             return 4;
         auto *w = new SessionWindow;
+        if (qEnvironmentVariableIsSet(childStateGroupVariable))
+            w->setStateConfigGroup(qEnvironmentVariable(childStateGroupVariable));
         w->restore(n);
         windows.append(w);
     }
@@ -162,6 +166,7 @@ private Q_SLOTS:
     void managerExistsOnce();
     void saveThroughQtSignal_data();
     void saveThroughQtSignal();
+    void saveAndRestoreInNewProcess_data();
     void saveAndRestoreInNewProcess();
     void sessionSizeWithSizeSavingOff();
     void canBeRestored_data();
@@ -274,8 +279,32 @@ void OvMWSessionManagerTest::saveThroughQtSignal()
     QCOMPARE(sm->discardCommand(), (QStringList{QStringLiteral("rm"), path}));
 }
 
+void OvMWSessionManagerTest::saveAndRestoreInNewProcess_data()
+{
+    QTest::addColumn<QString>("stateGroup");
+    QTest::newRow("windows without a state group") << QString();
+    // The session keeps each window's size, position and layout apart; the state store, where the
+    // windows keep them outside a session, is not touched.
+    QTest::newRow("windows with a state group") << QStringLiteral("WindowState");
+}
+
 void OvMWSessionManagerTest::saveAndRestoreInNewProcess()
 {
+    QFETCH(QString, stateGroup);
+    const auto stateStore = []() {
+        OvSharedConfig::Ptr state = OvSharedConfig::openStateConfig();
+        QStringList entries;
+        const QStringList groups = state->groupList();
+        for (const QString &group : groups) {
+            const QMap<QString, QString> map = OvConfigGroup(state, group).entryMap();
+            for (auto it = map.cbegin(); it != map.cend(); ++it)
+                entries << group + QLatin1Char('/') + it.key() + QLatin1Char('=') + it.value();
+        }
+        return entries;
+    };
+    OvConfigGroup(OvSharedConfig::openStateConfig(), QStringLiteral("Other")).writeEntry("Kept", true);
+    const QStringList stateBefore = stateStore();
+
     SessionWindow *editor = makeWindow(QStringLiteral("Editor"));
     editor->resize(640, 480);
     editor->note = QStringLiteral("first");
@@ -286,14 +315,21 @@ void OvMWSessionManagerTest::saveAndRestoreInNewProcess()
     viewer->toolBar(QStringLiteral("extraToolBar"))->hide();
     QTRY_COMPARE(editor->width(), 640);
     QTRY_COMPARE(viewer->width(), 500);
+    if (!stateGroup.isEmpty()) {
+        editor->setStateConfigGroup(stateGroup);
+        viewer->setStateConfigGroup(stateGroup);
+    }
 
     FakeRequest request(QStringLiteral("restoretest"), QStringLiteral("k42"));
     OvMWSessionManager::instance()->saveState(request);
     OvConfigGui::sessionConfig()->sync();
+    QCOMPARE(stateStore(), stateBefore);
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(childModeVariable), QStringLiteral("1"));
+    if (!stateGroup.isEmpty())
+        env.insert(QString::fromLatin1(childStateGroupVariable), stateGroup);
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("-session"), QStringLiteral("restoretest_k42")});
     QVERIFY(child.waitForFinished(60000));

@@ -20,9 +20,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTreeView>
+#include <QWindow>
 
 #include <memory>
 
@@ -243,10 +245,14 @@ void TesselWindowTest::defaultSize_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<bool>("adjusted");
 
-    QTest::newRow("800x600") << QSize(800, 600) << false << false;
-    QTest::newRow("800x600, shown window") << QSize(800, 600) << true << false;
+    // The test platform's screen is 800x600.
+    QTest::newRow("640x480") << QSize(640, 480) << false << false;
+    QTest::newRow("640x480, shown window") << QSize(640, 480) << true << false;
     QTest::newRow("invalid size, hidden window") << QSize(-1, -1) << false << true;
     QTest::newRow("invalid size, shown window") << QSize(-1, -1) << true << false;
+    QTest::newRow("larger than the screen") << QSize(1800, 1120) << false << false;
+    QTest::newRow("larger than the screen, shown window") << QSize(1800, 1120) << true << false;
+    QTest::newRow("as large as the screen, frame left out") << QSize(800, 600) << false << false;
 }
 
 void TesselWindowTest::defaultSize()
@@ -268,8 +274,11 @@ void TesselWindowTest::defaultSize()
 
     w->setupGUI(defaultSize, TesselWindow::Default);
 
+    // Every window fits the available area of its screen, with its frame.
+    const QRect area = w->screen()->availableGeometry();
+    const QRect room = area.marginsRemoved(w->windowHandle()->frameMargins());
     if (defaultSize.isValid())
-        QCOMPARE(w->size(), defaultSize);
+        QCOMPARE(w->size(), defaultSize.boundedTo(room.size()));
     else if (adjusted)
         QVERIFY2(w->width() < before.width() && w->width() >= 200, qPrintable(QString::number(w->width())));
     else

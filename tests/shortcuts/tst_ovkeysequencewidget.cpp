@@ -1,6 +1,6 @@
 #include "tesseltest.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 #include <OvActionCollection>
 #include <OvConfigGroup>
 #include <OvKeySequenceWidget>
@@ -9,12 +9,16 @@
 #include <OvSharedConfig>
 #include <OvShortcutWidget>
 
+#include "ovkeysequencewidget_p.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 Q_DECLARE_METATYPE(OvKeySequenceWidget::ShortcutTypes)
 
@@ -80,6 +84,9 @@ private Q_SLOTS:
     void clashes_data();
     void clashes();
     void stealOrder();
+    void questionNamesTheLosingAction();
+    void standardShortcutOfTheEditedAction_data();
+    void standardShortcutOfTheEditedAction();
     void nonConfigurableAfterConfigurable();
     void applyStealShortcut();
     void stealKeepsTheOtherShortcut();
@@ -349,7 +356,7 @@ void tst_OvKeySequenceWidget::clashes()
     QCOMPARE(steal.count(), stolen ? 1 : 0);
     if (stolen) {
         QCOMPARE(steal.at(0).at(1).value<QAction *>(), other);
-        QVERIFY(boxes.requests.at(0).text.contains(QStringLiteral("Shortcut '%1' for action 'Other'")
+        QVERIFY(boxes.requests.at(0).text.contains(QStringLiteral("Shortcut \"%1\" of the action \"Other\"")
                                                        .arg(other->shortcut().toString(QKeySequence::NativeText))));
     }
     // Nothing is taken away before the owner commits.
@@ -390,11 +397,11 @@ void tst_OvKeySequenceWidget::stealOrder()
 
     record(&widget, ks("Ctrl+K"));
     QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Shortcut Conflicts")});
-    const QString text = boxes.requests.at(0).text;
-    QVERIFY(text.startsWith(QStringLiteral("The \"Ctrl+K\" shortcut is ambiguous with the following shortcuts.\n"
-                                           "Do you want to assign an empty shortcut to these actions?\n")));
-    QVERIFY(text.endsWith(QStringLiteral("Shortcut 'Ctrl+K' for action 'First'\n"
-                                         "Shortcut 'Ctrl+K, Ctrl+C' for action 'Second'\n")));
+    QCOMPARE(boxes.requests.at(0).text,
+             QStringLiteral("The shortcut \"Ctrl+K\" clashes with these shortcuts:\n"
+                            "Shortcut \"Ctrl+K\" of the action \"First\"\n"
+                            "Shortcut \"Ctrl+K, Ctrl+C\" of the action \"Second\"\n"
+                            "Do you want to remove them from their actions and use \"Ctrl+K\" here?"));
     QCOMPARE(events, QStringList({"steal Ctrl+K from first", "steal Ctrl+K from second", "changed Ctrl+K"}));
 
     widget.applyStealShortcut();
@@ -409,6 +416,69 @@ void tst_OvKeySequenceWidget::stealOrder()
     first->setShortcut(ks("Ctrl+K"));
     widget.applyStealShortcut();
     QCOMPARE(first->shortcut(), ks("Ctrl+K"));
+}
+
+void tst_OvKeySequenceWidget::questionNamesTheLosingAction()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("losertest"));
+    collection.setConfigGroup(QStringLiteral("Loser Test"));
+    QAction *other = collection.addAction(QStringLiteral("other"));
+    other->setText(QStringLiteral("&Other"));
+    other->setShortcuts({ks("Ctrl+A"), ks("Ctrl+K")});
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    record(&widget, ks("Ctrl+K"));
+
+    // The clashing shortcut is named (the alternate here, not the first), and the action that loses it.
+    QCOMPARE(boxes.requests.size(), 1);
+    QCOMPARE(boxes.requests.at(0).text,
+             QStringLiteral("The shortcut \"Ctrl+K\" clashes with this shortcut:\n"
+                            "Shortcut \"Ctrl+K\" of the action \"Other\"\n"
+                            "Do you want to remove it from the action \"Other\" and use \"Ctrl+K\" here?"));
+    // Taking it leaves the other action's other shortcut where it was.
+    widget.applyStealShortcut();
+    QCOMPARE(other->shortcuts(), QList<QKeySequence>({ks("Ctrl+A")}));
+    QCOMPARE(configured(QStringLiteral("Loser Test"), QStringLiteral("other")), QStringLiteral("Ctrl+A"));
+}
+
+void tst_OvKeySequenceWidget::standardShortcutOfTheEditedAction_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QStringList>("titles");
+    const QString standard = QStringLiteral("Conflict with Standard Application Shortcut");
+    QTest::newRow("another action") << "tools_wipe" << QString() << QStringList{standard};
+    QTest::newRow("no action known") << QString() << QString() << QStringList{standard};
+    QTest::newRow("the standard action itself") << "file_close" << QString() << QStringList();
+    // Taken from the application's own Close: one question is enough.
+    QTest::newRow("taken from the standard action") << "tools_wipe" << "file_close"
+                                                    << QStringList{QStringLiteral("Shortcut Conflict")};
+    QTest::newRow("taken from another action") << "tools_wipe" << "tools_other"
+                                               << QStringList{QStringLiteral("Shortcut Conflict"), standard};
+}
+
+void tst_OvKeySequenceWidget::standardShortcutOfTheEditedAction()
+{
+    QFETCH(QString, edited);
+    QFETCH(QString, holder);
+    QFETCH(QStringList, titles);
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("standardtest"));
+    QAction *action = edited.isEmpty() ? nullptr : collection.addAction(edited);
+    if (!holder.isEmpty())
+        collection.addAction(holder)->setShortcut(ks("Ctrl+W"));
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.setCheckForConflictsAgainst(OvKeySequenceWidget::LocalShortcuts | OvKeySequenceWidget::StandardShortcuts);
+    OrvanPrivate::setEditedAction(&widget, action);
+    QCOMPARE(OrvanPrivate::editedAction(&widget), action);
+    QVERIFY(widget.isKeySequenceAvailable(ks("Ctrl+W")));
+    QCOMPARE(boxes.titles(), titles);
 }
 
 void tst_OvKeySequenceWidget::nonConfigurableAfterConfigurable()
@@ -513,13 +583,13 @@ void tst_OvKeySequenceWidget::catalogueKeyedOnTheTexts()
                                "Please select a different one.</qt>")},
          {QStringLiteral("%1 is the number of conflicts"), QStringLiteral("Shortcut Conflict")},
          {QStringLiteral("%1 is the number of ambiguous shortcut clashes (hidden)"),
-          QStringLiteral("The \"%2\" shortcut is ambiguous with the following shortcut.\n"
-                         "Do you want to assign an empty shortcut to this action?\n%3")},
-         {none, QStringLiteral("Shortcut '%1' for action '%2'\n")},
+          QStringLiteral("The shortcut \"%2\" clashes with this shortcut:\n%3"
+                         "Do you want to remove it from the action \"%4\" and use \"%2\" here?")},
+         {none, QStringLiteral("Shortcut \"%1\" of the action \"%2\"\n")},
          {QStringLiteral("@action:button"), QStringLiteral("Reassign")},
          {QStringLiteral("@title:window"), QStringLiteral("Conflict with Standard Application Shortcut")},
-         {none, QStringLiteral("The '%1' key combination is also used for the standard action \"%2\" that some "
-                               "applications use.\nDo you really want to use it as a global shortcut as well?")},
+         {none, QStringLiteral("The shortcut \"%1\" is also used for the standard action \"%2\" that some "
+                               "applications use.\nDo you really want to use it here as well?")},
          {QStringLiteral("No shortcut defined"), QStringLiteral("None")},
          {none, QStringLiteral("Main:")},
          {none, QStringLiteral("Alternate:")}});
@@ -548,12 +618,12 @@ void tst_OvKeySequenceWidget::catalogueKeyedOnTheTexts()
                             "Please select a different one.</qt>"));
     QCOMPARE(boxes.requests.at(1).title, QStringLiteral("T:Shortcut Conflict"));
     QCOMPARE(boxes.requests.at(1).text,
-             QStringLiteral("T:The \"Ctrl+N\" shortcut is ambiguous with the following shortcut.\n"
-                            "Do you want to assign an empty shortcut to this action?\n"
-                            "T:Shortcut 'Ctrl+N' for action 'Movable'\n"));
+             QStringLiteral("T:The shortcut \"Ctrl+N\" clashes with this shortcut:\n"
+                            "T:Shortcut \"Ctrl+N\" of the action \"Movable\"\n"
+                            "Do you want to remove it from the action \"Movable\" and use \"Ctrl+N\" here?"));
     QCOMPARE(boxes.requests.at(1).buttons.first(), QStringLiteral("T:Reassign"));
     QCOMPARE(boxes.requests.at(2).title, QStringLiteral("T:Conflict with Standard Application Shortcut"));
-    QVERIFY(boxes.requests.at(2).text.startsWith(QStringLiteral("T:The 'Ctrl+C' key combination")));
+    QVERIFY(boxes.requests.at(2).text.startsWith(QStringLiteral("T:The shortcut \"Ctrl+C\" is also used")));
 
     OvShortcutWidget pair;
     QCOMPARE(pair.findChild<QLabel *>(QStringLiteral("priLabel"))->text(), QStringLiteral("&T:Main:"));

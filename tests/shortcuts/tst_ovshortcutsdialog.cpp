@@ -1,10 +1,12 @@
 #include "tesseltest.h"
 
+#include "ovaboutdata.h"
 #include "ovactioncollection.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
 #include "ovshortcutconflict.h"
+#include "ovshortcutseditor_p.h"
 #include "ovshortcutsdialog.h"
 #include "shortcutconflictspanel_p.h"
 #include "tesselfactory.h"
@@ -12,9 +14,13 @@
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QHeaderView>
+#include <QScreen>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTreeWidget>
 
 #include <functional>
@@ -71,6 +77,13 @@ QAction *addAction(OvActionCollection *collection, const QString &name, const QS
     return action;
 }
 
+// Whether @p widget lies wholly inside the usable area of its screen.
+bool onScreen(const QWidget *widget)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
 } // namespace
 
 class tst_OvShortcutsDialog : public QObject
@@ -86,12 +99,19 @@ private Q_SLOTS:
     void cancelRestoresEveryChange();
     void okSavesAndSurvivesANewWindow();
     void acceptWithoutSaving();
+    void failedSaveKeepsTheDialog_data();
+    void failedSaveKeepsTheDialog();
     void dialogSizePersists();
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
     void windowActionOpensTheDialog();
     void escapeEndsARecordingBeforeTheDialog();
     void staticEntryPoints();
+    void returnOnTheKeyButtonAccepts();
+    void groupsNamedAsTheUserKnowsThem();
+    void panelsMakeRoom();
+    void fitsTheScreen_data();
+    void fitsTheScreen();
 };
 
 void tst_OvShortcutsDialog::initTestCase()
@@ -237,6 +257,76 @@ void tst_OvShortcutsDialog::acceptWithoutSaving()
     }
     DialogWindow again;
     QCOMPARE(again.open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+}
+
+void tst_OvShortcutsDialog::failedSaveKeepsTheDialog_data()
+{
+    QTest::addColumn<bool>("inUiFile");
+    QTest::addColumn<bool>("fileForFolder");
+    QTest::addColumn<QString>("reason");
+    // Shortcuts of a collection without a client go to the configuration store, a client's to its
+    // local UI file.
+    QTest::newRow("configuration: a folder in its place") << false << false << "a folder is in its place";
+    QTest::newRow("UI file: a folder in its place") << true << false << "a folder is in its place";
+    QTest::newRow("UI file: a file in the place of its folder") << true << true << "is a file, not a folder";
+}
+
+void tst_OvShortcutsDialog::failedSaveKeepsTheDialog()
+{
+    QFETCH(bool, inUiFile);
+    QFETCH(bool, fileForFolder);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString import = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(import, {QStringLiteral("app_open=Ctrl+Alt+Q"), QStringLiteral("a=Ctrl+Alt+Q")});
+
+    std::unique_ptr<DialogWindow> window;
+    std::unique_ptr<OvActionCollection> collection;
+    QAction *changed = nullptr;
+    QString target;
+    if (inUiFile) {
+        window.reset(new DialogWindow);
+        changed = window->open;
+        target = window->localXMLFile();
+    } else {
+        collection.reset(new OvActionCollection(nullptr, QStringLiteral("app")));
+        changed = addAction(collection.get(), QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+        target = OvSharedConfig::openConfig()->filePath();
+    }
+    // The obstacle: a folder where the file goes, or a file where its folder goes.
+    const QString blocked = fileForFolder ? QFileInfo(target).absolutePath() : target;
+    QVERIFY(!QFileInfo::exists(blocked) || (QFileInfo(blocked).isDir() && QDir(blocked).removeRecursively()));
+    QVERIFY(fileForFolder ? TesselTest::writeFile(blocked, "in the way") : QDir().mkpath(blocked));
+    auto removeObstacle = [blocked]() { return QFileInfo(blocked).isDir() ? QDir(blocked).removeRecursively() : QFile::remove(blocked); };
+
+    OvShortcutsDialog dialog;
+    if (window)
+        dialog.addCollection(window->actionCollection());
+    else
+        dialog.addCollection(collection.get());
+    QSignalSpy saved(&dialog, &OvShortcutsDialog::saved);
+    bool stayedOpen = false;
+    QList<OvMessageBox::Request> boxes;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        d->importConfiguration(import);
+        {
+            TesselTest::MessageBoxAnswerer answerer;
+            button(d, QDialogButtonBox::Ok)->click();
+            boxes = answerer.requests;
+        }
+        stayedOpen = d->isVisible() && saved.isEmpty() && changed->shortcut() == QKeySequence(QStringLiteral("Ctrl+Alt+Q"));
+        // With room made, OK stores and closes.
+        removeObstacle();
+        button(d, QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.configure(true), 1);
+    QVERIFY(*ran);
+    QVERIFY(stayedOpen);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().type, OvMessageBox::Error);
+    QVERIFY2(boxes.first().text.contains(target) && boxes.first().text.contains(reason), qPrintable(boxes.first().text));
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(QFileInfo(target).isFile());
 }
 
 void tst_OvShortcutsDialog::dialogSizePersists()
@@ -433,6 +523,161 @@ void tst_OvShortcutsDialog::staticEntryPoints()
     button(shown, QDialogButtonBox::Ok)->click();
     QCOMPARE(saved.count(), 1);
     QTRY_VERIFY(guard.isNull());
+}
+
+void tst_OvShortcutsDialog::groupsNamedAsTheUserKnowsThem()
+{
+    // The application's display name, as its about data gives it.
+    const OvAboutData about = OvAboutData::applicationData();
+    OvAboutData named(about);
+    named.setDisplayName(QStringLiteral("Dialog Test"));
+    OvAboutData::setApplicationData(named);
+    const auto restore = qScopeGuard([about] { OvAboutData::setApplicationData(about); });
+    DialogWindow window;
+    window.setComponentName(QStringLiteral("dialogapp"), QStringLiteral("Dialog App"));
+    // A plug-in with a display name of its own, and one of the application's own parts without any.
+    TesselClient plugin;
+    plugin.setComponentName(QStringLiteral("dialogapp"), QStringLiteral("Word Count"));
+    plugin.actionCollection()->addAction(QStringLiteral("count"))->setText(QStringLiteral("Count"));
+    TesselClient part;
+    part.setComponentName(QStringLiteral("dialog-app"), QString());
+    part.actionCollection()->addAction(QStringLiteral("part_action"))->setText(QStringLiteral("Part Action"));
+    window.guiFactory()->addClient(&plugin);
+    window.guiFactory()->addClient(&part);
+
+    QStringList titles;
+    QString printed;
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        auto *tree = d->findChild<QTreeWidget *>(QStringLiteral("list"));
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            titles << tree->topLevelItem(i)->text(0);
+        QTextDocument document;
+        OrvanPrivate::writeShortcutsDocument(tree, &document);
+        printed = document.toPlainText();
+        button(d, QDialogButtonBox::Cancel)->click();
+    });
+    window.guiFactory()->configureShortcuts();
+    window.guiFactory()->removeClient(&part);
+    window.guiFactory()->removeClient(&plugin);
+    QVERIFY(*ran);
+    titles.sort();
+    QCOMPARE(titles, QStringList({"Dialog App", "Dialog Test", "Word Count"}));
+    for (const QString &title : qAsConst(titles))
+        QVERIFY2(printed.contains(title), qPrintable(printed));
+    QVERIFY(!printed.contains(QLatin1String("dialogapp")) && !printed.contains(QLatin1String("dialog-app")));
+}
+
+void tst_OvShortcutsDialog::returnOnTheKeyButtonAccepts()
+{
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    OvShortcutsDialog dialog;
+    dialog.addCollection(&collection);
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *tree = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    QTreeWidgetItem *row = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if ((*it)->data(0, OvShortcutsEditor::ActionObjectRole).value<QObject *>() == a)
+            row = *it;
+    }
+    QVERIFY(row);
+    tree->setFocus();
+    tree->setCurrentItem(row, 0);
+
+    // Return on the row opens its editor (it does not close the dialog) with the focus on the key
+    // button, from where Return accepts the dialog as it does elsewhere, without a new recording.
+    QTest::keyClick(tree, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 0);
+    auto *keyButton = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    QVERIFY(keyButton);
+    QCOMPARE(keyButton->objectName(), QStringLiteral("keyButton"));
+    QVERIFY(tree->isAncestorOf(keyButton));
+    QTest::keyClick(keyButton, Qt::Key_Return);
+    QCOMPARE(accepted.count(), 1);
+    QVERIFY(!keyButton->text().contains(QLatin1String("...")));
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+}
+
+void tst_OvShortcutsDialog::panelsMakeRoom()
+{
+    OvActionCollection app(nullptr, QStringLiteral("app"));
+    OvActionCollection plugin(nullptr, QStringLiteral("plugin"));
+    app.setComponentDisplayName(QStringLiteral("App"));
+    plugin.setComponentDisplayName(QStringLiteral("Plugin"));
+    for (int i = 0; i < 30; ++i)
+        addAction(&app, QStringLiteral("action %1").arg(i), QString());
+    addAction(&app, QStringLiteral("a"), QStringLiteral("Ctrl+K"));
+    addAction(&plugin, QStringLiteral("plug-in action"), QStringLiteral("Ctrl+K"));
+
+    OvShortcutsDialog dialog;
+    // Text small enough that every column of the conflicts fits the test screen's width.
+    QFont font = dialog.font();
+    font.setPointSize(6);
+    dialog.setFont(font);
+    dialog.addCollection(&app);
+    dialog.addCollection(&plugin);
+    dialog.resize(500, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *list = dialog.findChild<QTreeWidget *>(QStringLiteral("list"));
+    auto *conflicts = dialog.findChild<OrvanPrivate::ShortcutConflictsPanel *>();
+    QWidget *schemes = dialog.findChild<QWidget *>(QStringLiteral("schemesEditor"));
+    const QSize before = dialog.size();
+    const int listHeight = list->height();
+
+    // Each panel adds its own room; the list of shortcuts keeps its height.
+    dialog.findChild<QPushButton *>(QStringLiteral("conflictsButton"))->click();
+    QVERIFY(conflicts->isVisible());
+    QVERIFY(dialog.height() > before.height());
+    QTRY_COMPARE(list->height(), listHeight);
+    // The table of conflicts shows every column whole.
+    QTreeWidget *table = conflicts->tree();
+    QTRY_VERIFY(table->viewport()->width() >= table->header()->length());
+    dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->click();
+    QVERIFY(schemes->isVisible());
+    QVERIFY(onScreen(&dialog));
+    QVERIFY(list->height() >= list->minimumHeight());
+    QVERIFY(list->minimumHeight() > 3 * list->fontMetrics().height());
+
+    // Closing them gives the room back, and the size kept for the next dialog is the one without them.
+    dialog.findChild<QPushButton *>(QStringLiteral("conflictsButton"))->click();
+    dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->click();
+    QTRY_COMPARE(dialog.size(), before);
+}
+
+void tst_OvShortcutsDialog::fitsTheScreen_data()
+{
+    QTest::addColumn<QSize>("savedSize");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("size saved on a larger screen") << QSize(3000, 2000) << 0;
+    // Large text stands for a large scale: the buttons take more than the screen's width in one row.
+    QTest::newRow("large text") << QSize(600, 480) << 28;
+}
+
+void tst_OvShortcutsDialog::fitsTheScreen()
+{
+    QFETCH(QSize, savedSize);
+    QFETCH(int, pointSize);
+    OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("OvShortcutsDialog Settings"))
+        .writeEntry(QStringLiteral("Dialog Size"), savedSize, OvConfigBase::Persistent | OvConfigBase::Global);
+    OvActionCollection app(nullptr, QStringLiteral("app"));
+    addAction(&app, QStringLiteral("a"), QStringLiteral("Ctrl+K"));
+    OvShortcutsDialog dialog;
+    if (pointSize) {
+        QFont font = dialog.font();
+        font.setPointSize(pointSize);
+        dialog.setFont(font);
+    }
+    dialog.addCollection(&app);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(dialog.frameGeometry()));
+    for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel, QDialogButtonBox::RestoreDefaults})
+        QVERIFY(onScreen(button(&dialog, which)));
+    for (const char *name : {"detailsButton", "conflictsButton", "printButton"})
+        QVERIFY2(onScreen(dialog.findChild<QPushButton *>(QLatin1String(name))), name);
 }
 
 TESSEL_TEST_MAIN(tst_OvShortcutsDialog)

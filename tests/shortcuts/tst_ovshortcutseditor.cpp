@@ -5,7 +5,7 @@
 #include "ovshortcutseditoritem_p.h"
 #include "shortcuteditwidget_p.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 #include <OvActionCategory>
 #include <OvActionCollection>
 #include <OvConfig>
@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -31,6 +32,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 using namespace OrvanPrivate;
 
@@ -189,6 +192,7 @@ private Q_SLOTS:
     void letterShortcuts_data();
     void letterShortcuts();
     void defaultWithConflict();
+    void standardShortcutAskedAtRecording();
     void editorClosesWithItsRow();
     void resetToDefaults();
     void saveAndReload();
@@ -198,6 +202,7 @@ private Q_SLOTS:
     void searchByText_data();
     void searchByText();
     void searchByKeys();
+    void searchKeepsTheLayout();
     void actionTypes();
     void printedDocument();
     void catalogueKeyedOnTheTexts();
@@ -475,15 +480,12 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QTest::keyClick(tree, Qt::Key_Left);
     QCOMPARE(tree->currentIndex(), indexOf(tree, f.count, 1));
 
-    // Space opens the editor of the current cell; Tab leads into it; Space records there.
+    // Space opens the editor of the current cell, with the focus on its key button; Space records there.
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
     QTRY_VERIFY(delegate->editor()->isVisible());
     auto *custom = delegate->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor"));
     custom->findChild<KeySequenceRecorder *>()->setFinishDelay(10);
-    for (int i = 0; i < 4 && QApplication::focusWidget() != custom->focusProxy(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
     QCOMPARE(QApplication::focusWidget(), custom->focusProxy());
     QTest::keyClick(custom->focusProxy(), Qt::Key_Space);
     QTest::keySequence(custom->focusProxy(), ks("Meta+C"));
@@ -495,8 +497,14 @@ void tst_OvShortcutsEditor::keyboardEditing()
     QCOMPARE(QApplication::focusWidget(), tree);
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
+    // Back in the tree (Shift+Tab from the editor's first control), Space folds it again.
+    tree->setFocus(Qt::BacktabFocusReason);
     QTest::keyClick(tree, Qt::Key_Space);
     QVERIFY(!delegate->isExtended(indexOf(tree, f.count, 1)));
+    // Return opens it as Space does, with the focus on the key button again.
+    QTest::keyClick(tree, Qt::Key_Return);
+    QVERIFY(delegate->isExtended(indexOf(tree, f.count, 1)));
+    QCOMPARE(QApplication::focusWidget(), delegate->editor()->findChild<OvKeySequenceWidget *>()->focusProxy());
 }
 
 
@@ -531,6 +539,37 @@ void tst_OvShortcutsEditor::letterShortcuts()
     }
     QTRY_VERIFY(!recorder->isRecording());
     QCOMPARE(f.upper->shortcut(), allow ? ks("U") : QKeySequence());
+}
+
+void tst_OvShortcutsEditor::standardShortcutAskedAtRecording()
+{
+    Fixture f;
+    QAction *close = Fixture::make(f.app, "file_close", "&Close", "Ctrl+W");
+    close->setShortcut(QKeySequence());
+    OvShortcutsEditor editor(nullptr);
+    f.addTo(editor);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+
+    // Ctrl+W is the standard Close: recording it for another action asks first; Cancel keeps the old one.
+    {
+        BoxAnswerer cancel(OvMessageBox::Cancel);
+        clickCell(tree, indexOf(tree, f.upper, 1));
+        record(delegateOf(tree)->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor")),
+               ks("Ctrl+W"));
+        QCOMPARE(cancel.titles(), QStringList{QStringLiteral("Conflict with Standard Application Shortcut")});
+        QVERIFY(f.upper->shortcut().isEmpty());
+    }
+    // The standard action itself takes it without a question.
+    {
+        BoxAnswerer boxes;
+        clickCell(tree, indexOf(tree, close, 1));
+        record(delegateOf(tree)->editor()->findChild<OvKeySequenceWidget *>(QStringLiteral("customEditor")),
+               ks("Ctrl+W"));
+        QVERIFY(boxes.requests.isEmpty());
+        QCOMPARE(close->shortcut(), ks("Ctrl+W"));
+    }
 }
 
 void tst_OvShortcutsEditor::defaultWithConflict()
@@ -811,6 +850,55 @@ void tst_OvShortcutsEditor::searchByKeys()
     QTest::keyClick(line, Qt::Key_Backspace);
     QVERIFY(keySearch->keySequence().isEmpty());
     QCOMPARE(describe(tree), QStringList({"Demo", "  Item 2\t|Ctrl+K, Ctrl+D", "  Item 10"}));
+}
+
+void tst_OvShortcutsEditor::searchKeepsTheLayout()
+{
+    // A language in which the recording's prompt is much longer than "None".
+    OvLocalizedString::setCatalogueLookup([](const QString &, const QString &, const QString &singular, const QString &,
+                                             qlonglong) {
+        return singular == QLatin1String("Input") ? QStringLiteral("Press the keys of the new shortcut now") : QString();
+    });
+    const auto restore = qScopeGuard([] { OvLocalizedString::setCatalogueLookup(OvLocalizedString::CatalogueLookup()); });
+    Fixture f;
+    QAction *wide = Fixture::make(f.plugin, "tools_wide", "An action with a rather long name to be shown",
+                                  "Ctrl+Alt+Shift+F12");
+    OvShortcutsEditor editor(nullptr);
+    f.addTo(editor);
+    editor.resize(900, 400);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+    QHeaderView *header = tree->header();
+    QTRY_VERIFY(header->sectionSize(0) > tree->fontMetrics().horizontalAdvance(wide->text()));
+    QCoreApplication::processEvents();
+    const QList<int> widths = {header->sectionSize(0), header->sectionSize(1)};
+
+    // Typing a search that hides the widest rows leaves the columns as they are.
+    auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
+    for (const QString &text : {QStringLiteral("c"), QStringLiteral("co"), QStringLiteral("cop")}) {
+        line->setText(text);
+        QCoreApplication::processEvents();
+        QCOMPARE(QList<int>({header->sectionSize(0), header->sectionSize(1)}), widths);
+    }
+    // A shortcut changed meanwhile to a longer one gets the room it needs.
+    itemFor(tree, f.copy)->setKeySequence(OvShortcutsEditor::PrimaryColumn, QKeySequence());
+    BoxAnswerer boxes;
+    auto *capture = delegateOf(tree);
+    Q_EMIT capture->shortcutChanged(QVariant::fromValue(ks("Ctrl+Alt+Shift+K, Ctrl+Alt+Shift+L")), indexOf(tree, f.copy, 1));
+    QTRY_VERIFY(header->sectionSize(1) > widths.at(1));
+    line->clear();
+
+    // Starting a recording in the search by keys does not take room from the search line.
+    auto *keySearch = editor.findChild<OvKeySequenceWidget *>(QStringLiteral("keySearch"));
+    QWidget *searchWidget = editor.findChild<OvTreeWidgetSearchLineWidget *>();
+    const int searchWidth = searchWidget->width();
+    auto *keyButton = keySearch->findChild<QPushButton *>(QStringLiteral("keyButton"));
+    keySearch->captureKeySequence();
+    QVERIFY(keyButton->text().contains(QLatin1String("...")));
+    QTRY_VERIFY(keyButton->width() >= keyButton->sizeHint().width());
+    QCOMPARE(searchWidget->width(), searchWidth);
+    keySearch->findChild<KeySequenceRecorder *>()->cancelRecording();
 }
 
 void tst_OvShortcutsEditor::actionTypes()

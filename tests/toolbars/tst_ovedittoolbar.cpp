@@ -182,6 +182,7 @@ private Q_SLOTS:
     void dialogAddRemoveReorder();
     void dialogCancelChangesNothing();
     void dialogApplyThenOk();
+    void applyShowsNewLookInList();
     void dialogDefaults_data();
     void dialogDefaults();
     void singleToolBarHidesChooser();
@@ -279,7 +280,8 @@ void TestOvEditToolBar::listsToolBarsOfAllClients()
     QStringList entries;
     for (int i = 0; i < widget.toolBarCombo()->count(); ++i)
         entries.append(widget.toolBarCombo()->itemText(i));
-    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>", "Plugin Bar <plugin>"}));
+    // Each client under its display name ("Plugin"), the one without a display name under the application's.
+    QCOMPARE(entries, QStringList({"Main Toolbar <tst_ovedittoolbar>", "Extra <tst_ovedittoolbar>", "Plugin Bar <Plugin>"}));
     QVERIFY(!widget.toolBarCombo()->isHidden());
 
     widget.selectToolBar(2);
@@ -291,7 +293,7 @@ void TestOvEditToolBar::removedClientLeavesEditor()
     // The editor is not modal: a plug-in can be switched off, and deleted, while it is open.
     OvEditToolBarWidget widget;
     widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
-    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <plugin>"));
+    QCOMPARE(widget.toolBarCombo()->currentText(), QStringLiteral("Plugin Bar <Plugin>"));
     m_window->guiFactory()->removeClient(m_plugin.get());
     m_plugin.reset();
     QCoreApplication::processEvents();
@@ -874,6 +876,30 @@ void TestOvEditToolBar::dialogApplyThenOk()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(QFileInfo(m_localApp).lastModified(), written);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestOvEditToolBar::applyShowsNewLookInList()
+{
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    dialog.show();
+    auto *widget = dialog.findChild<OvEditToolBarWidget *>();
+    QVERIFY(widget);
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    widget->setIcon(QStringLiteral("document-open"));
+    widget->setIconText(QStringLiteral("Open Now"), false);
+    QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    // The list shows what the toolbar shows.
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    QCOMPARE(open->iconText(), QStringLiteral("Open Now"));
+    QListWidgetItem *item = nullptr;
+    for (int row = 0; row < current->count(); ++row) {
+        if (current->item(row)->text() == QLatin1String("Open Now"))
+            item = current->item(row);
+    }
+    QVERIFY2(item, qPrintable(current->item(0)->text()));
+    QCOMPARE(item->icon().cacheKey(), open->icon().cacheKey());
 }
 
 void TestOvEditToolBar::dialogDefaults_data()

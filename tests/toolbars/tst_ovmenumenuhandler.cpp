@@ -1,5 +1,7 @@
 #include "tesseltest.h"
 
+#include <OvLocalizedString>
+
 #include "ovactioncollection.h"
 #include "ovselectaction.h"
 #include "ovshortcutwidget.h"
@@ -312,12 +314,14 @@ void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
         // "Configure Shortcut...": the dialog starts with the action's shortcuts; OK applies the new one.
         QList<QKeySequence> offered{QKeySequence(QStringLiteral("x"))};
         bool primaryFocused = false;
+        QString title;
         auto *answer = new QTimer(this);
         auto waits = std::make_shared<int>(0);
-        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused, waits]() {
+        connect(answer, &QTimer::timeout, answer, [answer, &offered, &primaryFocused, &title, waits]() {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
             if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
                 return;
+            title = dialog->windowTitle();
             auto *widget = dialog->findChild<OvShortcutWidget *>();
             // Ready for recording from the keyboard: the primary key has the focus. The focus arrives
             // once the dialog is active, which may take a few more turns of the event loop.
@@ -340,6 +344,8 @@ void tst_OvMenuMenuHandler::setShortcutAndAddToToolBarPersist()
         QVERIFY(!offered.isEmpty());
         QVERIFY(std::all_of(offered.cbegin(), offered.cend(), [](const QKeySequence &k) { return k.isEmpty(); }));
         QVERIFY(primaryFocused);
+        // The dialog says whose shortcut it sets.
+        QCOMPARE(title, QStringLiteral("Configure Shortcut for %1").arg(OvLocalizedString::removeAcceleratorMarker(tool->text())));
         QCOMPARE(tool->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+J")));
 
         // "Add to Toolbar" > "Main Toolbar": on the live toolbar at once, and in the local file.

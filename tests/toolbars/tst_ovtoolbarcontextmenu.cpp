@@ -138,7 +138,7 @@ private Q_SLOTS:
     void showTextSection();
     void entriesPersist_data();
     void entriesPersist();
-    void lockedHidesOrientation();
+    void lockedHidesOrientationKeepsToolbarsShown();
     void configureEntryOpensEditor();
     void perButtonTextWithoutClientFile();
     void dropMovesWithinAndBetweenToolBars_data();
@@ -340,7 +340,7 @@ void TestOvToolBarContextMenu::entriesPersist()
         QVERIFY(readText(m_local).contains(QLatin1String("priority=\"0\"")));
 }
 
-void TestOvToolBarContextMenu::lockedHidesOrientation()
+void TestOvToolBarContextMenu::lockedHidesOrientationKeepsToolbarsShown()
 {
     // The window applies the saved lock state (locked by default); the user unlocks.
     OvToolBar::setToolBarsLocked(false);
@@ -362,8 +362,9 @@ void TestOvToolBarContextMenu::lockedHidesOrientation()
 
     QStringList locked;
     runContextMenu(bar, QPoint(1, 1), [&](QMenu *menu) { locked = TesselTest::menuTexts(menu); });
+    // Orientation moves the toolbar, which locking forbids; showing and hiding toolbars stays.
     QVERIFY(!locked.contains(QStringLiteral("Orientation")));
-    QVERIFY(!locked.contains(toolBarMenu));
+    QVERIFY(locked.contains(toolBarMenu));
     QVERIFY(locked.contains(QStringLiteral("Lock Toolbar Positions")));
 }
 

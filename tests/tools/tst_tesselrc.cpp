@@ -3,10 +3,16 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TestTesselRc : public QObject
 {
@@ -51,10 +57,15 @@ private Q_SLOTS:
     void checkCleanFileAndJson();
     void checkUnusableInput_data();
     void checkUnusableInput();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
     void checkHostileNesting();
+    void merge_data();
     void merge();
     void mergeRefusesBrokenFile();
     void version();
+    void versionShadowing_data();
+    void versionShadowing();
 };
 
 void TestTesselRc::initTestCase()
@@ -68,52 +79,75 @@ void TestTesselRc::check_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("extraArgs");
-    // "line:column code" of every finding, in order.
+    // "line:column level code" of every finding, in order.
     QTest::addColumn<QStringList>("expected");
+    // A text every message together must contain, when the row is about the message.
+    QTest::addColumn<QString>("mentions");
 
     const QByteArray head = "<gui name=\"app\" version=\"1\">\n";
     QTest::newRow("not well-formed") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n </MenuBar>\n</gui>\n")
-                                     << QStringList() << QStringList{QStringLiteral("4:11 xml-error")};
+                                     << QStringList() << QStringList{QStringLiteral("4:2 error xml-error")}
+                                     << QStringLiteral("\"</MenuBar>\" closes \"Menu\", opened at line 3, column 3");
     QTest::newRow("root without name") << QByteArray("<gui version=\"1\">\n <MenuBar/>\n</gui>\n") << QStringList()
-                                       << QStringList{QStringLiteral("1:1 root-name")};
+                                       << QStringList{QStringLiteral("1:1 warning root-name")} << QString();
     QTest::newRow("non-numeric version") << QByteArray("<gui name=\"a\" version=\"1.0\"/>\n") << QStringList()
-                                         << QStringList{QStringLiteral("1:1 root-version")};
+                                         << QStringList{QStringLiteral("1:1 error root-version")} << QString();
     QTest::newRow("version in single quotes") << QByteArray("<gui name='a' version='4'/>\n") << QStringList()
-                                              << QStringList{QStringLiteral("1:1 root-version")};
+                                              << QStringList{QStringLiteral("1:1 error root-version")} << QString();
     QTest::newRow("unknown element") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\"><Bogus/></Menu>\n </MenuBar>\n</gui>\n")
-                                     << QStringList() << QStringList{QStringLiteral("3:21 unknown-element")};
+                                     << QStringList() << QStringList{QStringLiteral("3:21 error unknown-element")} << QString();
     QTest::newRow("misplaced spacer") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n   <Spacer/>\n  </Menu>\n </MenuBar>\n</gui>\n")
-                                      << QStringList() << QStringList{QStringLiteral("4:4 misplaced-element")};
+                                      << QStringList() << QStringList{QStringLiteral("4:4 error misplaced-element")} << QString();
     QTest::newRow("toolbar inside status bar") << QByteArray(head + " <StatusBar>\n  <ToolBar name=\"t\"/>\n </StatusBar>\n</gui>\n")
-                                               << QStringList() << QStringList{QStringLiteral("3:3 misplaced-element")};
+                                               << QStringList() << QStringList{QStringLiteral("3:3 error misplaced-element")} << QString();
     QTest::newRow("text in capitals") << QByteArray(head + " <ToolBar name=\"t\">\n  <TEXT>T</TEXT>\n </ToolBar>\n</gui>\n")
-                                      << QStringList() << QStringList{QStringLiteral("3:3 text-case")};
+                                      << QStringList() << QStringList{QStringLiteral("3:3 error text-case")} << QString();
     QTest::newRow("unknown attribute") << QByteArray(head + " <ToolBar name=\"t\" iconsize=\"22\"/>\n</gui>\n")
-                                       << QStringList() << QStringList{QStringLiteral("2:2 unknown-attribute")};
+                                       << QStringList() << QStringList{QStringLiteral("2:2 warning unknown-attribute")} << QString();
     QTest::newRow("menu twice") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\"/>\n  <menu name=\"m\"/>\n </MenuBar>\n</gui>\n")
-                                << QStringList() << QStringList{QStringLiteral("4:3 duplicate-container")};
+                                << QStringList() << QStringList{QStringLiteral("4:3 warning duplicate-container")} << QString();
     QTest::newRow("same menu name in two places") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\"><Menu name=\"m\"/></Menu>\n </MenuBar>\n</gui>\n")
-                                                  << QStringList() << QStringList();
-    QTest::newRow("two unnamed toolbars") << QByteArray(head + " <ToolBar/>\n <ToolBar/>\n</gui>\n") << QStringList() << QStringList();
+                                                  << QStringList() << QStringList() << QString();
+    QTest::newRow("two unnamed toolbars") << QByteArray(head + " <ToolBar/>\n <ToolBar/>\n</gui>\n") << QStringList() << QStringList() << QString();
     QTest::newRow("merge point twice") << QByteArray(head + " <MenuBar>\n  <Menu name=\"m\">\n   <Merge name=\"x\"/>\n   <Merge name=\"x\"/>\n   <Merge/>\n  </Menu>\n </MenuBar>\n</gui>\n")
-                                       << QStringList() << QStringList{QStringLiteral("5:4 duplicate-merge-point")};
+                                       << QStringList() << QStringList{QStringLiteral("5:4 warning duplicate-merge-point")} << QString();
     QTest::newRow("action list twice") << QByteArray(head + " <ToolBar name=\"t\">\n  <ActionList name=\"l\"/><ActionList name=\"l\"/>\n </ToolBar>\n</gui>\n")
-                                       << QStringList() << QStringList{QStringLiteral("3:25 duplicate-action-list")};
+                                       << QStringList() << QStringList{QStringLiteral("3:25 warning duplicate-action-list")} << QString();
     QTest::newRow("group defined twice") << QByteArray(head + " <ToolBar name=\"t\">\n  <DefineGroup name=\"g\"/>\n  <DefineGroup name=\"g\"/>\n </ToolBar>\n</gui>\n")
-                                         << QStringList() << QStringList{QStringLiteral("4:3 duplicate-group")};
+                                         << QStringList() << QStringList{QStringLiteral("4:3 warning duplicate-group")} << QString();
     QTest::newRow("action twice in one container") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action name=\"a\"/>\n  <Action name=\"a\"/>\n </ToolBar>\n</gui>\n")
-                                                   << QStringList() << QStringList{QStringLiteral("4:3 duplicate-action")};
+                                                   << QStringList() << QStringList{QStringLiteral("4:3 warning duplicate-action")} << QString();
     QTest::newRow("action without name") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action/>\n </ToolBar>\n</gui>\n")
-                                         << QStringList() << QStringList{QStringLiteral("3:3 missing-name")};
+                                         << QStringList() << QStringList{QStringLiteral("3:3 error missing-name")} << QString();
     QTest::newRow("actions the application lacks") << QByteArray(head + " <ToolBar name=\"t\">\n  <Action name=\"a\"/>\n  <Action name=\"b\"/>\n </ToolBar>\n <state name=\"s\"><enable><Action name=\"c\"/></enable></state>\n</gui>\n")
                                                    << QStringList{QStringLiteral("--actions"), QStringLiteral("a")}
-                                                   << QStringList{QStringLiteral("4:3 unknown-action"), QStringLiteral("6:26 unknown-action")};
+                                                   << QStringList{QStringLiteral("4:3 error unknown-action"), QStringLiteral("6:26 error unknown-action")} << QString();
     QTest::newRow("actions not checked without a list") << QByteArray(head + " <ToolBar name=\"t\"><Action name=\"b\"/></ToolBar>\n</gui>\n")
-                                                        << QStringList() << QStringList();
+                                                        << QStringList() << QStringList() << QString();
     QTest::newRow("properties take any attribute") << QByteArray(head + " <ActionProperties scheme=\"Default\">\n  <Action name=\"a\" shortcut=\"Ctrl+A\" priority=\"0\"/>\n </ActionProperties>\n</gui>\n")
-                                                   << QStringList() << QStringList();
+                                                   << QStringList() << QStringList() << QString();
     QTest::newRow("declared encoding") << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n" + head + "</gui>\n")
-                                       << QStringList() << QStringList{QStringLiteral("1:1 encoding")};
+                                       << QStringList() << QStringList{QStringLiteral("1:1 warning encoding")} << QString();
+    QTest::newRow("root element not gui") << QByteArray("<menu name=\"a\" version=\"3\"/>\n") << QStringList()
+                                          << QStringList{QStringLiteral("1:1 error root-element")}
+                                          << QStringLiteral("the root element is \"menu\"");
+    QTest::newRow("element left open") << QByteArray(head + " <MenuBar>\n  <Menu name=\"file\">\n")
+                                       << QStringList() << QStringList{QStringLiteral("4:1 error xml-error")}
+                                       << QStringLiteral("the file ends inside \"Menu\", opened at line 3, column 3");
+    // Lines are counted by line feeds, the same for every finding: the XML reader's own count, which
+    // also breaks at a lone carriage return, pointed past the end of such a file.
+    QTest::newRow("carriage returns without line feeds") << QByteArray("<gui name=\"a\" version=\"1\">\r <MenuBar>\r")
+                                                         << QStringList() << QStringList{QStringLiteral("1:39 error xml-error")}
+                                                         << QStringLiteral("opened at line 1, column 29");
+    QTest::newRow("misspelt element") << QByteArray(head + " <ToolBar name=\"t\">\n  <Acton name=\"a\"/>\n </ToolBar>\n</gui>\n")
+                                      << QStringList() << QStringList{QStringLiteral("3:3 error unknown-element")}
+                                      << QStringLiteral("did you mean \"Action\"?");
+    QTest::newRow("misspelt attribute") << QByteArray(head + " <ToolBar name=\"t\" iconSiz=\"22\"/>\n</gui>\n")
+                                        << QStringList() << QStringList{QStringLiteral("2:2 warning unknown-attribute")}
+                                        << QStringLiteral("did you mean \"iconSize\"?");
+    QTest::newRow("attribute in the wrong case") << QByteArray(head + " <MenuBar><Menu nAme=\"m\"/></MenuBar>\n</gui>\n")
+                                                 << QStringList() << QStringList{QStringLiteral("2:11 warning unknown-attribute"), QStringLiteral("2:11 error missing-name")}
+                                                 << QStringLiteral("did you mean \"name\"?");
 }
 
 void TestTesselRc::check()
@@ -121,20 +155,27 @@ void TestTesselRc::check()
     QFETCH(QByteArray, content);
     QFETCH(QStringList, extraArgs);
     QFETCH(QStringList, expected);
+    QFETCH(QString, mentions);
     const QString file = write(QStringLiteral("broken.rc"), content);
     QVERIFY(!file.isEmpty());
 
     const Run r = run(QStringList{QStringLiteral("check")} + extraArgs + QStringList{file});
+    // Findings are diagnostics in the form compilers print: "file:line:column: level: message [code]",
+    // on standard error.
+    QCOMPARE(r.out, QString());
+    static const QRegularExpression form(QStringLiteral("^(\\d+):(\\d+): (error|warning): (.+) \\[([a-z-]+)\\]$"));
     QStringList found;
-    const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QString messages;
+    const QStringList lines = r.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         QVERIFY2(line.startsWith(file + QLatin1Char(':')), qPrintable(line));
-        // "file:line:column: code: message"
-        const QStringList parts = line.mid(file.size() + 1).split(QLatin1String(": "));
-        QVERIFY(parts.size() >= 3);
-        found.append(parts.at(0) + QLatin1Char(' ') + parts.at(1));
+        const QRegularExpressionMatch m = form.match(line.mid(file.size() + 1));
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        found.append(QStringLiteral("%1:%2 %3 %4").arg(m.captured(1), m.captured(2), m.captured(3), m.captured(5)));
+        messages += m.captured(4) + QLatin1Char('\n');
     }
     QCOMPARE(found, expected);
+    QVERIFY2(messages.contains(mentions), qPrintable(messages));
     QCOMPARE(r.exitCode, expected.isEmpty() ? 0 : 1);
 }
 
@@ -169,6 +210,8 @@ void TestTesselRc::checkCleanFileAndJson()
         QCOMPARE(f.value(QStringLiteral("column")).toInt(), 1);
         QVERIFY(!f.value(QStringLiteral("message")).toString().isEmpty());
     }
+    QCOMPARE(findings.at(0).toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("warning"));
+    QCOMPARE(findings.at(1).toObject().value(QStringLiteral("severity")).toString(), QStringLiteral("error"));
     QCOMPARE(findings.at(0).toObject().value(QStringLiteral("code")).toString(), QStringLiteral("root-name"));
     QCOMPARE(findings.at(1).toObject().value(QStringLiteral("code")).toString(), QStringLiteral("root-version"));
 }
@@ -194,6 +237,56 @@ void TestTesselRc::checkUnusableInput()
     QVERIFY(!r.err.isEmpty());
 }
 
+void TestTesselRc::refusesWhatIsNotAFile_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("reason");
+
+    // A FIFO nobody writes to would block a reader for ever; a file beyond the size limit is sparse
+    // here, so it costs no disk.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.rc"));
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString large = m_dir.filePath(QStringLiteral("large.rc"));
+    QFile big(large);
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(16 * 1024 * 1024 + 1));
+    big.close();
+    const QString app = write(QStringLiteral("listedui.rc"), "<gui name=\"app\"/>\n");
+
+    const struct {
+        const char *name;
+        QString path;
+        const char *reason;
+    } inputs[] = {{"device", QStringLiteral("/dev/zero"), "not a regular file"},
+                  {"fifo", fifo, "not a regular file"},
+                  {"directory", m_dir.path(), "is a directory"},
+                  {"larger than the limit", large, "larger than 16 MiB"}};
+    for (const auto &in : inputs) {
+        QTest::newRow(qPrintable(QStringLiteral("check, %1").arg(QLatin1String(in.name))))
+            << QStringList{QStringLiteral("check")} << in.path << QString::fromLatin1(in.reason);
+        QTest::newRow(qPrintable(QStringLiteral("merge, %1").arg(QLatin1String(in.name))))
+            << QStringList{QStringLiteral("merge")} << in.path << QString::fromLatin1(in.reason);
+        QTest::newRow(qPrintable(QStringLiteral("version, %1").arg(QLatin1String(in.name))))
+            << QStringList{QStringLiteral("version")} << in.path << QString::fromLatin1(in.reason);
+        QTest::newRow(qPrintable(QStringLiteral("action list, %1").arg(QLatin1String(in.name))))
+            << QStringList{QStringLiteral("check"), app, QStringLiteral("--action-list")} << in.path << QString::fromLatin1(in.reason);
+    }
+}
+
+void TestTesselRc::refusesWhatIsNotAFile()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, input);
+    QFETCH(QString, reason);
+    // Refused without being read: no abort, no hang, no "empty file" finding.
+    const Run r = run(command + QStringList{input});
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QString());
+    QVERIFY2(r.err.contains(QStringLiteral("tesselrc: %1: ").arg(input)), qPrintable(r.err));
+    QVERIFY2(r.err.contains(reason), qPrintable(r.err));
+}
+
 void TestTesselRc::checkHostileNesting()
 {
     // Far deeper than the DOM parser survives: every command must refuse it without crashing.
@@ -203,7 +296,7 @@ void TestTesselRc::checkHostileNesting()
     const QString file = write(QStringLiteral("deep.rc"), deep);
     Run r = run({QStringLiteral("check"), file});
     QCOMPARE(r.exitCode, 1);
-    QVERIFY(r.out.contains(QLatin1String("too-deep")));
+    QVERIFY(r.err.contains(QLatin1String("[too-deep]")));
     r = run({QStringLiteral("merge"), file});
     QCOMPARE(r.exitCode, 2);
     r = run({QStringLiteral("version"), file});
@@ -211,8 +304,81 @@ void TestTesselRc::checkHostileNesting()
     QVERIFY(r.out.contains(QLatin1String("no version")));
 }
 
+void TestTesselRc::merge_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected");
+
+    // What every managed window adds to its file: the Settings entries of its setup and the Help menu.
+    const QString windowEntries = QStringLiteral(
+        "  menu \"settings\" \"&Settings\"  [app]\n"
+        "    toolbars_submenu_action \"&Toolbars Shown\"  [StandardToolBarMenuHandler]\n"
+        "    options_show_statusbar \"Show St&atusbar\"  [app]\n"
+        "    ----  [app]\n"
+        "    switch_application_language \"Configure &Language\u2026\"  [app]\n"
+        "    options_configure_keybinding \"Configure Keyboard S&hortcuts\u2026\"  [app]\n"
+        "    options_configure_toolbars \"Configure Tool&bars\u2026\"  [app]\n"
+        "  ----  [app]\n"
+        "  menu \"help\" \"&Help\"  [app]\n"
+        "    help_contents \"app &Handbook\"  [app]\n"
+        "    help_whats_this \"What's &This?\"  [app]\n"
+        "    open_ovcommand_bar \"&Find Action\u2026\"  [app]\n"
+        "    ----  [app]\n"
+        "    help_report_bug \"&Report Bug\u2026\"  [app]\n"
+        "    ----  [app]\n"
+        "    help_donate \"&Donate\"  [app]\n"
+        "    ----  [app]\n"
+        "    help_about_app \"&About app\"  [app]\n"
+        "    help_about_orvan \"About &Orvan\"  [app]\n");
+    const QString toolBars = QStringLiteral(
+        "toolbar \"mainToolBar\" \"Main Toolbar\"  [app]\n"
+        "  file_quit \"&Quit\"  [app]\n"
+        "  one_run \"one_run\"  [one via \"<default>\" of app]\n"
+        "toolbar \"twoBar\" \"Two\"  [two]\n"
+        "  two_go \"two_go\"  [two]\n");
+
+    // Without a list every action a file names exists. The standard layout comes first (the file
+    // menu gets its standard Quit), the plug-in's item lands at the application's merge point,
+    // before the application's last item.
+    QTest::newRow("every named action") << QStringList()
+        << QString(QStringLiteral(
+               "menubar  [app]\n"
+               "  menu \"file\" \"&File\"  [app]\n"
+               "    app_import \"app_import\"  [app]\n"
+               "    ----  [app]\n"
+               "    file_quit \"&Quit\"  [app]\n"
+               "  menu \"tools\" \"&Tools\"  [app]\n"
+               "    app_tool \"app_tool\"  [app]\n"
+               "    one_run \"one_run\"  [one via \"<default>\" of app]\n"
+               "    app_last \"app_last\"  [app]\n")
+           + windowEntries
+           + QStringLiteral("  menu \"extra\" \"E&xtra\"  [two]\n"
+                            "    two_go \"two_go\"  [two]\n")
+           + toolBars);
+    // With the application's list: its standard Save As appears where the standard layout puts it
+    // although its file never names it, and the application's tools menu goes for want of actions,
+    // so the plug-in's entry gets a menu of its own.
+    QTest::newRow("the application's actions") << QStringList{QStringLiteral("--actions"), QStringLiteral("app_import file_save_as,file_quit one_run two_go")}
+        << QString(QStringLiteral(
+               "menubar  [app]\n"
+               "  menu \"file\" \"&File\"  [app]\n"
+               "    file_save_as \"Save &As\u2026\"  [app]\n"
+               "    ----  [app]\n"
+               "    app_import \"app_import\"  [app]\n"
+               "    ----  [app]\n"
+               "    file_quit \"&Quit\"  [app]\n")
+           + windowEntries
+           + QStringLiteral("  menu \"tools\" \"No text\"  [one]\n"
+                            "    one_run \"one_run\"  [one]\n"
+                            "  menu \"extra\" \"E&xtra\"  [two]\n"
+                            "    two_go \"two_go\"  [two]\n")
+           + toolBars);
+}
+
 void TestTesselRc::merge()
 {
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
     const QString app = write(QStringLiteral("appui.rc"),
                               "<gui name=\"app\" version=\"2\">\n"
                               " <MenuBar>\n"
@@ -231,27 +397,8 @@ void TestTesselRc::merge()
                               " <MenuBar><Menu name=\"extra\"><text>E&amp;xtra</text><Action name=\"two_go\"/></Menu></MenuBar>\n"
                               " <ToolBar name=\"twoBar\"><text>Two</text><Action name=\"two_go\"/></ToolBar>\n"
                               "</gui>\n");
-    const Run r = run({QStringLiteral("merge"), app, one, two});
+    const Run r = run(QStringList{QStringLiteral("merge")} + options + QStringList{app, one, two});
     QCOMPARE(r.exitCode, 0);
-    // The standard layout comes first (the file menu gets its standard Quit), the plug-in's item lands
-    // at the application's merge point, before the application's last item.
-    const QString expected = QStringLiteral(
-        "menubar  [app]\n"
-        "  menu \"file\" \"&File\"  [app]\n"
-        "    app_import \"app_import\"  [app]\n"
-        "    ----  [app]\n"
-        "    file_quit \"&Quit\"  [app]\n"
-        "  menu \"tools\" \"&Tools\"  [app]\n"
-        "    app_tool \"app_tool\"  [app]\n"
-        "    one_run \"one_run\"  [one via \"<default>\" of app]\n"
-        "    app_last \"app_last\"  [app]\n"
-        "  menu \"extra\" \"E&xtra\"  [two]\n"
-        "    two_go \"two_go\"  [two]\n"
-        "toolbar \"mainToolBar\"  [app]\n"
-        "  file_quit \"&Quit\"  [app]\n"
-        "  one_run \"one_run\"  [one via \"<default>\" of app]\n"
-        "toolbar \"twoBar\"  [two]\n"
-        "  two_go \"two_go\"  [two]\n");
     QCOMPARE(r.out, expected);
 }
 
@@ -299,6 +446,70 @@ void TestTesselRc::version()
     r = run({QStringLiteral("version"), system}, env);
     QCOMPARE(r.exitCode, 0);
     QCOMPARE(r.out, QStringLiteral("%1: version 5\n").arg(system));
+}
+
+void TestTesselRc::versionShadowing_data()
+{
+    QTest::addColumn<bool>("installedCopy");
+    QTest::addColumn<bool>("resourceCopy");
+    QTest::addColumn<int>("age"); // seconds the other copies are older than the local copy; negative: newer
+    QTest::addColumn<QString>("shadowed");
+
+    QTest::newRow("installed copy of the same version changed later") << true << false << -60 << "installed";
+    QTest::newRow("installed copy of the same version, older") << true << false << 60 << "";
+    QTest::newRow("resource copy of the same version changed later") << false << true << -60 << "resource";
+    QTest::newRow("resource copy of the same version, older") << false << true << 60 << "";
+    QTest::newRow("installed and resource copies, both changed later") << true << true << -60 << "installed";
+}
+
+void TestTesselRc::versionShadowing()
+{
+    QFETCH(bool, installedCopy);
+    QFETCH(bool, resourceCopy);
+    QFETCH(int, age);
+    QFETCH(QString, shadowed);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), dir.filePath(QStringLiteral("installed")));
+    const QString local = dir.filePath(QStringLiteral("data/tessel5/editor/editorui.rc"));
+    const QString installed = dir.filePath(QStringLiteral("installed/tessel5/editor/editorui.rc"));
+    const QString resource = dir.filePath(QStringLiteral("src/editorui.rc"));
+    const QDateTime localTime = QDateTime::currentDateTime().addSecs(-3600);
+    const auto place = [](const QString &path, const QDateTime &time) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("<gui name=\"editor\" version=\"2\"/>\n") > 0
+            && file.flush() && file.setFileTime(time, QFileDevice::FileModificationTime);
+    };
+    QVERIFY(place(local, localTime));
+    if (installedCopy)
+        QVERIFY(place(installed, localTime.addSecs(-age)));
+    QStringList args{QStringLiteral("version")};
+    if (resourceCopy) {
+        QVERIFY(place(resource, localTime.addSecs(-age)));
+        args << QStringLiteral("--resource-copy") << resource;
+    }
+    args << QStringLiteral("editorui.rc");
+
+    const Run r = run(args, env);
+    QCOMPARE(r.exitCode, 0);
+    QStringList expected{QStringLiteral("  %1 (local copy, version 2)").arg(local)};
+    if (installedCopy)
+        expected << QStringLiteral("  %1 (installed, version 2)").arg(installed);
+    if (resourceCopy)
+        expected << QStringLiteral("  %1 (the application's resource copy, version 2)").arg(resource);
+    expected << QStringLiteral("  chosen: %1").arg(local);
+    if (!shadowed.isEmpty()) {
+        const QString other = shadowed == QLatin1String("installed") ? installed : resource;
+        expected << QStringLiteral("  warning: The local copy %1 shadows %2: both have version 2, and %2 was changed "
+                                   "after the local copy, so its changes are not shown. Raise the version in %2 to "
+                                   "have them merged with the user's changes (or remove the local copy).")
+                        .arg(local, other);
+    }
+    QCOMPARE(r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTesselRc)

@@ -7,8 +7,10 @@
 QString findingsAsText(const QList<Finding> &findings)
 {
     QString out;
-    for (const Finding &f : findings)
-        out += QStringLiteral("%1:%2:%3: %4: %5\n").arg(f.file).arg(f.line).arg(f.column).arg(f.code, f.message);
+    for (const Finding &f : findings) {
+        out += QStringLiteral("%1:%2:%3: %4: %5 [%6]\n")
+                   .arg(f.file).arg(f.line).arg(f.column).arg(severityName(f.severity), f.message, f.code);
+    }
     return out;
 }
 
@@ -19,6 +21,7 @@ QString findingsAsJson(const QList<Finding> &findings)
         list.append(QJsonObject{{QStringLiteral("file"), f.file},
                                 {QStringLiteral("line"), f.line},
                                 {QStringLiteral("column"), f.column},
+                                {QStringLiteral("severity"), severityName(f.severity)},
                                 {QStringLiteral("code"), f.code},
                                 {QStringLiteral("message"), f.message}});
     }

@@ -1,20 +1,17 @@
 #ifndef TESSELRC_FINDING_H
 #define TESSELRC_FINDING_H
 
+#include "finding_p.h"
+
 #include <QList>
 #include <QString>
 
-/// One problem found in a UI description file, with the place it was found at (1-based; 0 = unknown).
-struct Finding {
-    QString file;
-    int line = 0;
-    int column = 0;
-    /// A short stable identifier for tools ("xml-error", "unknown-element", ...).
-    QString code;
-    QString message;
-};
+using OrvanPrivate::Finding;
+using OrvanPrivate::severityName;
+using OrvanPrivate::severityOf;
 
-/// Prints findings as "file:line:column: code: message" lines, the way compilers do.
+/// Prints findings as "file:line:column: error: message [code]" lines, the form compilers use and
+/// editors and IDEs parse.
 QString findingsAsText(const QList<Finding> &findings);
 /// Prints findings as one JSON document: {"findings": [...], "count": n}.
 QString findingsAsJson(const QList<Finding> &findings);

@@ -1,35 +1,26 @@
 // tesselrc: checks UI description files, shows how they merge, and which copy the library loads.
+#include "arguments.h"
 #include "finding.h"
-#include "rcchecker.h"
+#include "inputfile.h"
+#include "rcchecker_p.h"
 #include "rcmerge.h"
 #include "rcversion.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
+
+using OrvanPrivate::RcChecker;
 
 namespace
 {
 
 enum ExitCode { Clean = 0, Findings = 1, Unusable = 2 };
-
-const char usageText[] =
-    "Usage:\n"
-    "  tesselrc check [--actions NAMES] [--action-list FILE] [--format text|json] FILE...\n"
-    "      Checks UI description files; NAMES (separated by commas or blanks) or FILE (one name a\n"
-    "      line) are the actions the application creates.\n"
-    "  tesselrc merge APP.rc [PLUGIN.rc...]\n"
-    "      Merges the application's file into the standard layout, then the plug-ins' files, and\n"
-    "      prints the menus, toolbars and their items with the client each came from.\n"
-    "  tesselrc version [--component NAME] FILE...\n"
-    "      Prints the version each file declares and, for a relative name, the copies the library\n"
-    "      would consider for the component and the one it chooses.\n"
-    "Exit status: 0 when all is well, 1 when check has findings, 2 when the input is unusable.\n";
 
 void print(FILE *stream, const QString &text)
 {
@@ -38,86 +29,106 @@ void print(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// One subcommand: its name, its usage lines, whether it builds widgets, and what it does.
+struct Command {
+    const char *name;
+    const char *usage;
+    bool needsWidgets;
+    int (*run)(const QStringList &args);
+};
+
+extern const Command commands[];
+extern const int commandCount;
+
+QString usageText()
+{
+    QString text = QStringLiteral("Usage:\n");
+    for (int i = 0; i < commandCount; ++i)
+        text += QString::fromLatin1(commands[i].usage);
+    text += QStringLiteral("Findings go to standard error as \"file:line:column: error: message [code]\" (or warning:).\n"
+                           "Exit status: 0 when all is well, 1 when check has findings, 2 when the input is unusable.\n");
+    return text;
+}
+
 int usage(const QString &problem = QString())
 {
     if (!problem.isEmpty())
         print(stderr, QStringLiteral("tesselrc: %1\n").arg(problem));
-    print(stderr, QString::fromLatin1(usageText));
+    print(stderr, usageText());
     return Unusable;
 }
 
-// Takes the value of an option from "--opt value" or "--opt=value"; false when it has none.
-bool optionValue(const QStringList &args, int &i, const QString &option, QString &value)
+int unreadable(const QString &path, const QString &problem)
 {
-    const QString &arg = args.at(i);
-    if (arg.startsWith(option + QLatin1Char('='))) {
-        value = arg.mid(option.size() + 1);
-        return true;
+    print(stderr, QStringLiteral("tesselrc: %1: %2\n").arg(path, problem));
+    return Unusable;
+}
+
+// The action names of "--actions" (separated by commas or blanks) and "--action-list" files (one a
+// line, "#" starts a comment). False, after telling why, when a list cannot be read.
+bool collectActions(const Arguments &arguments, QSet<QString> &actions, bool &given)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    const QStringList inlineLists = arguments.values(QStringLiteral("--actions"));
+    for (const QString &value : inlineLists) {
+        const QStringList names = value.split(separators, Qt::SkipEmptyParts);
+        for (const QString &n : names)
+            actions.insert(n);
+        given = true;
     }
-    if (arg == option && i + 1 < args.size()) {
-        value = args.at(++i);
-        return true;
+    const QStringList lists = arguments.values(QStringLiteral("--action-list"));
+    for (const QString &path : lists) {
+        QByteArray data;
+        QString problem;
+        if (!readInputFile(path, data, problem)) {
+            unreadable(path, problem);
+            return false;
+        }
+        const QStringList lines = QString::fromUtf8(data).split(QLatin1Char('\n'));
+        for (const QString &line : lines) {
+            const QString name = line.trimmed();
+            if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
+                actions.insert(name);
+        }
+        given = true;
     }
-    return false;
+    return true;
 }
 
 int runCheck(const QStringList &args)
 {
-    QSet<QString> actions;
-    bool haveActions = false;
-    bool json = false;
-    QStringList files;
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
-    for (int i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        QString value;
-        if (arg.startsWith(QLatin1String("--actions"))) {
-            if (!optionValue(args, i, QStringLiteral("--actions"), value))
-                return usage(QStringLiteral("--actions needs a list of names"));
-            const QStringList names = value.split(separators, Qt::SkipEmptyParts);
-            for (const QString &n : names)
-                actions.insert(n);
-            haveActions = true;
-        } else if (arg.startsWith(QLatin1String("--action-list"))) {
-            if (!optionValue(args, i, QStringLiteral("--action-list"), value))
-                return usage(QStringLiteral("--action-list needs a file"));
-            QFile list(value);
-            if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
-                print(stderr, QStringLiteral("tesselrc: %1: cannot be read\n").arg(value));
-                return Unusable;
-            }
-            const QStringList lines = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'));
-            for (const QString &line : lines) {
-                const QString name = line.trimmed();
-                if (!name.isEmpty() && !name.startsWith(QLatin1Char('#')))
-                    actions.insert(name);
-            }
-            haveActions = true;
-        } else if (arg.startsWith(QLatin1String("--format"))) {
-            if (!optionValue(args, i, QStringLiteral("--format"), value) || (value != QLatin1String("json") && value != QLatin1String("text")))
-                return usage(QStringLiteral("--format is text or json"));
-            json = value == QLatin1String("json");
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            return usage(QStringLiteral("unknown option %1").arg(arg));
-        } else {
-            files.append(arg);
-        }
-    }
+    Arguments arguments;
+    if (!arguments.parse(args, {QStringLiteral("--actions"), QStringLiteral("--action-list"), QStringLiteral("--format")}))
+        return usage(arguments.error());
+    const QString format = arguments.value(QStringLiteral("--format"));
+    if (!format.isNull() && format != QLatin1String("json") && format != QLatin1String("text"))
+        return usage(QStringLiteral("--format is text or json"));
+    const bool json = format == QLatin1String("json");
+    const QStringList files = arguments.positional();
     if (files.isEmpty())
         return usage(QStringLiteral("check needs at least one file"));
+    QSet<QString> actions;
+    bool haveActions = false;
+    if (!collectActions(arguments, actions, haveActions))
+        return Unusable;
 
     RcChecker checker;
     if (haveActions)
         checker.setKnownActions(actions);
     QList<Finding> findings;
     bool unusable = false;
-    for (const QString &file : qAsConst(files)) {
-        if (!checker.checkFile(file, findings)) {
-            print(stderr, QStringLiteral("tesselrc: %1: cannot be read\n").arg(file));
+    for (const QString &file : files) {
+        QString problem;
+        if (!checker.checkFile(file, findings, problem)) {
+            unreadable(file, problem);
             unusable = true;
         }
     }
-    print(stdout, json ? findingsAsJson(findings) : findingsAsText(findings));
+    // JSON is for tools and goes to standard output; text findings are diagnostics, like a compiler's.
+    if (json)
+        print(stdout, findingsAsJson(findings));
+    else
+        print(stderr, findingsAsText(findings));
     if (unusable)
         return Unusable;
     return findings.isEmpty() ? Clean : Findings;
@@ -125,15 +136,20 @@ int runCheck(const QStringList &args)
 
 int runMerge(const QStringList &args)
 {
-    if (args.isEmpty())
+    Arguments arguments;
+    if (!arguments.parse(args, {QStringLiteral("--actions"), QStringLiteral("--action-list")}))
+        return usage(arguments.error());
+    const QStringList files = arguments.positional();
+    if (files.isEmpty())
         return usage(QStringLiteral("merge needs the application's file"));
-    for (const QString &arg : args) {
-        if (arg.startsWith(QLatin1String("--")))
-            return usage(QStringLiteral("unknown option %1").arg(arg));
-    }
+    MergeInput input;
+    if (!collectActions(arguments, input.actions, input.actionsKnown))
+        return Unusable;
+    input.appFile = files.first();
+    input.pluginFiles = files.mid(1);
     QString tree;
     QString error;
-    if (!mergeFiles(args.first(), args.mid(1), tree, error)) {
+    if (!mergeFiles(input, tree, error)) {
         print(stderr, QStringLiteral("tesselrc: %1\n").arg(error));
         return Unusable;
     }
@@ -143,32 +159,27 @@ int runMerge(const QStringList &args)
 
 int runVersion(const QStringList &args)
 {
-    QString component;
-    QStringList files;
-    for (int i = 0; i < args.size(); ++i) {
-        QString value;
-        if (args.at(i).startsWith(QLatin1String("--component"))) {
-            if (!optionValue(args, i, QStringLiteral("--component"), value))
-                return usage(QStringLiteral("--component needs a name"));
-            component = value;
-        } else if (args.at(i).startsWith(QLatin1String("--"))) {
-            return usage(QStringLiteral("unknown option %1").arg(args.at(i)));
-        } else {
-            files.append(args.at(i));
-        }
-    }
+    Arguments arguments;
+    if (!arguments.parse(args, {QStringLiteral("--component"), QStringLiteral("--resource-copy")}))
+        return usage(arguments.error());
+    const QString component = arguments.value(QStringLiteral("--component"));
+    const QString resourceValue = arguments.value(QStringLiteral("--resource-copy"));
+    const QString resourceCopy = resourceValue.isEmpty() ? QString() : QFileInfo(resourceValue).absoluteFilePath();
+    const QStringList files = arguments.positional();
     if (files.isEmpty())
         return usage(QStringLiteral("version needs at least one file"));
     int status = Clean;
-    for (const QString &file : qAsConst(files)) {
+    for (const QString &file : files) {
         // "<component>ui.rc" names its component; other names need --component.
         QString c = component;
         if (c.isEmpty() && file.endsWith(QLatin1String("ui.rc")) && !file.contains(QLatin1Char('/')))
             c = file.left(file.size() - 5);
         QString out;
-        if (!describeVersions(file, c, out)) {
-            print(stderr, QStringLiteral("tesselrc: %1: no such file%2\n")
-                              .arg(file, c.isEmpty() ? QString() : QStringLiteral(" for component \"%1\"").arg(c)));
+        QString problem;
+        if (!describeVersions(file, c, resourceCopy, out, problem)) {
+            if (problem.isEmpty())
+                problem = QStringLiteral("no such file%1").arg(c.isEmpty() ? QString() : QStringLiteral(" for component \"%1\"").arg(c));
+            unreadable(file, problem);
             status = Unusable;
             continue;
         }
@@ -177,30 +188,66 @@ int runVersion(const QStringList &args)
     return status;
 }
 
+int runHelp(const QStringList &)
+{
+    print(stdout, usageText());
+    return Clean;
+}
+
+const Command commands[] = {
+    {"check",
+     "  tesselrc check [--actions NAMES] [--action-list FILE] [--format text|json] FILE...\n"
+     "      Checks UI description files; NAMES (separated by commas or blanks) or FILE (one name a\n"
+     "      line) are the actions the application creates.\n",
+     false, runCheck},
+    {"merge",
+     "  tesselrc merge [--actions NAMES] [--action-list FILE] APP.rc [PLUGIN.rc...]\n"
+     "      Prints the menus, toolbars and their items the way the application's window shows them:\n"
+     "      its file merged into the standard layout with the window's own standard entries, then the\n"
+     "      plug-ins' files, each item marked with the client it came from. With NAMES or FILE only the\n"
+     "      actions the application creates appear (without, every action a file names).\n",
+     true, runMerge},
+    {"version",
+     "  tesselrc version [--component NAME] [--resource-copy PATH] FILE...\n"
+     "      Prints the version each file declares and, for a relative name, the copies the library\n"
+     "      would consider for the component and the one it chooses, and warns when the user's local\n"
+     "      copy hides a copy of the same version changed after it. PATH is the file the application\n"
+     "      compiles into its resources (as its .qrc names it); it is weighed as the resource copy.\n",
+     false, runVersion},
+    {"help", "  tesselrc help\n      Prints this text.\n", false, runHelp},
+};
+const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &c : commands) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    if (name == QLatin1String("--help") || name == QLatin1String("-h"))
+        return findCommand(QStringLiteral("help"));
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const Command *command = findCommand(name);
     // The tool never shows a window: merging builds real widgets, offscreen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::unique_ptr<QCoreApplication> app;
-    if (command == QLatin1String("merge"))
+    if (command && command->needsWidgets)
         app = std::make_unique<QApplication>(argc, argv);
     else
         app = std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tesselrc"));
-
-    QStringList args = QCoreApplication::arguments().mid(2);
-    if (command == QLatin1String("check"))
-        return runCheck(args);
-    if (command == QLatin1String("merge"))
-        return runMerge(args);
-    if (command == QLatin1String("version"))
-        return runVersion(args);
-    if (command == QLatin1String("--help") || command == QLatin1String("-h") || command == QLatin1String("help")) {
-        print(stdout, QString::fromLatin1(usageText));
-        return Clean;
-    }
-    return usage(command.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(command));
+    // The offscreen platform warns about every window it cannot size to its hints; the library's own
+    // warnings have a category of their own and still show.
+    if (command && command->needsWidgets)
+        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    if (!command)
+        return usage(name.isEmpty() ? QStringLiteral("no command given") : QStringLiteral("unknown command %1").arg(name));
+    return command->run(QCoreApplication::arguments().mid(2));
 }

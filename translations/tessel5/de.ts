@@ -1998,16 +1998,16 @@ Nachricht verwerfen?</translation>
         <translation>Das Handbuch zu %1 wurde nicht gefunden.</translation>
     </message>
     <message>
-        <source>Shortcut &apos;%1&apos; for action &apos;%2&apos;
+        <source>Shortcut &quot;%1&quot; of the action &quot;%2&quot;
 </source>
-        <translation>Tastenkürzel „%1“ für die Aktion „%2“
+        <translation>Tastenkürzel „%1“ der Aktion „%2“
 </translation>
     </message>
     <message>
-        <source>The &apos;%1&apos; key combination is also used for the standard action &quot;%2&quot; that some applications use.
-Do you really want to use it as a global shortcut as well?</source>
-        <translation>Die Tastenkombination „%1“ wird auch für die Standardaktion „%2“ verwendet, die manche Anwendungen nutzen.
-Möchten Sie sie wirklich zusätzlich als globales Tastenkürzel verwenden?</translation>
+        <source>The shortcut &quot;%1&quot; is also used for the standard action &quot;%2&quot; that some applications use.
+Do you really want to use it here as well?</source>
+        <translation>Das Tastenkürzel „%1“ wird auch für die Standardaktion „%2“ verwendet, die manche Anwendungen nutzen.
+Möchten Sie es wirklich auch hier verwenden?</translation>
     </message>
     <message>
         <source>Main:</source>
@@ -2330,18 +2330,16 @@ Beispiel für Strg+A: Halten Sie die Strg-Taste gedrückt und drücken Sie A.</t
         </translation>
     </message>
     <message numerus="yes">
-        <source>The &quot;%2&quot; shortcut is ambiguous with the following shortcut.
-Do you want to assign an empty shortcut to this action?
-%3</source>
+        <source>The shortcut &quot;%2&quot; clashes with this shortcut:
+%3Do you want to remove it from the action &quot;%4&quot; and use &quot;%2&quot; here?</source>
         <comment>%1 is the number of ambiguous shortcut clashes (hidden)</comment>
-        <extracomment>English plural: The &quot;%2&quot; shortcut is ambiguous with the following shortcuts.</extracomment>
+        <extracomment>English plural: The shortcut &quot;%2&quot; clashes with these shortcuts:
+%3Do you want to remove them from their actions and use &quot;%2&quot; here?</extracomment>
         <translation>
-            <numerusform>Das Tastenkürzel „%2“ ist mit dem folgenden Tastenkürzel mehrdeutig.
-Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
-%3</numerusform>
-            <numerusform>Das Tastenkürzel „%2“ ist mit den folgenden Tastenkürzeln mehrdeutig.
-Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
-%3</numerusform>
+            <numerusform>Das Tastenkürzel „%2“ überschneidet sich mit diesem Tastenkürzel:
+%3Möchten Sie es von der Aktion „%4“ entfernen und „%2“ hier verwenden?</numerusform>
+            <numerusform>Das Tastenkürzel „%2“ überschneidet sich mit diesen Tastenkürzeln:
+%3Möchten Sie sie von diesen Aktionen entfernen und „%2“ hier verwenden?</numerusform>
         </translation>
     </message>
     <message>
@@ -2353,6 +2351,44 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <source>Conflict with Standard Application Shortcut</source>
         <comment>@title:window</comment>
         <translation>Konflikt mit einem Standard-Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Shortcuts Not Saved</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be stored:%1
+
+Your changes are still in the dialog: press OK to try again, or Cancel to discard them.</source>
+        <translation>Die Tastenkürzel konnten nicht gespeichert werden:%1
+
+Ihre Änderungen sind noch im Dialog: Drücken Sie „OK“, um es erneut zu versuchen, oder „Abbrechen“, um sie zu verwerfen.</translation>
+    </message>
+    <message>
+        <source>a folder is in its place</source>
+        <translation>an seiner Stelle steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>no permission to change the file</source>
+        <translation>keine Berechtigung, die Datei zu ändern</translation>
+    </message>
+    <message>
+        <source>no permission to write in the folder %1</source>
+        <translation>keine Berechtigung, in den Ordner %1 zu schreiben</translation>
+    </message>
+    <message>
+        <source>it could not be written completely; the disk may be full</source>
+        <translation>sie konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Configure Shortcut for %1</source>
+        <comment>@title:window</comment>
+        <translation>Tastenkürzel für „%1“ festlegen</translation>
     </message>
     <message>
         <source>Find by &amp;keys:</source>
@@ -2499,12 +2535,12 @@ Möchten Sie dieser Aktion ein leeres Tastenkürzel zuweisen?
         <translation>Position der Werkzeugleisten sperren</translation>
     </message>
     <message numerus="yes">
-        <source>the shortcuts and settings of %1 action</source>
+        <source>shortcuts and settings of %1 action</source>
         <comment>@info</comment>
-        <extracomment>English plural: the shortcuts and settings of %1 actions</extracomment>
+        <extracomment>English plural: shortcuts and settings of %1 actions</extracomment>
         <translation>
-            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktion</numerusform>
-            <numerusform>die Tastenkürzel und Einstellungen von %1 Aktionen</numerusform>
+            <numerusform>Tastenkürzel und Einstellungen von %1 Aktion</numerusform>
+            <numerusform>Tastenkürzel und Einstellungen von %1 Aktionen</numerusform>
         </translation>
     </message>
     <message>
@@ -2920,6 +2956,18 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <source>More Actions</source>
         <comment>@action:button</comment>
         <translation>Weitere Aktionen</translation>
+    </message>
+    <message>
+        <source>A changed UI description file has errors and was not applied; the menus and toolbars stay as they were until a good version is saved.</source>
+        <translation>Eine geänderte Oberflächenbeschreibungsdatei enthält Fehler und wurde nicht übernommen; Menüs und Werkzeugleisten bleiben, wie sie waren, bis eine fehlerfreie Fassung gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>Hide this notice</source>
+        <translation>Diesen Hinweis ausblenden</translation>
+    </message>
+    <message>
+        <source>UI file not applied</source>
+        <translation>Oberflächendatei nicht übernommen</translation>
     </message>
 </context>
 </TS>

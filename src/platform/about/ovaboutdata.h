@@ -19,6 +19,8 @@ class OvAboutDataPrivate;
  *
  * One record is the application's own (applicationData()/setApplicationData()); the main window,
  * the help menu and the about and bug-report dialogs read it.
+ *
+ * @snippet help.cpp OvAboutData
  */
 class TESSEL_EXPORT OvAboutData
 {

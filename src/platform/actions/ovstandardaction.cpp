@@ -1,4 +1,5 @@
 #include "ovstandardaction.h"
+#include "ovstandardaction_p.h"
 #include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
@@ -333,19 +334,14 @@ QAction *makeAction(const ActionInfo &row, QObject *parent)
 
 } // namespace
 
-QAction *_ov_createInternal(StandardAction id, QObject *parent)
+QAction *create(StandardAction id, const QObject *recvr, const char *slot, QObject *parent)
 {
     const ActionInfo *row = info(id);
     if (!row) {
         qCWarning(TESSEL_LOG) << "Unknown standard action" << int(id);
         return nullptr;
     }
-    return makeAction(*row, parent);
-}
-
-QAction *create(StandardAction id, const QObject *recvr, const char *slot, QObject *parent)
-{
-    QAction *action = _ov_createInternal(id, parent);
+    QAction *action = makeAction(*row, parent);
     if (action && recvr && slot)
         QObject::connect(action, SIGNAL(triggered(bool)), recvr, slot);
     return action;
@@ -475,3 +471,8 @@ OvToggleAction *showStatusbar(const QObject *recvr, const char *slot, QObject *p
 }
 
 } // namespace OvStandardAction
+
+QAction *OrvanPrivate::createStandardAction(OvStandardAction::StandardAction id, QObject *parent)
+{
+    return OvStandardAction::create(id, nullptr, static_cast<const char *>(nullptr), parent);
+}

@@ -22,6 +22,8 @@ class OvToggleAction;
  * Actions made here carry their default shortcuts both as current shortcuts and in the
  * "defaultShortcuts" property. When the parent given is an action collection, the action is
  * registered there under its standard name.
+ *
+ * @snippet actions.cpp OvStandardAction
  */
 namespace OvStandardAction {
 
@@ -159,12 +161,6 @@ inline QAction *create(StandardAction id, const Receiver *recvr, Func slot, QObj
         QObject::connect(action, &QAction::triggered, recvr, slot);
     return action;
 }
-
-/**
- * Creates the standard action of that id, unconnected; registered in the parent when the parent
- * is an action collection. Returns null for ActionNone and unknown ids.
- */
-TESSEL_EXPORT QAction *_ov_createInternal(StandardAction id, QObject *parent);
 
 /// The standard object name of an action ("file_new", "edit_undo" ...); empty for unknown ids.
 TESSEL_EXPORT QString name(StandardAction id);

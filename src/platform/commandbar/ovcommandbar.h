@@ -25,6 +25,8 @@ class OvCommandBarPrivate;
  * that carries the name of a group (a plug-in's on/off switch) or of a menu ranks behind the commands
  * matched as well, and a whole word in it counts as a word start. A checkable action shows whether it
  * is on and says what choosing it does.
+ *
+ * @snippet help.cpp OvCommandBar
  */
 class TESSEL_EXPORT OvCommandBar : public QMenu
 {

@@ -12,9 +12,11 @@ class OvConfig;
  *
  * A session store is the file "session/<applicationName>_<id>_<key>" in the generic configuration
  * location (name() gives that relative name), without globals or defaults. The id and key come from
- * the session manager: "/", "\\" and control characters in them become "_", and a part longer than
- * 64 bytes is cut short and followed by a digest of the whole, so the file always lies directly in
- * that "session" folder.
+ * the session manager. Inside each part "_", "%", "/", "\\" and control and format characters are
+ * escaped ("%5F" for "_", "%u202E" above U+007F), so that different ids and keys never name one file
+ * and the file always lies directly in that "session" folder; a part longer than 64 bytes is cut
+ * short and followed by "%-" and a digest of the whole. A store written under the unescaped name of
+ * earlier versions is still found when that name is unambiguous.
  */
 class TESSEL_EXPORT OvConfigGui
 {

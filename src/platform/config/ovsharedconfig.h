@@ -13,6 +13,8 @@
  * openConfig() returns the same object for the same file, flags and location as long as someone holds
  * a handle, so a value written through one holder is visible to all at once. Groups made from a shared
  * store hold a handle themselves. When the last handle goes, pending changes are written to disk.
+ *
+ * @snippet help.cpp OvSharedConfig
  */
 class TESSEL_EXPORT OvSharedConfig : public OvConfig, public QSharedData
 {

@@ -23,6 +23,8 @@ class OvLocalizedStringPrivate;
  *
  * The lookup sits behind one seam, setCatalogueLookup(), so that a program or a test can put its own in
  * place of the catalogues.
+ *
+ * @snippet help.cpp OvLocalizedString
  */
 class TESSEL_EXPORT OvLocalizedString
 {

@@ -1,4 +1,4 @@
-#include "keysequencerecorder.h"
+#include "keysequencerecorder_p.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -46,6 +46,9 @@ bool typesText(int key)
 }
 
 } // namespace
+
+namespace OrvanPrivate
+{
 
 class KeySequenceRecorderPrivate
 {
@@ -348,3 +351,5 @@ bool KeySequenceRecorder::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
 }
+
+} // namespace OrvanPrivate

@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QListWidget>
@@ -96,8 +97,16 @@ void OvIconDialogPrivate::fill()
     const int size = q->iconSize();
     list->clear();
     list->setIconSize(QSize(size, size));
-    list->setGridSize(QSize(size + 120, size + 36));
     const QStringList names = OvIconDialog::availableIconNames(context);
+    // Each cell is as wide as the longest name (within reason; a longer one wraps onto a second line)
+    // and every item fills its cell: the view would otherwise give all items the size of the first,
+    // whose text is only as wide as its icon, and cut every name short.
+    const QFontMetrics metrics(list->font());
+    int widest = 0;
+    for (const QString &name : names)
+        widest = qMax(widest, metrics.horizontalAdvance(name));
+    const QSize cell(qBound(size + 120, widest + 16, 360), size + 2 * metrics.lineSpacing() + 16);
+    list->setGridSize(cell);
     for (const QString &name : names) {
         const QIcon icon = OvIconLoader::global()->loadIcon(name, group);
         if (strictIconSize && !icon.availableSizes().contains(QSize(size, size)))
@@ -105,6 +114,7 @@ void OvIconDialogPrivate::fill()
         auto *item = new QListWidgetItem(icon, name, list);
         item->setData(Qt::UserRole, name);
         item->setToolTip(name);
+        item->setSizeHint(cell);
     }
 }
 
@@ -121,6 +131,7 @@ OvIconDialog::OvIconDialog(QWidget *parent)
     auto *searchLabel = new QLabel(ovTrc("tessel5", "@label:textbox", "&Search:").toString(), this);
     d->list = new QListWidget(this);
     d->list->setObjectName(QStringLiteral("iconList"));
+    d->list->setAccessibleName(ovTr("tessel5", "Icons").toString());
     d->list->setViewMode(QListView::IconMode);
     d->list->setResizeMode(QListView::Adjust);
     d->list->setMovement(QListView::Static);
@@ -140,6 +151,8 @@ OvIconDialog::OvIconDialog(QWidget *parent)
                                                 QDialogButtonBox::ActionRole);
     browse->setObjectName(QStringLiteral("browseButton"));
     layout->addWidget(d->buttons);
+    // Typing filters the icons instead of selecting one by its first letter.
+    d->searchLine->setFocus();
 
     QPushButton *ok = d->buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);

@@ -25,6 +25,8 @@ class QWidget;
  * may answer it instead of the user. Each box is also a real modal QDialog, so a test can answer
  * it by calling done(code) on QApplication::activeModalWidget(); done() with a ButtonCode value
  * gives that answer, done(0) (rejected) counts as pressing Escape.
+ *
+ * @snippet help.cpp OvMessageBox
  */
 namespace OvMessageBox {
 

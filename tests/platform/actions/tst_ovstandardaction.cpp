@@ -3,6 +3,7 @@
 #include "ovactioncollection.h"
 #include "ovactionmenu.h"
 #include "ovstandardaction.h"
+#include "ovstandardaction_p.h"
 #include "ovstandardshortcut.h"
 #include "ovtoggleaction.h"
 
@@ -76,7 +77,7 @@ void TestOvStandardAction::fixedIds()
     const auto action = static_cast<OvStandardAction::StandardAction>(id);
     QCOMPARE(OvStandardAction::name(action), name);
     QCOMPARE(int(OvStandardAction::fromName(name)), id);
-    std::unique_ptr<QAction> made(OvStandardAction::_ov_createInternal(action, nullptr));
+    std::unique_ptr<QAction> made(OrvanPrivate::createStandardAction(action, nullptr));
     QVERIFY(made);
     QCOMPARE(made->objectName(), name);
 }
@@ -92,7 +93,7 @@ void TestOvStandardAction::tableIsConsistent()
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
         QCOMPARE(OvStandardAction::fromName(name), id);
-        std::unique_ptr<QAction> action(OvStandardAction::_ov_createInternal(id, nullptr));
+        std::unique_ptr<QAction> action(OrvanPrivate::createStandardAction(id, nullptr));
         QVERIFY2(action && !action->text().isEmpty(), qPrintable(name));
     }
     QCOMPARE(OvStandardAction::name(OvStandardAction::ActionNone), QString());
@@ -149,7 +150,7 @@ void TestOvStandardAction::defaultShortcuts()
     QFETCH(int, id);
     QFETCH(QKeySequence, primary);
     std::unique_ptr<QAction> action(
-        OvStandardAction::_ov_createInternal(static_cast<OvStandardAction::StandardAction>(id), nullptr));
+        OrvanPrivate::createStandardAction(static_cast<OvStandardAction::StandardAction>(id), nullptr));
     QVERIFY(action);
     QCOMPARE(action->shortcut(), primary);
     const QVariant defaults = action->property("defaultShortcuts");
@@ -179,7 +180,7 @@ void TestOvStandardAction::kindOfAction()
     QFETCH(bool, toggle);
     QFETCH(bool, menu);
     std::unique_ptr<QAction> action(
-        OvStandardAction::_ov_createInternal(static_cast<OvStandardAction::StandardAction>(id), nullptr));
+        OrvanPrivate::createStandardAction(static_cast<OvStandardAction::StandardAction>(id), nullptr));
     QVERIFY(action);
     QCOMPARE(qobject_cast<OvToggleAction *>(action.get()) != nullptr, toggle);
     QCOMPARE(action->isCheckable(), toggle);
@@ -230,7 +231,7 @@ void TestOvStandardAction::createRegistersInCollection()
 void TestOvStandardAction::createInternalRegistersInCollection()
 {
     OvActionCollection collection(nullptr, QStringLiteral("tst"));
-    QAction *keys = OvStandardAction::_ov_createInternal(OvStandardAction::KeyBindings, &collection);
+    QAction *keys = OrvanPrivate::createStandardAction(OvStandardAction::KeyBindings, &collection);
     QCOMPARE(collection.action(QStringLiteral("options_configure_keybinding")), keys);
     QCOMPARE(collection.actions(), QList<QAction *>{keys});
 }
@@ -278,7 +279,7 @@ void TestOvStandardAction::unknownIdGivesNull()
     // outside its range would itself be undefined.
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Unknown standard action %1").arg(int(OvStandardAction::StandardActionCount))));
-    QCOMPARE(OvStandardAction::_ov_createInternal(OvStandardAction::StandardActionCount, nullptr), nullptr);
+    QCOMPARE(OrvanPrivate::createStandardAction(OvStandardAction::StandardActionCount, nullptr), nullptr);
     QVERIFY(collection.isEmpty());
 }
 

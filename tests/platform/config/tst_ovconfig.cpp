@@ -145,6 +145,10 @@ private Q_SLOTS:
     void authorizationFollowsChanges();
     void windowConfig();
     void sessionConfig();
+    void distinctSessionNames_data();
+    void distinctSessionNames();
+    void earlierSessionStoreNames_data();
+    void earlierSessionStoreNames();
     void stateConfig();
 
 private:
@@ -1106,7 +1110,8 @@ void TestOvConfig::sessionConfig()
     OvConfigGui::setSessionConfig(QStringLiteral("id1"), QStringLiteral("key/1"));
     OvConfig *first = OvConfigGui::sessionConfig();
     QVERIFY(first);
-    QCOMPARE(first->name(), QStringLiteral("session/%1_id1_key_1").arg(QCoreApplication::applicationName()));
+    // "_" joins the parts, so inside one it is escaped, as "/" is.
+    QCOMPARE(first->name(), QStringLiteral("session/tst%5Fovconfig_id1_key%2F1"));
     first->group("Number").writeEntry("NumberOfWindows", 2);
     OvConfigGui::setSessionConfig(QStringLiteral("id1"), QStringLiteral("key/1"));
     QCOMPARE(OvConfigGui::sessionConfig(), first);
@@ -1114,12 +1119,94 @@ void TestOvConfig::sessionConfig()
     // Choosing another session writes the previous one.
     OvConfigGui::setSessionConfig(QStringLiteral("id2"), QStringLiteral("key2"));
     QVERIFY(OvConfigGui::hasSessionConfig());
-    const QString firstPath = userFile(QStringLiteral("session/%1_id1_key_1").arg(QCoreApplication::applicationName()));
+    const QString firstPath = userFile(QStringLiteral("session/tst%5Fovconfig_id1_key%2F1"));
     QVERIFY(fileText(firstPath).contains("NumberOfWindows=int:2"));
     QVERIFY(!OvConfigGui::sessionConfig()->group("Number").hasKey("NumberOfWindows"));
 
     OvConfigGui::setSessionConfig(QStringLiteral("id1"), QStringLiteral("key/1"));
     QCOMPARE(OvConfigGui::sessionConfig()->group("Number").readEntry("NumberOfWindows", 1), 2);
+}
+
+void TestOvConfig::distinctSessionNames_data()
+{
+    QTest::addColumn<QStringList>("first");  // id, key
+    QTest::addColumn<QStringList>("second"); // id, key
+    QTest::newRow("separator moved from the id into the key")
+        << QStringList{QStringLiteral("a_b"), QStringLiteral("c")} << QStringList{QStringLiteral("a"), QStringLiteral("b_c")};
+    QTest::newRow("separator at the end of the id, at the start of the key")
+        << QStringList{QStringLiteral("a_"), QStringLiteral("b")} << QStringList{QStringLiteral("a"), QStringLiteral("_b")};
+    QTest::newRow("slash against underscore")
+        << QStringList{QStringLiteral("a/b"), QStringLiteral("c")} << QStringList{QStringLiteral("a_b"), QStringLiteral("c")};
+    QTest::newRow("escape written out")
+        << QStringList{QStringLiteral("a%5Fb"), QStringLiteral("c")} << QStringList{QStringLiteral("a_b"), QStringLiteral("c")};
+    QTest::newRow("control character against underscore")
+        << QStringList{QStringLiteral("a\nb"), QStringLiteral("c")} << QStringList{QStringLiteral("a_b"), QStringLiteral("c")};
+    QTest::newRow("format character against its escape written out")
+        << QStringList{QString::fromUtf8("a\u202Eb"), QStringLiteral("c")}
+        << QStringList{QStringLiteral("a%u202Eb"), QStringLiteral("c")};
+    const QString longId(200, QLatin1Char('x'));
+    OvConfigGui::setSessionConfig(longId, QStringLiteral("k"));
+    const QString shortened = OvConfigGui::sessionConfig()->name().section(QLatin1Char('_'), 1, 1);
+    QTest::newRow("long id against its shortened form")
+        << QStringList{longId, QStringLiteral("k")} << QStringList{shortened, QStringLiteral("k")};
+}
+
+void TestOvConfig::distinctSessionNames()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    const QString firstName = OvConfigGui::sessionConfigName(first.at(0), first.at(1));
+    const QString secondName = OvConfigGui::sessionConfigName(second.at(0), second.at(1));
+    QVERIFY2(firstName != secondName, qPrintable(firstName));
+    for (const QString &name : {firstName, secondName}) {
+        QVERIFY(name.startsWith(QLatin1String("session/tst%5Fovconfig_")));
+        QCOMPARE(name.count(QLatin1Char('/')), 1);
+        QCOMPARE(name.count(QLatin1Char('_')), 2);
+    }
+
+    // The two stores are two files.
+    OvConfigGui::setSessionConfig(first.at(0), first.at(1));
+    OvConfigGui::sessionConfig()->group("Number").writeEntry("NumberOfWindows", 1);
+    OvConfigGui::setSessionConfig(second.at(0), second.at(1));
+    QVERIFY(!OvConfigGui::sessionConfig()->group("Number").hasKey("NumberOfWindows"));
+}
+
+void TestOvConfig::earlierSessionStoreNames_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("earlierName"); // as earlier versions named the store
+    QTest::addColumn<bool>("read");
+    // Qt's session keys are "<seconds>_<microseconds>".
+    QTest::newRow("key of Qt's session management")
+        << QStringLiteral("10d3f5") << QStringLiteral("1767150000_123456") << QStringLiteral("session/tessel-app_10d3f5_1767150000_123456")
+        << true;
+    QTest::newRow("plain id and key") << QStringLiteral("id") << QStringLiteral("key")
+                                     << QStringLiteral("session/tessel-app_id_key") << true;
+    QTest::newRow("separator in the id: could be another session's")
+        << QStringLiteral("a_b") << QStringLiteral("c") << QStringLiteral("session/tessel-app_a_b_c") << false;
+    QTest::newRow("slash in the key: could be another session's")
+        << QStringLiteral("id") << QStringLiteral("k/1") << QStringLiteral("session/tessel-app_id_k_1") << false;
+}
+
+void TestOvConfig::earlierSessionStoreNames()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, key);
+    QFETCH(QString, earlierName);
+    QFETCH(bool, read);
+    const QString application = QCoreApplication::applicationName();
+    const auto restoreName = qScopeGuard([application]() { QCoreApplication::setApplicationName(application); });
+    QCoreApplication::setApplicationName(QStringLiteral("tessel-app"));
+
+    writeFile(userFile(earlierName), "[Number]\nNumberOfWindows=3\n");
+    OvConfigGui::setSessionConfig(id, key);
+    OvConfig *store = OvConfigGui::sessionConfig();
+    QCOMPARE(store->group("Number").readEntry("NumberOfWindows", 1), read ? 3 : 1);
+    QCOMPARE(store->name() == earlierName, read);
+    // Selecting it again finds the same store.
+    OvConfigGui::setSessionConfig(id, key);
+    QCOMPARE(OvConfigGui::sessionConfig(), store);
 }
 
 void TestOvConfig::stateConfig()

@@ -1,12 +1,14 @@
 #include "tesseltest.h"
 
-#include <KeySequenceRecorder>
+#include "keysequencerecorder_p.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QWidget>
 #include <QWindow>
+
+using OrvanPrivate::KeySequenceRecorder;
 
 Q_DECLARE_METATYPE(Qt::KeyboardModifiers)
 

@@ -6,9 +6,11 @@
 #include <OvListWidgetSearchLine>
 #include <OvSeparator>
 #include <OvStandardAction>
+#include "ovstandardaction_p.h"
 #include <OvStandardGuiItem>
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void separatorOrientation();
     void iconDialog_data();
     void iconDialog();
+    void iconDialogNamesAndFilter();
 
 private:
     QTemporaryDir m_empty;
@@ -82,7 +85,7 @@ void TestOvWidgetAddons::standardActionsAndButtonsShowIcons()
                                                     OvStandardAction::Undo, OvStandardAction::ZoomIn,
                                                     OvStandardAction::Open, OvStandardAction::ConfigureToolbars};
     for (auto id : ids) {
-        std::unique_ptr<QAction> action(OvStandardAction::_ov_createInternal(id, nullptr));
+        std::unique_ptr<QAction> action(OrvanPrivate::createStandardAction(id, nullptr));
         // A themed icon without any image is not null, so what it paints is checked.
         QVERIFY2(!action->icon().pixmap(22, 22).isNull(), qPrintable(action->objectName()));
     }
@@ -166,6 +169,35 @@ void TestOvWidgetAddons::iconDialog()
     delete timer;
     QCOMPARE(icon, expected);
     QCOMPARE(caption, QStringLiteral("Change Icon"));
+}
+
+void TestOvWidgetAddons::iconDialogNamesAndFilter()
+{
+    OvIconDialog dialog;
+    dialog.setup(OvIconLoader::Toolbar, OvIconDialog::Action);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("iconList"));
+    auto *filter = dialog.findChild<QLineEdit *>(QStringLiteral("searchLine"));
+    QVERIFY(list && filter && list->count() > 0);
+
+    // Every name is readable in full: the item's cell is as wide as its text.
+    const QFontMetrics metrics(list->font());
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const QRect cell = list->visualItemRect(item);
+        QVERIFY2(cell.width() >= metrics.horizontalAdvance(item->text()),
+                 qPrintable(QStringLiteral("%1: %2 wide").arg(item->text()).arg(cell.width())));
+    }
+
+    // Typing filters: the focus starts in the filter.
+    QCOMPARE(QApplication::focusWidget(), filter);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("edit-cut"));
+    QCOMPARE(filter->text(), QStringLiteral("edit-cut"));
+    int shown = 0;
+    for (int i = 0; i < list->count(); ++i)
+        shown += list->item(i)->isHidden() ? 0 : 1;
+    QVERIFY(shown >= 1 && shown < list->count());
 }
 
 TESSEL_TEST_MAIN(TestOvWidgetAddons)

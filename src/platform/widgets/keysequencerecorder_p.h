@@ -1,5 +1,6 @@
-#ifndef KEYSEQUENCERECORDER_H
-#define KEYSEQUENCERECORDER_H
+// Internal header, not part of the public API: the key recording behind the key sequence widget.
+#ifndef KEYSEQUENCERECORDER_P_H
+#define KEYSEQUENCERECORDER_P_H
 
 #include "tessel_export.h"
 
@@ -9,6 +10,10 @@
 #include <memory>
 
 class QWindow;
+
+namespace OrvanPrivate
+{
+
 class KeySequenceRecorderPrivate;
 
 /**
@@ -26,7 +31,7 @@ class KeySequenceRecorderPrivate;
  * refused unless a modifier other than Shift is held; function and navigation keys are accepted
  * as they are.
  */
-class TESSEL_EXPORT KeySequenceRecorder : public QObject
+class TESSEL_TESTS_EXPORT KeySequenceRecorder : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY recordingChanged)
@@ -92,5 +97,7 @@ private:
     Q_DECLARE_PRIVATE(KeySequenceRecorder)
     std::unique_ptr<KeySequenceRecorderPrivate> const d_ptr;
 };
+
+} // namespace OrvanPrivate
 
 #endif

@@ -1,14 +1,19 @@
-#include "rcchecker.h"
+#include "rcchecker_p.h"
+
+#include "inputfile_p.h"
 
 #include "tesselclient.h"
 #include "uidocument_p.h"
 
-#include <QFile>
 #include <QHash>
 #include <QVector>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <vector>
+
+namespace OrvanPrivate
+{
 
 namespace
 {
@@ -94,6 +99,64 @@ QStringList allowedAttributes(Kind k)
     return {};
 }
 
+// The spelling each element is documented with, for suggestions.
+const QStringList &knownTags()
+{
+    static const QStringList tags{
+        QStringLiteral("MenuBar"), QStringLiteral("Menu"), QStringLiteral("ToolBar"), QStringLiteral("StatusBar"),
+        QStringLiteral("MainWindow"), QStringLiteral("Action"), QStringLiteral("Separator"), QStringLiteral("Spacer"),
+        QStringLiteral("TearOffHandle"), QStringLiteral("title"), QStringLiteral("text"), QStringLiteral("Merge"),
+        QStringLiteral("DefineGroup"), QStringLiteral("ActionList"), QStringLiteral("MergeLocal"), QStringLiteral("State"),
+        QStringLiteral("enable"), QStringLiteral("disable"), QStringLiteral("ActionProperties")};
+    return tags;
+}
+
+// Edit distance of two words, ignoring case.
+int editDistance(const QString &a, const QString &b)
+{
+    const QString x = a.toLower();
+    const QString y = b.toLower();
+    std::vector<int> row(size_t(y.size()) + 1);
+    for (int j = 0; j <= y.size(); ++j)
+        row[size_t(j)] = j;
+    for (int i = 1; i <= x.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= y.size(); ++j) {
+            const int above = row[size_t(j)];
+            row[size_t(j)] = std::min({above + 1, row[size_t(j) - 1] + 1, diagonal + (x.at(i - 1) == y.at(j - 1) ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[size_t(y.size())];
+}
+
+// The known word closest to a misspelt one, or a null string when none is close: at most one edit
+// in four letters (and at least one), so that "Acton" finds "Action" but "Foo" finds nothing.
+QString closestWord(const QString &word, const QStringList &known)
+{
+    // Long input is no misspelling, and comparing it would cost its length times every known word.
+    if (word.size() > 64)
+        return QString();
+    const int limit = std::max(1, int(word.size()) / 4);
+    QString best;
+    int bestDistance = limit + 1;
+    for (const QString &candidate : known) {
+        const int d = editDistance(word, candidate);
+        if (d < bestDistance) {
+            best = candidate;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+QString didYouMean(const QString &word, const QStringList &known)
+{
+    const QString suggestion = closestWord(word, known);
+    return suggestion.isEmpty() ? QString() : QStringLiteral("; did you mean \"%1\"?").arg(suggestion);
+}
+
 QString kindLabel(Kind k, const QString &tag)
 {
     Q_UNUSED(k)
@@ -104,6 +167,7 @@ QString kindLabel(Kind k, const QString &tag)
 struct Frame {
     Kind kind = Kind::Unknown;
     QString tag;
+    qint64 at = 0; // offset of its "<"
     QSet<QString> containers; // lower-case tag + '\n' + name
     QSet<QString> mergePoints;
     QSet<QString> actionLists;
@@ -134,14 +198,28 @@ private:
     {
         Finding f;
         f.file = m_label;
-        const auto it = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
-        const int line = int(it - m_lineStarts.cbegin());
-        f.line = line;
-        f.column = int(offset - m_lineStarts.at(line - 1)) + 1;
+        const QPair<int, int> place = lineAndColumn(offset);
+        f.line = place.first;
+        f.column = place.second;
         f.code = code;
         f.message = message;
+        f.severity = severityOf(code);
         m_findings.append(f);
     }
+    QPair<int, int> lineAndColumn(qint64 offset) const
+    {
+        const auto it = std::upper_bound(m_lineStarts.cbegin(), m_lineStarts.cend(), offset);
+        const int line = int(it - m_lineStarts.cbegin());
+        return {line, int(offset - m_lineStarts.at(line - 1)) + 1};
+    }
+    QString placeText(qint64 offset) const
+    {
+        const QPair<int, int> place = lineAndColumn(offset);
+        return QStringLiteral("line %1, column %2").arg(place.first).arg(place.second);
+    }
+    // @p at comes in as the offset the reader stopped at; it becomes the offset of the end tag when
+    // that is the better place to point at.
+    QString xmlErrorMessage(const QXmlStreamReader &reader, const QVector<Frame> &stack, qint64 &at) const;
     // The offset of the "<" that opened the element the reader has just read.
     qint64 elementStart(const QXmlStreamReader &reader) const
     {
@@ -153,7 +231,7 @@ private:
     void checkPlace(Kind kind, const QString &tag, const Frame &parent, qint64 at);
     void checkAttributes(Kind kind, const QString &tag, const QXmlStreamAttributes &attrs, qint64 at);
     void checkNames(Kind kind, const QString &tag, const QXmlStreamAttributes &attrs, Frame &parent, qint64 at);
-    void checkRoot(const QXmlStreamAttributes &attrs, qint64 at);
+    void checkRoot(const QString &tag, const QXmlStreamAttributes &attrs, qint64 at);
 
     QString m_label;
     const QString &m_text;
@@ -188,7 +266,7 @@ Kind Walk::classify(const QString &tag, const Frame &parent, qint64 at)
     }
     const Kind kind = kinds.value(lower, Kind::Unknown);
     if (kind == Kind::Unknown)
-        add(at, QStringLiteral("unknown-element"), QStringLiteral("unknown element \"%1\"").arg(tag));
+        add(at, QStringLiteral("unknown-element"), QStringLiteral("unknown element \"%1\"%2").arg(tag, didYouMean(tag, knownTags())));
     return kind;
 }
 
@@ -265,7 +343,7 @@ void Walk::checkAttributes(Kind kind, const QString &tag, const QXmlStreamAttrib
             continue;
         if (!allowed.contains(name)) {
             add(at, QStringLiteral("unknown-attribute"),
-                QStringLiteral("attribute \"%1\" is not read on %2").arg(name, kindLabel(kind, tag)));
+                QStringLiteral("attribute \"%1\" is not read on %2%3").arg(name, kindLabel(kind, tag), didYouMean(name, allowed)));
         }
     }
 }
@@ -341,8 +419,14 @@ void Walk::checkNames(Kind kind, const QString &tag, const QXmlStreamAttributes 
     }
 }
 
-void Walk::checkRoot(const QXmlStreamAttributes &attrs, qint64 at)
+void Walk::checkRoot(const QString &tag, const QXmlStreamAttributes &attrs, qint64 at)
 {
+    if (tag.compare(QLatin1String("gui"), Qt::CaseInsensitive) != 0) {
+        // Neither the merge nor the version lookup treats such a file as a UI description.
+        add(at, QStringLiteral("root-element"),
+            QStringLiteral("the root element is \"%1\"; a UI description file has the root element \"gui\"").arg(tag));
+        return;
+    }
     if (attrs.value(QLatin1String("name")).isEmpty())
         add(at, QStringLiteral("root-name"), QStringLiteral("the root element has no \"name\"; other clients cannot merge into it"));
     if (!attrs.hasAttribute(QLatin1String("version")))
@@ -385,9 +469,10 @@ void Walk::run()
             }
             Frame frame;
             frame.tag = tag;
+            frame.at = at;
             if (stack.isEmpty()) {
                 frame.kind = Kind::Root;
-                checkRoot(reader.attributes(), at);
+                checkRoot(tag, reader.attributes(), at);
                 checkAttributes(Kind::Root, tag, reader.attributes(), at);
             } else {
                 Frame &parent = stack.last();
@@ -415,12 +500,45 @@ void Walk::run()
     if (reader.hasError()) {
         Finding f;
         f.file = m_label;
-        f.line = int(reader.lineNumber());
-        f.column = int(reader.columnNumber());
         f.code = QStringLiteral("xml-error");
-        f.message = reader.errorString();
+        // Placed by its offset, with lines counted as for every other finding (the reader also
+        // counts a lone carriage return as a line break, so its own line numbers can differ).
+        qint64 at = std::min<qint64>(reader.characterOffset(), m_text.size());
+        f.message = xmlErrorMessage(reader, stack, at);
+        const QPair<int, int> place = lineAndColumn(at);
+        f.line = place.first;
+        f.column = place.second;
         m_findings.append(f);
     }
+}
+
+// The parser's message, with the tags involved when elements do not match or are left open.
+QString Walk::xmlErrorMessage(const QXmlStreamReader &reader, const QVector<Frame> &stack, qint64 &at) const
+{
+    QString message = reader.errorString();
+    if (message.endsWith(QLatin1Char('.')))
+        message.chop(1);
+    if (stack.isEmpty())
+        return message;
+    const Frame &open = stack.last();
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+        return QStringLiteral("%1: the file ends inside \"%2\", opened at %3").arg(message, open.tag, placeText(open.at));
+    }
+    if (reader.error() != QXmlStreamReader::NotWellFormedError)
+        return message;
+    // The reader stops just after the name of an end tag that does not match the open element.
+    const qint64 end = std::min<qint64>(reader.characterOffset(), m_text.size());
+    const int lt = m_text.lastIndexOf(QLatin1String("</"), int(end) - 1);
+    if (lt < 0 || lt < open.at)
+        return message;
+    int nameEnd = lt + 2;
+    while (nameEnd < m_text.size() && !m_text.at(nameEnd).isSpace() && m_text.at(nameEnd) != QLatin1Char('>'))
+        ++nameEnd;
+    const QString closing = m_text.mid(lt + 2, nameEnd - lt - 2);
+    if (closing.isEmpty() || closing == open.tag)
+        return message;
+    at = lt;
+    return QStringLiteral("%1: \"</%2>\" closes \"%3\", opened at %4").arg(message, closing, open.tag, placeText(open.at));
 }
 
 } // namespace
@@ -431,12 +549,12 @@ void RcChecker::setKnownActions(const QSet<QString> &names)
     m_known.enabled = true;
 }
 
-bool RcChecker::checkFile(const QString &path, QList<Finding> &findings) const
+bool RcChecker::checkFile(const QString &path, QList<Finding> &findings, QString &problem) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray data;
+    if (!readInputFile(path, data, problem))
         return false;
-    checkData(path, file.readAll(), findings);
+    checkData(path, data, findings);
     return true;
 }
 
@@ -450,6 +568,7 @@ void RcChecker::checkData(const QString &label, const QByteArray &data, QList<Fi
         f.column = 1;
         f.code = QStringLiteral("encoding");
         f.message = QStringLiteral("the file is not valid UTF-8");
+        f.severity = Finding::Error;
         findings.append(f);
     }
     if (text.isEmpty()) {
@@ -459,8 +578,16 @@ void RcChecker::checkData(const QString &label, const QByteArray &data, QList<Fi
         f.column = 1;
         f.code = QStringLiteral("xml-error");
         f.message = QStringLiteral("the file is empty");
+        f.severity = Finding::Error;
         findings.append(f);
         return;
     }
     Walk(label, text, m_known, findings).run();
 }
+
+bool RcChecker::isError(const Finding &finding)
+{
+    return finding.severity == Finding::Error;
+}
+
+} // namespace OrvanPrivate
