@@ -1,5 +1,6 @@
 // Timing benchmarks (Google Benchmark). scripts/bench turns their output into one table of ratios.
 #include "benchcases.h"
+#include "benchstructure.h"
 
 #include <OvSharedConfig>
 
@@ -13,15 +14,27 @@
 namespace
 {
 
+// The window cases take the structure's number of actions as their argument.
 void windowHandWritten(benchmark::State &state)
 {
+    Bench::setActionCount(int(state.range(0)));
     for (auto _ : state)
         Bench::buildHandWritten();
 }
-BENCHMARK(windowHandWritten)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowHandWritten)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// The same window carrying every action as well, as a TesselWindow does.
+void windowHandWrittenCarrying(benchmark::State &state)
+{
+    Bench::setActionCount(int(state.range(0)));
+    for (auto _ : state)
+        Bench::buildHandWritten(true);
+}
+BENCHMARK(windowHandWrittenCarrying)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 void windowUiLoader(benchmark::State &state)
 {
+    Bench::setActionCount(300);
     if (!Bench::buildUiLoader()) {
         state.SkipWithError("Qt UiTools are not installed");
         return;
@@ -33,11 +46,12 @@ BENCHMARK(windowUiLoader)->Unit(benchmark::kMicrosecond);
 
 void windowCreateGui(benchmark::State &state)
 {
+    Bench::setActionCount(int(state.range(0)));
     Bench::rcFile();
     for (auto _ : state)
         Bench::buildCreateGui();
 }
-BENCHMARK(windowCreateGui)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowCreateGui)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 // Adding and removing one 20-action plug-in while range(0) others are loaded; range(1) says whether
 // all of them share one menu and the main toolbar.
@@ -51,6 +65,15 @@ BENCHMARK(clientAddRemove)
     ->ArgsProduct({{10, 100, 1000}, {1, 0}})
     ->ArgNames({"others", "shared"})
     ->Unit(benchmark::kMicrosecond);
+
+// The inserts and removals of clientAddRemove with shared containers, in plain Qt.
+void plainClientAddRemove(benchmark::State &state)
+{
+    Bench::PlainClientFixture fixture(int(state.range(0)));
+    for (auto _ : state)
+        fixture.addAndRemove();
+}
+BENCHMARK(plainClientAddRemove)->Arg(10)->Arg(100)->Arg(1000)->ArgNames({"others"})->Unit(benchmark::kMicrosecond);
 
 // Filling a collection; items per second gives the cost of one added action.
 void collectionAdd(benchmark::State &state)

@@ -18,7 +18,12 @@
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextStream>
+#include <QToolBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -89,14 +94,17 @@ public:
 
 QString rcFile()
 {
-    static const QString path = writeScratch(QStringLiteral("benchui.rc"), rcText());
+    static QHash<int, QString> paths;
+    QString &path = paths[actionCount()];
+    if (path.isEmpty())
+        path = writeScratch(QStringLiteral("benchui%1.rc").arg(actionCount()), rcText());
     return path;
 }
 
-void buildHandWritten()
+void buildHandWritten(bool windowCarries)
 {
     QMainWindow window;
-    buildByHand(&window);
+    buildByHand(&window, windowCarries);
 }
 
 bool buildUiLoader()
@@ -156,6 +164,102 @@ void ClientFixture::addAndRemove()
     TesselFactory *factory = d->window->guiFactory();
     factory->addClient(d->measured.get());
     factory->removeClient(d->measured.get());
+}
+
+struct PlainClientFixture::Data {
+    QMainWindow window;
+    QMenu *menu = nullptr;
+    QToolBar *toolBar = nullptr;
+    std::vector<QAction *> measured;
+
+    // One plug-in's actions: into the menu, every fourth onto the toolbar, all into the window.
+    void insert(const std::vector<QAction *> &actions)
+    {
+        for (QAction *action : actions)
+            menu->addAction(action);
+        for (size_t i = 0; i < actions.size(); i += 4)
+            toolBar->addAction(actions[i]);
+        for (QAction *action : actions)
+            window.addAction(action);
+    }
+
+    std::vector<QAction *> make(int id)
+    {
+        std::vector<QAction *> actions;
+        for (int i = 0; i < 20; ++i) {
+            const QString name = QStringLiteral("plugin%1_action_%2").arg(id).arg(i);
+            auto *action = new QAction(name, &window);
+            action->setObjectName(name);
+            actions.push_back(action);
+        }
+        return actions;
+    }
+};
+
+PlainClientFixture::PlainClientFixture(int others)
+    : d(new Data)
+{
+    d->menu = d->window.menuBar()->addMenu(QStringLiteral("Shared"));
+    d->menu->setObjectName(QStringLiteral("shared"));
+    d->toolBar = d->window.addToolBar(QStringLiteral("Main Toolbar"));
+    d->toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    auto *host = new QAction(QStringLiteral("Host"), &d->window);
+    d->menu->addAction(host);
+    d->toolBar->addAction(host);
+    d->window.addAction(host);
+    for (int i = 0; i < others; ++i)
+        d->insert(d->make(i));
+    d->measured = d->make(others);
+}
+
+PlainClientFixture::~PlainClientFixture() = default;
+
+void PlainClientFixture::addAndRemove()
+{
+    d->insert(d->measured);
+    for (QAction *action : d->measured) {
+        d->menu->removeAction(action);
+        d->toolBar->removeAction(action);
+        d->window.removeAction(action);
+    }
+}
+
+namespace
+{
+
+void dumpActions(QTextStream &out, const QString &indent, const QList<QAction *> &actions)
+{
+    for (QAction *action : actions) {
+        out << indent << (action->isSeparator() ? QStringLiteral("----") : action->objectName()) << " | "
+            << action->text() << " | " << QKeySequence::listToString(action->shortcuts()) << " | "
+            << (action->isVisible() ? "shown" : "hidden") << (action->isEnabled() ? "" : " disabled")
+            << (action->isCheckable() ? " checkable" : "") << (action->icon().isNull() ? "" : " icon ")
+            << action->icon().name() << " | " << action->toolTip() << " | " << action->statusTip() << '\n';
+        if (QMenu *menu = action->menu()) {
+            out << indent << "  [" << menu->objectName() << ' ' << menu->title() << "]\n";
+            dumpActions(out, indent + QLatin1String("    "), menu->actions());
+        }
+    }
+}
+
+} // namespace
+
+QString dumpCreateGui()
+{
+    BenchWindow window(rcFile());
+    QString text;
+    QTextStream out(&text);
+    out << "window actions: " << window.actions().size() << '\n';
+    dumpActions(out, QStringLiteral("  "), window.actions());
+    out << "menu bar:\n";
+    dumpActions(out, QStringLiteral("  "), window.menuBar()->actions());
+    for (QToolBar *bar : window.findChildren<QToolBar *>()) {
+        out << "toolbar " << bar->objectName() << " | " << bar->windowTitle() << " | "
+            << window.toolBarArea(bar) << (bar->isHidden() ? " hidden" : "") << '\n';
+        dumpActions(out, QStringLiteral("  "), bar->actions());
+    }
+    out.flush();
+    return text;
 }
 
 struct ShortcutsFixture::Data {

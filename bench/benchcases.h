@@ -12,11 +12,12 @@ class TesselClient;
 namespace Bench
 {
 
-/// Writes the generated UI file once and returns its path (kept for the whole run).
+/// Writes the generated UI file once per structure size and returns its path (kept for the whole run).
 QString rcFile();
 
-/// One window built by hand-written Qt code, then destroyed.
-void buildHandWritten();
+/// One window built by hand-written Qt code, then destroyed; with @p windowCarries the window also
+/// carries every action.
+void buildHandWritten(bool windowCarries = false);
 /// One window loaded by QUiLoader from the generated form, then destroyed; false without UiTools.
 bool buildUiLoader();
 /// One TesselWindow with the structure's actions and createGUI() from the generated file, then destroyed.
@@ -36,6 +37,26 @@ private:
     struct Data;
     std::unique_ptr<Data> d;
 };
+
+/// The same inserts and removals as ClientFixture with shared containers, in plain Qt: a window
+/// carrying every action, one menu and one toolbar, and 20 actions (5 on the toolbar) per plug-in.
+class PlainClientFixture
+{
+public:
+    explicit PlainClientFixture(int others);
+    ~PlainClientFixture();
+    /// Inserts the measured plug-in's actions and removes them again.
+    void addAndRemove();
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
+};
+
+/// The structure of a window built by createGUI() from the generated file, as text: the window's own
+/// actions, every menu of the menu bar with its entries, and every toolbar, each entry with its object
+/// name, text, shortcuts and visibility. Two builds that show the same thing give the same text.
+QString dumpCreateGui();
 
 /// 50 collections of 200 actions each (10,000 actions), with texts and some default shortcuts, for
 /// the shortcuts editor.

@@ -13,6 +13,21 @@
 namespace Bench
 {
 
+namespace
+{
+int structureActions = 300;
+}
+
+int actionCount()
+{
+    return structureActions;
+}
+
+void setActionCount(int count)
+{
+    structureActions = count;
+}
+
 QString actionName(int i)
 {
     return QStringLiteral("bench_action_%1").arg(i, 3, 10, QLatin1Char('0'));
@@ -40,12 +55,12 @@ QString toolBarName(int t)
 
 int firstActionOfMenu(int m)
 {
-    return m * (actionCount / menuCount);
+    return m * (actionCount() / menuCount);
 }
 
 int toolBarAction(int t, int k)
 {
-    return (t * 97 + k * 29) % actionCount;
+    return (t * 97 + k * 29) % actionCount();
 }
 
 QString rcText()
@@ -98,7 +113,7 @@ QString uiText()
         ui += QStringLiteral("  </widget>\n");
     }
     ui += QStringLiteral("  <widget class=\"QStatusBar\" name=\"statusbar\"/>\n");
-    for (int i = 0; i < actionCount; ++i) {
+    for (int i = 0; i < actionCount(); ++i) {
         ui += QStringLiteral("  <action name=\"%1\"><property name=\"text\"><string>%2</string></property></action>\n")
                   .arg(actionName(i), actionText(i));
     }
@@ -106,10 +121,10 @@ QString uiText()
     return ui;
 }
 
-void buildByHand(QMainWindow *window)
+void buildByHand(QMainWindow *window, bool windowCarries)
 {
-    QVector<QAction *> actions(actionCount);
-    for (int i = 0; i < actionCount; ++i) {
+    QVector<QAction *> actions(actionCount());
+    for (int i = 0; i < actionCount(); ++i) {
         auto *action = new QAction(actionText(i), window);
         action->setObjectName(actionName(i));
         actions[i] = action;
@@ -130,11 +145,13 @@ void buildByHand(QMainWindow *window)
         window->addToolBar(toolBar);
     }
     window->statusBar();
+    if (windowCarries)
+        window->addActions(QList<QAction *>(actions.begin(), actions.end()));
 }
 
 void createActions(OvActionCollection *collection)
 {
-    for (int i = 0; i < actionCount; ++i)
+    for (int i = 0; i < actionCount(); ++i)
         collection->addAction(actionName(i))->setText(actionText(i));
 }
 

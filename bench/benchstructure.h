@@ -1,4 +1,5 @@
-// The window every build benchmark makes: 300 actions in 12 menus and 3 toolbars.
+// The window every build benchmark makes: 300 actions (or more, see setActionCount) in 12 menus and
+// 3 toolbars of 10 actions each.
 #ifndef BENCHSTRUCTURE_H
 #define BENCHSTRUCTURE_H
 
@@ -11,7 +12,10 @@ class OvActionCollection;
 namespace Bench
 {
 
-constexpr int actionCount = 300;
+/// The number of actions of the structure; 300 unless set otherwise.
+int actionCount();
+/// Scales the structure: @p count actions spread over the same menus (a multiple of menuCount).
+void setActionCount(int count);
 constexpr int menuCount = 12;
 constexpr int toolBarCount = 3;
 constexpr int toolBarActions = 10;
@@ -31,8 +35,9 @@ QString rcText();
 /// The same structure as a Qt Designer form (QMainWindow with menu bar and toolbars).
 QString uiText();
 
-/// Builds the structure into @p window with plain Qt calls, as hand-written code would.
-void buildByHand(QMainWindow *window);
+/// Builds the structure into @p window with plain Qt calls, as hand-written code would; with
+/// @p windowCarries the window also carries every action (QWidget::addActions), as a TesselWindow does.
+void buildByHand(QMainWindow *window, bool windowCarries = false);
 /// Creates the structure's actions in @p collection.
 void createActions(OvActionCollection *collection);
 

@@ -10,6 +10,8 @@
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
+#include "actionproperties_p.h"
+#include "localuifile_p.h"
 
 #include <QAction>
 #include <QDomDocument>
@@ -99,10 +101,24 @@ bool writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bo
     return group.sync();
 }
 
+// Whether @p action's shortcuts are what @p known (the entries this process last read or wrote) says
+// they are: an entry's "shortcut", or the defaults without one.
+bool matchesKnownEntry(const OvActionCollection *collection, QAction *action, const QDomElement &known)
+{
+    QDomElement entry = known;
+    entry = TesselFactory::findActionByName(entry, action->objectName(), false);
+    const QList<QKeySequence> expected = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
+        ? shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))
+        : collection->defaultShortcuts(action);
+    return effectiveShortcuts(action->shortcuts()) == effectiveShortcuts(expected);
+}
+
 // Brings the "Action" entries under @p properties in line with the actions' current shortcuts: an entry
 // holds the shortcut while it differs from the default, and goes when nothing else is left in it.
+// With @p known, only actions whose shortcuts changed since then are written, so that what another
+// process saved meanwhile for the other actions stays.
 void updateShortcutEntries(const OvActionCollection *collection, QDomElement properties, QAction *oneAction,
-                           bool log)
+                           bool log, const QDomElement &known = QDomElement())
 {
     for (QAction *action : actionsToHandle(collection, oneAction)) {
         const QString name = action->objectName();
@@ -112,6 +128,8 @@ void updateShortcutEntries(const OvActionCollection *collection, QDomElement pro
                         + QLatin1Char('(') + action->text() + QStringLiteral(")!");
             continue;
         }
+        if (!known.isNull() && matchesKnownEntry(collection, action, known))
+            continue;
         const bool isDefault = hasDefaultShortcuts(collection, action);
         const QString current = portableText(action->shortcuts());
         if (log)
@@ -132,34 +150,41 @@ void updateShortcutEntries(const OvActionCollection *collection, QDomElement pro
     }
 }
 
-bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction)
+bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
+                   QString *error)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
-    const QString component = collection->componentName();
-    const QString text = TesselFactory::readConfigFile(client->xmlFile(), component);
-    // Without the file's current text there is nothing to add the shortcuts to; writing anyway would
-    // put an empty local copy in front of the real file.
-    if (text.isEmpty()) {
-        qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot read" << client->xmlFile();
+    // What this process last knew of the file: the client's document. Only the shortcuts changed since
+    // then are written into the file as it is now.
+    QDomDocument inMemory = client->domDocument();
+    const QDomElement known = inMemory.documentElement().isNull()
+        ? QDomElement()
+        : findActionPropertiesElement(inMemory, currentShortcutScheme());
+    const bool haveKnown = !inMemory.documentElement().isNull();
+    const UiFileWriteResult result =
+        changeLocalUiFile(client->xmlFile(), collection->componentName(), client->localXMLFile(),
+                          [&](QDomDocument &doc) {
+                              QDomElement properties = TesselFactory::actionPropertiesElement(doc);
+                              // A document without entries yet knows only the defaults.
+                              QDomElement base = known;
+                              if (haveKnown && base.isNull())
+                                  base = doc.createElement(QStringLiteral("ActionProperties"));
+                              updateShortcutEntries(collection, properties, oneAction, true, base);
+                              return true;
+                          });
+    if (!result.ok) {
+        qCWarning(TESSEL_LOG) << "Shortcuts not saved:" << result.path << result.error;
+        if (error)
+            *error = result.error;
         return false;
     }
-    QDomDocument doc;
-    QString errorMessage;
-    if (!parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
-        qCWarning(TESSEL_LOG) << "Shortcuts not saved: cannot parse" << client->xmlFile() << ":" << errorMessage;
-        return false;
-    }
-    updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(doc), oneAction, true);
-
-    const bool saved = TesselFactory::saveConfigFile(doc, client->localXMLFile(), component);
     // The client's merged document in memory gets the same entries, so that adding the client again
     // (as a toolbar change does) applies the shortcuts just saved instead of the ones it was loaded
     // with. The build document is dropped: it no longer matches the file.
-    QDomDocument inMemory = client->domDocument();
-    if (!inMemory.documentElement().isNull())
+    if (haveKnown)
         updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), oneAction, false);
     const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
-    return saved;
+    return true;
 }
 
 // The file a group of the configuration store is written to.
@@ -215,8 +240,22 @@ QList<QKeySequence> shortcutsFromText(const QString &text)
     return result;
 }
 
+bool isReadableShortcutText(const QString &text)
+{
+    if (text.trimmed().isEmpty() || text.trimmed() == QLatin1String(noShortcutValue))
+        return true;
+    const QList<QKeySequence> parsed = QKeySequence::listFromString(text, QKeySequence::PortableText);
+    for (const QKeySequence &seq : parsed) {
+        for (int i = 0; i < seq.count(); ++i) {
+            if ((QtCompat::keyCode(seq[i]) & ~Qt::KeyboardModifierMask) == Qt::Key_unknown)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
-                             QAction *oneAction, QString *failedFile)
+                             QAction *oneAction, QString *failedFile, QString *reason)
 {
     if (!collection)
         return true;
@@ -229,7 +268,7 @@ bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup
     }
     const TesselClient *client = collection->parentGUIClient();
     if (client && !client->xmlFile().isEmpty()) {
-        if (writeToUiFile(collection, client, oneAction))
+        if (writeToUiFile(collection, client, oneAction, reason))
             return true;
         if (failedFile)
             *failedFile = client->localXMLFile();

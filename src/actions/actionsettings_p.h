@@ -27,11 +27,11 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
  * @p writeDefaults; only @p oneAction when it is given). Without @p config they go to the parent
  * client's local UI file when the client has a file, else to the collection's own group. Returns
  * whether they reached the disk; when not, @p failedFile (if given) names the file that could not be
- * written.
+ * written and @p reason (if given) says why, where the local UI file was the one that failed.
  */
 TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
                                                  bool writeDefaults, QAction *oneAction,
-                                                 QString *failedFile = nullptr);
+                                                 QString *failedFile = nullptr, QString *reason = nullptr);
 
 /**
  * A stored shortcut list ("Ctrl+S; Alt+S", the portable text form) as the shortcuts to set: "none" and
@@ -40,6 +40,10 @@ TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *colle
  * empty list in every Qt version.
  */
 TESSEL_TESTS_EXPORT QList<QKeySequence> shortcutsFromText(const QString &text);
+
+/// Whether shortcutsFromText() reads every sequence of @p text as written: false when one of them
+/// holds a key Qt does not know, which it would turn into an empty place.
+TESSEL_TESTS_EXPORT bool isReadableShortcutText(const QString &text);
 
 } // namespace OrvanPrivate
 

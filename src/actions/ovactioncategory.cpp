@@ -1,4 +1,5 @@
 #include "ovactioncategory.h"
+#include "ovactioncategory_p.h"
 
 #include "ovactioncollection.h"
 #include "tessellogging_p.h"
@@ -12,15 +13,34 @@ public:
     QString text;
 };
 
+namespace {
+
+QList<OvActionCategory *> &categories()
+{
+    static QList<OvActionCategory *> live;
+    return live;
+}
+
+} // namespace
+
+const QList<OvActionCategory *> &OrvanPrivate::liveCategories()
+{
+    return categories();
+}
+
 OvActionCategory::OvActionCategory(const QString &text, OvActionCollection *parent)
     : QObject(parent)
     , d_ptr(new OvActionCategoryPrivate)
 {
     Q_D(OvActionCategory);
     d->text = text;
+    categories().append(this);
 }
 
-OvActionCategory::~OvActionCategory() = default;
+OvActionCategory::~OvActionCategory()
+{
+    categories().removeOne(this);
+}
 
 OvActionCollection *OvActionCategory::collection() const
 {

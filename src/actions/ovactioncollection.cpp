@@ -2,6 +2,7 @@
 
 #include "actionsettings_p.h"
 #include "ovactioncategory.h"
+#include "ovactioncategory_p.h"
 #include "ovauthorized.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
@@ -82,19 +83,21 @@ bool OvActionCollectionPrivate::unregister(QAction *action)
     return true;
 }
 
-// The categories anywhere in the object tree below @p object. Unlike findChildren(), this walk
-// tolerates the empty slots an object leaves in its child list while it deletes its children (an action
-// being destroyed together with its child actions).
+// The categories anywhere in the object tree below @p object. Found from the categories upwards:
+// a collection's children are mostly its actions, and walking all of them for every action that goes
+// away made removing many actions quadratic. Going up the parents also tolerates the empty slots an
+// object leaves in its child list while it deletes its children (an action being destroyed together
+// with its child actions).
 QList<OvActionCategory *> OvActionCollectionPrivate::categoriesBelow(const QObject *object)
 {
     QList<OvActionCategory *> found;
-    const QObjectList &children = object->children();
-    for (QObject *child : children) {
-        if (!child)
-            continue;
-        if (auto *category = qobject_cast<OvActionCategory *>(child))
-            found.append(category);
-        found += categoriesBelow(child);
+    for (OvActionCategory *category : OrvanPrivate::liveCategories()) {
+        for (const QObject *above = category->parent(); above; above = above->parent()) {
+            if (above == object) {
+                found.append(category);
+                break;
+            }
+        }
     }
     return found;
 }
@@ -340,7 +343,8 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
         takeAction(previous);
 
     // Registered already under another name: moved to the end under the new one.
-    if (d->nameOf.contains(action)) {
+    const bool renamed = d->nameOf.contains(action);
+    if (renamed) {
         d->removeFromMap(action);
         d->actions.removeAt(d->actions.indexOf(action));
     }
@@ -352,8 +356,10 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
     for (QWidget *widget : qAsConst(d->associatedWidgets))
         widget->addAction(action);
 
-    // A renamed action is connected already; one connection is enough.
-    disconnect(action, &QObject::destroyed, this, nullptr);
+    // A renamed action is connected already; one connection is enough. A new one has nothing to
+    // disconnect, and filling a collection should not pay for looking.
+    if (renamed)
+        disconnect(action, &QObject::destroyed, this, nullptr);
     connect(action, &QObject::destroyed, this, [d, action]() {
         d->actionDestroyed(action);
     });
@@ -461,16 +467,37 @@ void OvActionCollection::setShortcutsConfigurable(QAction *action, bool configur
         action->setProperty("isShortcutConfigurable", configurable);
 }
 
+namespace {
+
+// Adds @p actions to the end of @p widget's actions, in their order, as QWidget::addActions() does.
+// Qt searches the widget's list at every insert, for the action itself and for the action it goes
+// before; appending searches the whole list for the latter. Inserting from the last action backwards,
+// each right before the one inserted last, finds that one behind the widget's earlier actions at
+// once, which halves the work for a window that is given thousands of actions.
+void appendActions(QWidget *widget, const QList<QAction *> &actions)
+{
+    QAction *before = nullptr;
+    for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
+        widget->insertAction(before, *it);
+        before = *it;
+    }
+}
+
+} // namespace
+
 void OvActionCollection::associateWidget(QWidget *widget) const
 {
     Q_D(const OvActionCollection);
     if (!widget)
         return;
-    const QList<QAction *> present = widget->actions();
+    const QList<QAction *> current = widget->actions();
+    const QSet<QAction *> present(current.cbegin(), current.cend());
+    QList<QAction *> missing;
     for (QAction *action : d->actions) {
         if (!present.contains(action))
-            widget->addAction(action);
+            missing.append(action);
     }
+    appendActions(widget, missing);
 }
 
 void OvActionCollection::addAssociatedWidget(QWidget *widget)
@@ -478,7 +505,7 @@ void OvActionCollection::addAssociatedWidget(QWidget *widget)
     Q_D(OvActionCollection);
     if (!widget || d->associatedWidgets.contains(widget))
         return;
-    widget->addActions(d->actions);
+    appendActions(widget, d->actions);
     d->associatedWidgets.append(widget);
     connect(widget, &QObject::destroyed, this, [d, widget]() {
         d->associatedWidgets.removeAll(widget);

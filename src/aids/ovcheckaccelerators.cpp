@@ -133,7 +133,7 @@ bool OvCheckAccelerators::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride:
         if (m_key && keyWithModifiers(static_cast<QKeyEvent *>(event)) == m_key) {
             m_block = true;
-            checkAccelerators(false);
+            checkAccelerators(false, true);
             m_block = false;
             event->accept();
             return true;
@@ -274,7 +274,7 @@ QDialog *OvCheckAccelerators::reportDialog() const
     return m_reportDialog;
 }
 
-void OvCheckAccelerators::checkAccelerators(bool automatic)
+void OvCheckAccelerators::checkAccelerators(bool automatic, bool requested)
 {
     QWidget *active = QApplication::activeWindow();
     if (!active)
@@ -287,7 +287,8 @@ void OvCheckAccelerators::checkAccelerators(bool automatic)
     QString changed;
     QString removed;
     OvAcceleratorManager::last_manage(added, changed, removed);
-    if (changed.isEmpty() && removed.isEmpty() && added.isEmpty())
+    const bool nothingChanged = changed.isEmpty() && removed.isEmpty() && added.isEmpty();
+    if (nothingChanged && !requested)
         return;
 
     if (!m_reportDialog) {
@@ -306,7 +307,10 @@ void OvCheckAccelerators::checkAccelerators(bool automatic)
         m_reportView->setFocus();
         m_reportDialog = dialog;
     }
-    m_reportView->setHtml(reportText(added, changed, removed));
+    m_reportView->setHtml(nothingChanged ? ovTr("tessel5", "<h2>No accelerator clashes</h2><p>Every accelerator of "
+                                                           "this window is unique: nothing needed changing.</p>")
+                                               .toString()
+                                         : reportText(added, changed, removed));
     m_reportDialog->show();
     m_reportDialog->raise();
 }

@@ -70,7 +70,8 @@ private Q_SLOTS:
     void slotDisableCheck(bool on);
 
 private:
-    void checkAccelerators(bool automatic);
+    // A check the developer asked for by the report key says so even when nothing needed changing.
+    void checkAccelerators(bool automatic, bool requested = false);
     bool copyWidgetText(QWidget *receiver, QMouseEvent *event);
 
     int m_key;

@@ -3,6 +3,7 @@
 
 #include "ovcolorscheme.h"
 #include "ovlocalizedstring.h"
+#include "safetext_p.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,11 +12,14 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <QUrl>
 #include <QWhatsThis>
 #include <QWindow>
+
+using namespace OrvanPrivate;
 
 namespace {
 
@@ -108,11 +112,11 @@ bool OvToolTipHelperPrivate::handleKeyPressEvent(QKeyEvent *event)
             actionWidget->setObjectName(QStringLiteral("whatsThisAnchor"));
             actionWidget->setGeometry(menu->actionGeometry(currentAction));
             QObject::connect(menu, &QMenu::aboutToHide, actionWidget, &QObject::deleteLater);
-            QWhatsThis::showText(lastExpandableToolTipGlobalPos, currentAction->whatsThis(), actionWidget);
+            QWhatsThis::showText(lastExpandableToolTipGlobalPos, shownText(currentAction->whatsThis()), actionWidget);
         }
         return true;
     }
-    QWhatsThis::showText(lastExpandableToolTipGlobalPos, currentWidget->whatsThis(), currentWidget);
+    QWhatsThis::showText(lastExpandableToolTipGlobalPos, shownText(currentWidget->whatsThis()), currentWidget);
     return true;
 }
 
@@ -132,9 +136,11 @@ bool OvToolTipHelperPrivate::handleToolTipEvent(QObject *watched, QHelpEvent *ev
 
     currentWidget = widget;
     lastToolTipWasExpandable = false;
+    textsArePlain = false;
 
     auto *button = qobject_cast<QToolButton *>(widget);
     QAction *buttonAction = button ? button->defaultAction() : nullptr;
+    const bool buttonTextsArePlain = SafeText::hasTextsFromFile(buttonAction);
     // A tool tip that names the shortcut already ("Save (Ctrl+S)") does not get it a second time.
     const bool withShortcut = buttonAction && !buttonAction->shortcut().isEmpty()
         && buttonAction->toolTip() != OvToolTipHelper::whatsThisHintOnly()
@@ -161,8 +167,17 @@ bool OvToolTipHelperPrivate::handleToolTipEvent(QObject *watched, QHelpEvent *ev
     const bool similar = withShortcut ? isSimilar(buttonAction->whatsThis(), buttonAction->toolTip())
                                       : isSimilar(currentWidget->whatsThis(), currentWidget->toolTip());
 
-    if (similar || currentWidget->whatsThis().isEmpty())
-        return currentWidget->toolTip() == OvToolTipHelper::whatsThisHintOnly();
+    textsArePlain = buttonTextsArePlain && currentWidget == widget;
+
+    if (similar || currentWidget->whatsThis().isEmpty()) {
+        if (currentWidget->toolTip() == OvToolTipHelper::whatsThisHintOnly())
+            return true;
+        if (textsArePlain && Qt::mightBeRichText(currentWidget->toolTip())) {
+            QToolTip::showText(event->globalPos(), shownText(currentWidget->toolTip()), currentWidget);
+            return true;
+        }
+        return false;
+    }
 
     showExpandableToolTip(event->globalPos(), currentWidget->toolTip());
     return true;
@@ -171,6 +186,7 @@ bool OvToolTipHelperPrivate::handleToolTipEvent(QObject *watched, QHelpEvent *ev
 bool OvToolTipHelperPrivate::handleMenuToolTipEvent(QMenu *menu, QHelpEvent *event)
 {
     currentAction = menu->actionAt(event->pos());
+    textsArePlain = SafeText::hasTextsFromFile(currentAction);
     if (!currentAction || (currentAction->menu() && !currentAction->menu()->isEmpty())) {
         QToolTip::hideText();
         return false;
@@ -198,8 +214,13 @@ bool OvToolTipHelperPrivate::handleMenuToolTipEvent(QMenu *menu, QHelpEvent *eve
         return true;
     }
     if (currentAction->toolTip() != OvToolTipHelper::whatsThisHintOnly())
-        QToolTip::showText(toolTipPosition, currentAction->toolTip(), currentWidget, actionRect);
+        QToolTip::showText(toolTipPosition, shownText(currentAction->toolTip()), currentWidget, actionRect);
     return true;
+}
+
+QString OvToolTipHelperPrivate::shownText(const QString &text) const
+{
+    return textsArePlain ? SafeText::plainToolTip(text) : text;
 }
 
 void OvToolTipHelperPrivate::showExpandableToolTip(const QPoint &globalPos, const QString &toolTip, const QRect &rect)
@@ -214,7 +235,7 @@ void OvToolTipHelperPrivate::showExpandableToolTip(const QPoint &globalPos, cons
         text = QLatin1String("<qt>")
             + ovTrc("tessel5", "@info:tooltip keep short",
                     "%1<br/><small><font color=\"%2\">Press <b>Shift</b> for more.</font></small>")
-                  .subs(toolTip)
+                  .subs(textsArePlain ? SafeText::escaped(toolTip) : toolTip)
                   .subs(hintColor)
                   .toString()
             + QLatin1String("</qt>");

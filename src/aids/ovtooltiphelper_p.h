@@ -32,6 +32,8 @@ public:
     bool handleMenuToolTipEvent(QMenu *menu, QHelpEvent *event);
     bool handleWhatsThisClickedEvent(QEvent *event);
     void showExpandableToolTip(const QPoint &globalPos, const QString &toolTip, const QRect &rect = QRect());
+    // A tool tip or what's-this text as it is shown: as plain text when it came from a UI file.
+    QString shownText(const QString &text) const;
     // Posts a new tool tip request to the menu under the cursor once the cursor has rested.
     void postToolTipEventIfCursorDidNotMove() const;
 
@@ -40,6 +42,8 @@ public:
     QPoint lastExpandableToolTipGlobalPos;
     QPointer<QWidget> currentWidget;
     bool lastToolTipWasExpandable = false;
+    // The texts of the last tool tip came from a UI file: they are shown as plain text.
+    bool textsArePlain = false;
     QPoint cursorGlobalPosWhenLastMenuHid;
     QTimer toolTipTimeout;
 };

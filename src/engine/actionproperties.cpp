@@ -6,8 +6,10 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovsharedconfig.h"
+#include "pathnames_p.h"
 #include "shortcutschemeshelper_p.h"
 #include "tesselclient.h"
+#include "safetext_p.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
@@ -44,6 +46,11 @@ bool isUsableSchemeName(const QString &scheme)
 
 QString locateSchemeFile(const QString &component, const QString &scheme)
 {
+    // A plug-in's component name must not lead the lookup out of the data directories either.
+    if (!isSafePathName(component, PathNameKind::RelativePath)) {
+        qCWarning(TESSEL_LOG) << "Refusing component name" << component << "for shortcut scheme" << scheme;
+        return QString();
+    }
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                   component + QLatin1String("/shortcuts/") + scheme);
 }
@@ -74,7 +81,10 @@ void restoreRememberedDefaults(const QList<QAction *> &actions)
         if (saved.isValid()) {
             const auto shortcuts = saved.value<QList<QKeySequence>>();
             action->setShortcuts(shortcuts);
-            setDefaultShortcutsProperty(action, shortcuts);
+            // Every build restores every action; a property write costs an event even when it
+            // changes nothing, and readers take a missing value as no default shortcuts.
+            if (action->property(defaultShortcutsProperty).value<QList<QKeySequence>>() != shortcuts)
+                setDefaultShortcutsProperty(action, shortcuts);
         } else {
             action->setShortcuts(QList<QKeySequence>());
         }
@@ -101,6 +111,9 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
     }
     if (name == QLatin1String("iconText") || name == QLatin1String("priority"))
         rememberActionLook(action);
+    // Texts from a file are shown as plain text, never as rich text that could load files.
+    if (name == QLatin1String("toolTip") || name == QLatin1String("whatsThis"))
+        SafeText::markTextsFromFile(action);
 
     const QByteArray propertyName = name.toLatin1();
     const int type = action->property(propertyName.constData()).userType();
@@ -135,14 +148,19 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
 
 QString currentShortcutScheme()
 {
-    return schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+    // An empty name (written by older versions when the last scheme was deleted) names no file: it
+    // would leave every action without shortcuts, so it means the built-in defaults.
+    const QString scheme =
+        schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+    return scheme.isEmpty() ? QString::fromLatin1(defaultSchemeName) : scheme;
 }
 
 void setCurrentShortcutScheme(const QString &scheme)
 {
     qCDebug(TESSEL_LOG) << "Changing shortcut scheme to" << scheme;
     OvConfigGroup group = schemeGroup();
-    group.writeEntry(QStringLiteral("Current Scheme"), scheme);
+    group.writeEntry(QStringLiteral("Current Scheme"),
+                     scheme.isEmpty() ? QString::fromLatin1(defaultSchemeName) : scheme);
     group.sync();
 }
 

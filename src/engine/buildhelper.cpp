@@ -4,6 +4,7 @@
 
 #include "buildstate_p.h"
 #include "containernode_p.h"
+#include "ovactioncollection.h"
 #include "ovtoolbar.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
@@ -94,6 +95,10 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
     const int before = widget->actions().size();
     if (isAction) {
         QAction *action = state.client->action(element);
+        // A user may put an action of an earlier client on a later client's toolbar; the entry is kept
+        // with the toolbar's description, so that it goes and comes with that toolbar.
+        if (!action && state.clients && node->tagName == QLatin1String("toolbar"))
+            action = otherClientAction(element.attribute(QStringLiteral("name")));
         if (!action)
             return;
         // Asked of the action: the few widgets showing it, not the container's many actions.
@@ -102,11 +107,15 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
                                 << node->name << "; the second entry is ignored";
             return;
         }
-        const QList<QAction *> current = widget->actions();
-        if (position >= 0 && position < current.size())
-            widget->insertAction(current.at(position), action);
-        else
-            widget->addAction(action);
+        // The copy of the widget's list is let go before inserting: while it is held, Qt copies the
+        // whole list at the insert, which in a menu of thousands is most of the cost.
+        QAction *next = nullptr;
+        {
+            const QList<QAction *> current = widget->actions();
+            if (position >= 0 && position < current.size())
+                next = current.at(position);
+        }
+        widget->insertAction(next, action);
         record = node->recordFor(state.client, group, point);
         record->actions.append(action);
     } else {
@@ -119,6 +128,21 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         record->customItems.append(item);
     }
     node->shiftPositions(widget->actions().size() - before, point, position);
+}
+
+QAction *BuildHelper::otherClientAction(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    // Only clients added before this one: they stay at least as long, so the container never keeps an
+    // action whose client has gone.
+    for (TesselClient *client : *state.clients) {
+        if (client == state.client)
+            break;
+        if (QAction *action = client->actionCollection()->action(name))
+            return action;
+    }
+    return nullptr;
 }
 
 QWidget *BuildHelper::createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction,

@@ -35,6 +35,8 @@ public:
 private:
     void processElement(const QDomElement &element);
     void processItem(const QDomElement &element, bool isAction);
+    /// The action called @p name of another client of the factory, for entries on toolbars.
+    QAction *otherClientAction(const QString &name) const;
     void processContainer(const QDomElement &element, const QString &tag, const QString &name);
     void processMergePoint(const QString &tag, const QString &name, const QDomElement &element);
     void processState(const QDomElement &element);

@@ -39,6 +39,8 @@ struct BuildState {
     int clientPoint = noMergePoint;
 
     TesselBuilder *builder = nullptr;
+    /// The factory's clients, in the order they were added.
+    const QList<TesselClient *> *clients = nullptr;
     QStringList customTags;
     QStringList containerTags;
 

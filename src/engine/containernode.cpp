@@ -153,11 +153,26 @@ void ContainerNode::takeActions(const QList<QAction *> &actions)
     if (positions.isEmpty())
         return;
     if (!mergePoints.isEmpty()) {
+        // Most entries of a shared container are other clients' actions: an address outside the
+        // range of the wanted ones is passed over without a lookup, and the pass ends once every
+        // wanted action has been seen.
+        quintptr low = ~quintptr(0);
+        quintptr high = 0;
+        for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
+            low = qMin(low, quintptr(it.key()));
+            high = qMax(high, quintptr(it.key()));
+        }
+        int missing = positions.size();
         const QList<QAction *> current = widget->actions();
-        for (int i = 0; i < current.size(); ++i) {
+        for (int i = 0; i < current.size() && missing > 0; ++i) {
+            const quintptr address = quintptr(current.at(i));
+            if (address < low || address > high)
+                continue;
             const auto found = positions.find(current.at(i));
-            if (found != positions.end() && found.value() < 0)
+            if (found != positions.end() && found.value() < 0) {
                 found.value() = i;
+                --missing;
+            }
         }
     }
     QList<int> removedAt; // positions, as they were before this call, of the actions taken so far
@@ -187,16 +202,19 @@ void ContainerNode::takeActions(const QList<QAction *> &actions)
 
 void ContainerNode::insertActionsAt(QWidget *widget, int position, const QList<QAction *> &actions)
 {
-    const QList<QAction *> current = widget->actions();
-    if (position < 0 || position > current.size()) {
-        qCWarning(TESSEL_LOG).nospace() << "Index " << position << " is not within range (0 - " << current.size()
-                                        << ")";
-        widget->addActions(actions);
-    } else if (position == current.size()) {
-        widget->addActions(actions);
-    } else {
-        widget->insertActions(current.at(position), actions);
+    // The copy of the widget's list is let go before inserting, so that Qt does not copy the whole
+    // list at every insert.
+    QAction *before = nullptr;
+    {
+        const QList<QAction *> current = widget->actions();
+        if (position < 0 || position > current.size()) {
+            qCWarning(TESSEL_LOG).nospace() << "Index " << position << " is not within range (0 - "
+                                            << current.size() << ")";
+        } else if (position < current.size()) {
+            before = current.at(position);
+        }
     }
+    widget->insertActions(before, actions);
 }
 
 bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)

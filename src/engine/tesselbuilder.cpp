@@ -151,11 +151,14 @@ QWidget *TesselBuilderPrivate::createMenu(QWidget *parent, int index, const QDom
         if (!icon.isEmpty())
             action->setIcon(QIcon::fromTheme(icon));
         action->setText(title);
-        const QList<QAction *> current = parent->actions();
-        if (index == -1 || index >= current.size() || index < 0)
-            parent->addAction(action);
-        else
-            parent->insertAction(current.at(index), action);
+        QAction *before = nullptr;
+        {
+            // Let go before inserting: a list still shared is copied whole by the insert.
+            const QList<QAction *> current = parent->actions();
+            if (index >= 0 && index < current.size())
+                before = current.at(index);
+        }
+        parent->insertAction(before, action);
         action->setObjectName(name);
         entryAction = action;
     }
@@ -219,8 +222,13 @@ QAction *TesselBuilder::createCustomElement(QWidget *parent, int index, const QD
 {
     // The factory counts every custom element as one item at @p index; inserting it anywhere else
     // would misplace every later item, so index 0 means the front like every other valid position.
-    const QList<QAction *> current = parent->actions();
-    QAction *before = (index >= 0 && index < current.size()) ? current.at(index) : nullptr;
+    QAction *before = nullptr;
+    {
+        // Let go before inserting: a list still shared is copied whole by the insert.
+        const QList<QAction *> current = parent->actions();
+        if (index >= 0 && index < current.size())
+            before = current.at(index);
+    }
 
     const QString tag = element.tagName().toLower();
 

@@ -10,6 +10,7 @@
 #include "uiversions_p.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
+#include "localuifile_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 
@@ -64,6 +66,20 @@ QDomElement findMatchingElement(const QDomElement &element, const QDomElement &p
             return child;
     }
     return QDomElement();
+}
+
+// The key under which findMatchingElement() finds an element: its tag folded the way a case-blind
+// comparison folds it, and its name.
+QString matchKey(const QDomElement &element)
+{
+    return element.tagName().toCaseFolded() + QLatin1Char('\0') + element.attribute(attrName);
+}
+
+// Whether findMatchingElement() ever returns the element: actions and local merge points never match.
+bool canMatch(const QDomElement &element)
+{
+    const QString tag = element.tagName();
+    return !sameTag(tag, tagAction) && !sameTag(tag, tagMergeLocal);
 }
 
 // Whether nothing in base keeps it alive: an existing action, a strong separator or any other
@@ -221,13 +237,27 @@ bool TesselClientPrivate::mergeXML(QDomElement &base, QDomElement &additive, OvA
         }
     }
 
-    // What the base has no place for goes to its end.
+    // What the base has no place for goes to its end. The keys of the base's children are gathered
+    // once, and each appended element adds its own, so that an addition of many elements is not
+    // compared with the whole base once per element.
+    QSet<QString> present;
+    for (QDomElement child = base.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (canMatch(child))
+            present.insert(matchKey(child));
+    }
     QDomNode it = additive.firstChild();
     while (!it.isNull()) {
         QDomElement e = it.toElement();
         it = it.nextSibling();
-        if (!e.isNull() && findMatchingElement(e, base).isNull())
-            base.appendChild(e);
+        if (e.isNull())
+            continue;
+        const bool matchable = canMatch(e);
+        const QString key = matchable ? matchKey(e) : QString();
+        if (matchable && present.contains(key))
+            continue;
+        base.appendChild(e);
+        if (matchable)
+            present.insert(key);
     }
 
     const QDomElement last = base.lastChild().toElement();
@@ -338,9 +368,9 @@ QString TesselClient::localXMLFile() const
     Q_D(const TesselClient);
     if (!d->localXMLFile.isEmpty())
         return d->localXMLFile;
-    if (!d->xmlFile.isEmpty() && QDir::isRelativePath(d->xmlFile))
-        return OrvanPrivate::localUiFilePath(d->xmlFile, componentName());
-    return QString();
+    // An installed file given by its full path has its local copy in the same place as a relative name
+    // would, so that the user's changes never go into the installed file.
+    return OrvanPrivate::localUiFileFor(d->xmlFile, componentName());
 }
 
 void TesselClient::setClientBuilder(TesselBuilder *builder)

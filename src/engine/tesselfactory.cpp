@@ -51,6 +51,7 @@ TesselFactory::TesselFactory(TesselBuilder *builder, QObject *parent)
     initTesselResources();
     // Lets the client signals travel through queued connections and signal spies.
     qRegisterMetaType<TesselClient *>("TesselClient*");
+    d->state.clients = &d->clients;
     if (builder) {
         d->state.builder = builder;
         d->state.containerTags = builder->containerTags();

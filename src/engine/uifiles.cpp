@@ -1,11 +1,14 @@
 #include "uifiles_p.h"
 
+#include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
+#include "pathnames_p.h"
 #include "qtcompat_p.h"
 #include "tessellivereload.h"
 #include "tessellogging_p.h"
 #include "uifilechoice_p.h"
 #include "uiversions_p.h"
+#include "localuifile_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +16,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -46,13 +50,6 @@ bool isAbsolute(const QString &filename)
     return !filename.isEmpty() && QFileInfo(filename).isAbsolute();
 }
 
-// Whether a relative name, appended to a directory, names something inside that directory.
-bool staysInside(const QString &relative)
-{
-    const QString clean = QDir::cleanPath(relative);
-    return !QDir::isAbsolutePath(relative) && clean != QLatin1String("..") && !clean.startsWith(QLatin1String("../"));
-}
-
 } // namespace
 
 bool isUsableUiFileName(const QString &filename, const QString &componentName)
@@ -61,7 +58,8 @@ bool isUsableUiFileName(const QString &filename, const QString &componentName)
     // may lead out of the directories they are looked up or written in.
     // An absolute name is used as given, whatever the component.
     const bool usable = isAbsolute(filename)
-        || (staysInside(filename) && (componentName.isEmpty() || staysInside(componentName)));
+        || (isSafePathName(filename, PathNameKind::RelativePath)
+            && (componentName.isEmpty() || isSafePathName(componentName, PathNameKind::RelativePath)));
     if (!usable) {
         qCWarning(TESSEL_LOG) << "Refusing UI file" << filename << "of component" << componentName
                               << ": the name leads out of its directory";
@@ -120,6 +118,13 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
     if (!filename.isEmpty())
         QDir().mkpath(QFileInfo(target).absolutePath());
 
+    // The same lock as every other writer of the file takes, so that no change made meanwhile is
+    // written over half-way.
+    QLockFile lock(target + QLatin1String(".lock"));
+    if (!filename.isEmpty() && !lock.tryLock(ConfigFile::lockTimeout)) {
+        qCCritical(TESSEL_LOG) << "Could not write to" << filename;
+        return false;
+    }
     // The new text goes to a temporary file that replaces the old copy only once it is complete, so a
     // failed or interrupted write leaves the user's previous copy as it was.
     QSaveFile file(target);
@@ -213,6 +218,11 @@ QString readClientUiText(const QString &file, const QString &localFile, const QS
     if (!localFile.isEmpty() && !file.endsWith(QLatin1String("ui_standards.rc"))
         && (QDir::isRelativePath(localFile) || QFile::exists(localFile)) && !files.contains(localFile)) {
         files.prepend(localFile);
+    } else if (localFile.isEmpty() && isAbsolute(file) && !file.endsWith(QLatin1String("ui_standards.rc"))) {
+        // A file given by its full path keeps the user's changes in a local copy of its own.
+        const QString local = localUiFileFor(file, componentName);
+        if (!local.isEmpty() && QFile::exists(local) && !files.contains(local))
+            files.prepend(local);
     }
 
     QString text;

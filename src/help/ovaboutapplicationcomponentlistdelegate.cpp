@@ -5,6 +5,7 @@
 #include "ovlicensedialog_p.h"
 #include "ovlocalizedstring.h"
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -25,10 +26,10 @@ QString OvAboutApplicationComponentListDelegate::buildTextForProfile(const OvAbo
         + QLatin1String("</b>");
     if (!profile.version.isEmpty()) {
         text += QLatin1String("\n<br><i>")
-            + ovTr("tessel5", "Version %1").subs(profile.version).toString() + QLatin1String("</i>");
+            + SafeText::escaped(ovTr("tessel5", "Version %1").subs(profile.version).toString()) + QLatin1String("</i>");
     }
     if (!profile.description.isEmpty())
-        text += QLatin1String("\n<br>") + profile.description;
+        text += QLatin1String("\n<br>") + SafeText::escaped(profile.description);
     if (profile.license.key() != OvAboutLicense::Unknown) {
         text += QLatin1String("\n<br><a href=\"#\">")
             + ovTr("tessel5", "License: %1").subs(profile.license.name(OvAboutLicense::FullName)).toString()

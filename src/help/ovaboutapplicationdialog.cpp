@@ -60,7 +60,8 @@ OvAboutApplicationDialog::OvAboutApplicationDialog(const OvAboutData &aboutData,
 
     QTabWidget *tabs = AboutDialogPages::createTabWidget(this);
     tabs->addTab(AboutDialogPages::createAboutPage(data.shortDescription(), data.otherText(),
-                                                   data.copyrightStatement(), data.homepage(), data.licenses(), this),
+                                                   data.copyrightStatement(), data.homepage(), data.licenses(), this,
+                                                   true),
                  ovTrc("tessel5", "@title:tab", "About").toString());
     if (!(options & HideLibraries)) {
         tabs->addTab(AboutDialogPages::createComponentsPage(data.components(), this),

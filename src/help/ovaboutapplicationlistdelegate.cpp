@@ -1,11 +1,11 @@
 #include "ovaboutapplicationlistdelegate_p.h"
 
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
@@ -105,6 +105,6 @@ void OvAboutApplicationListDelegate::launchUrl(QAction *action) const
 {
     const QString url = action->data().toString();
     if (!url.isEmpty())
-        QDesktopServices::openUrl(QUrl(url));
+        SafeText::openUrl(QUrl(url));
 }
 } // namespace OrvanPrivate

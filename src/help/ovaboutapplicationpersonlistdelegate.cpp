@@ -4,6 +4,7 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtoolbar.h"
+#include "safetext_p.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -53,12 +54,12 @@ bool OvAboutApplicationPersonListDelegate::showingAvatars() const
 QString OvAboutApplicationPersonListDelegate::buildTextForProfile(const OvAboutApplicationPersonProfile &profile)
 {
     QString text = QLatin1String("<b>")
-        + ovTrc("tessel5", "@item Contributor name in about dialog.", "%1").subs(profile.name).toString()
+        + ovTrc("tessel5", "@item Contributor name in about dialog.", "%1").subs(SafeText::escaped(profile.name)).toString()
         + QLatin1String("</b>");
     if (!profile.task.isEmpty())
-        text += QLatin1String("\n<br><i>") + profile.task + QLatin1String("</i>");
+        text += QLatin1String("\n<br><i>") + SafeText::escaped(profile.task) + QLatin1String("</i>");
     if (!profile.location.isEmpty())
-        text += QLatin1String("\n<br>") + profile.location;
+        text += QLatin1String("\n<br>") + SafeText::escaped(profile.location);
     return text;
 }
 

@@ -9,6 +9,7 @@
 #include "ovhelpsettings_p.h"
 #include "ovlicensedialog_p.h"
 #include "ovlocalizedstring.h"
+#include "safetext_p.h"
 #include "ovtitlewidget.h"
 #include "ovwidgetitemdelegate.h"
 
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -33,18 +35,18 @@ const Qt::TextInteractionFlags linkFlags =
 QString bugReportText(const QString &bugAddress, bool customAuthorTextEnabled, const QString &customAuthorRichText)
 {
     if (customAuthorTextEnabled)
-        return customAuthorRichText;
+        return SafeText::withoutResources(customAuthorRichText);
     if (bugAddress.isEmpty() || bugAddress == OvAboutData::frameworkBugAddress()) {
         const QString tracker = OvAboutData::frameworkBugTrackerUrl();
         return ovTrc("tessel5", "Reference to website", "Please use %1 to report bugs.\n")
-            .subs(QStringLiteral("<a href=\"%1\">%1</a>").arg(tracker))
+            .subs(SafeText::link(tracker))
             .toString();
     }
     QUrl url(bugAddress);
     if (url.scheme().isEmpty())
         url.setScheme(QStringLiteral("mailto"));
     return ovTrc("tessel5", "Reference to email address", "Please report bugs to %1.\n")
-        .subs(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toString(), bugAddress.toHtmlEscaped()))
+        .subs(SafeText::link(url.toString(), bugAddress))
         .toString();
 }
 } // namespace
@@ -56,31 +58,40 @@ QWidget *createTitleWidget(const QIcon &icon, const QString &displayName, const 
     title->setIconSize(QSize(48, 48));
     title->setIcon(icon, OvTitleWidget::ImageLeft);
     title->setText(QStringLiteral("<html><font size=\"5\">%1</font><br />%2</html>")
-                       .arg(displayName,
-                            ovTrc("tessel5", "Version version-number", "Version %1").subs(version).toString()),
+                       .arg(SafeText::escaped(displayName),
+                            SafeText::escaped(
+                                ovTrc("tessel5", "Version version-number", "Version %1").subs(version).toString())),
                    Qt::AlignLeft | Qt::AlignVCenter);
     return title;
 }
 
 QWidget *createAboutPage(const QString &shortDescription, const QString &otherText, const QString &copyright,
-                         const QString &homepage, const QList<OvAboutLicense> &licenses, QWidget *dialog)
+                         const QString &homepage, const QList<OvAboutLicense> &licenses, QWidget *dialog,
+                         bool otherTextIsRich)
 {
-    QString text = shortDescription + QLatin1Char('\n');
+    // Every field is plain text but the application's own rich "other text"; the home page is a
+    // link only when it is a web or mail address, and escaped either way.
+    const bool rich = otherTextIsRich && Qt::mightBeRichText(otherText);
+    const QString other = rich ? otherText : otherText.toHtmlEscaped();
+    QString text = shortDescription.toHtmlEscaped() + QLatin1Char('\n');
     if (!otherText.isEmpty())
-        text += QLatin1Char('\n') + otherText + QLatin1Char('\n');
+        text += QLatin1Char('\n') + other + QLatin1Char('\n');
     if (!copyright.isEmpty())
-        text += QLatin1Char('\n') + copyright + QLatin1Char('\n');
+        text += QLatin1Char('\n') + copyright.toHtmlEscaped() + QLatin1Char('\n');
     if (!homepage.isEmpty())
-        text += QLatin1Char('\n') + QStringLiteral("<a href=\"%1\">%1</a>").arg(homepage) + QLatin1Char('\n');
+        text += QLatin1Char('\n') + SafeText::link(homepage) + QLatin1Char('\n');
     text = text.trimmed();
     text.replace(QLatin1Char('\n'), QLatin1String("<br />"));
+    if (rich)
+        text = SafeText::withoutResources(text);
 
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("aboutPage"));
     auto *label = new QLabel(page);
     label->setObjectName(QStringLiteral("aboutText"));
     label->setWordWrap(true);
-    label->setOpenExternalLinks(true);
+    label->setTextFormat(Qt::RichText);
+    SafeText::openLinksSafely(label);
     label->setText(text);
     label->setTextInteractionFlags(linkFlags);
 
@@ -114,9 +125,14 @@ QWidget *createComponentsPage(const QList<OvAboutComponent> &components, QWidget
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    QList<OvAboutComponent> all = components;
+    // The names of the application's components are plain text; the entries below are the library's.
+    QList<OvAboutComponent> all;
+    for (const OvAboutComponent &component : components) {
+        all.append(OvAboutComponent(SafeText::escaped(component.name()), component.description(),
+                                    component.version(), component.webAddress(), component.license()));
+    }
     all.append(OvAboutComponent(ovTr("tessel5", "The <em>%1</em> windowing system")
-                                    .subs(QGuiApplication::platformName())
+                                    .subs(SafeText::escaped(QGuiApplication::platformName()))
                                     .toString(),
                                 QString(), QString(), QString(), OvAboutLicense::Unknown));
     all.append(OvAboutComponent(ovTr("tessel5", "Qt").toString(), QString(),
@@ -154,7 +170,7 @@ QWidget *createPeoplePage(PeopleKind kind, const QList<OvAboutPerson> &people, c
         auto *bugLabel = new QLabel(page);
         bugLabel->setObjectName(QStringLiteral("bugReportLabel"));
         bugLabel->setContentsMargins(4, 2, 0, 4);
-        bugLabel->setOpenExternalLinks(true);
+        SafeText::openLinksSafely(bugLabel);
         bugLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
         bugLabel->setText(bugReportText(bugAddress, customAuthorTextEnabled, customAuthorRichText));
         layout->addWidget(bugLabel);
@@ -191,7 +207,7 @@ QWidget *createPeoplePage(PeopleKind kind, const QList<OvAboutPerson> &people, c
             teamLabel->setContentsMargins(4, 2, 4, 4);
             teamLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
             teamLabel->setWordWrap(true);
-            teamLabel->setOpenExternalLinks(true);
+            SafeText::openLinksSafely(teamLabel);
             teamLabel->setText(team);
             layout->addWidget(teamLabel);
         }

@@ -22,9 +22,14 @@ namespace AboutDialogPages
 /// The heading: icon, name in a large font and the version.
 QWidget *createTitleWidget(const QIcon &icon, const QString &displayName, const QString &version, QWidget *parent);
 
-/// The "About" page: descriptive texts and one link per licence, each opening the licence viewer.
+/**
+ * The "About" page: descriptive texts and one link per licence, each opening the licence viewer.
+ * The texts are shown as plain text; only with @p otherTextIsRich the other text is rich text
+ * (without the pictures it names).
+ */
 QWidget *createAboutPage(const QString &shortDescription, const QString &otherText, const QString &copyright,
-                         const QString &homepage, const QList<OvAboutLicense> &licenses, QWidget *dialog);
+                         const QString &homepage, const QList<OvAboutLicense> &licenses, QWidget *dialog,
+                         bool otherTextIsRich);
 
 /// The "Components" page: the given components, then the windowing system, Qt and the framework.
 QWidget *createComponentsPage(const QList<OvAboutComponent> &components, QWidget *parent);

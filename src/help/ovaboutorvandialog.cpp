@@ -5,6 +5,7 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovtitlewidget.h"
+#include "safetext_p.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -24,7 +25,7 @@ QLabel *textLabel(const QString &text, const QString &objectName, QWidget *paren
     label->setMargin(10);
     label->setAlignment(Qt::AlignTop);
     label->setWordWrap(true);
-    label->setOpenExternalLinks(true);
+    SafeText::openLinksSafely(label);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     label->setText(text);
     return label;

@@ -43,7 +43,7 @@ OvAboutPluginDialog::OvAboutPluginDialog(const OvPluginMetaData &pluginMetaData,
 
     QTabWidget *tabs = AboutDialogPages::createTabWidget(this);
     tabs->addTab(AboutDialogPages::createAboutPage(data.description(), data.extraInformation(), data.copyrightText(),
-                                                   data.website(), {d->pluginLicense}, this),
+                                                   data.website(), {d->pluginLicense}, this, false),
                  ovTrc("tessel5", "@title:tab", "About").toString());
 
     AboutDialogPages::PeopleLists people;

@@ -7,9 +7,9 @@
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
-#include "ovmessagedialog.h"
 #include "ovstandardguiitem.h"
 #include "ovtitlewidget.h"
+#include "safetext_p.h"
 #include "tessellogging_p.h"
 
 #include <QCloseEvent>
@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextEdit>
@@ -81,6 +82,9 @@ public:
 
     void updateSender();
     void configureEmail();
+    void editSender();
+    bool mayDiscard();
+    QString senderAddress() const;
     QUrl makerTrackerUrl() const;
 
     OvBugReport *const q;
@@ -100,7 +104,73 @@ public:
     QUrl trackerUrl;
     QList<QRadioButton *> severityButtons;
     int destination = MakerTracker;
+    // Set while a close the user already confirmed runs through reject().
+    bool discardConfirmed = false;
 };
+
+// The address the report is sent from: the user's e-mail address, or the login name, which the
+// mail program completes with the local domain.
+QString OvBugReportPrivate::senderAddress() const
+{
+    const OvEMailSettings settings;
+    const QString address = settings.getSetting(OvEMailSettings::EmailAddress);
+    return address.isEmpty() ? loginName() : address;
+}
+
+bool OvBugReportPrivate::mayDiscard()
+{
+    if (discardConfirmed || destination != CustomEmail
+        || (descriptionEdit->toPlainText().isEmpty() && !subjectEdit->isModified()))
+        return true;
+    const OvMessageBox::ButtonCode answer = OvMessageBox::warningTwoActions(
+        q, ovTr("tessel5", "Close and discard\nedited message?").toString(),
+        ovTrc("tessel5", "@title:window", "Close Message").toString(), OvStandardGuiItem::discard(),
+        OvStandardGuiItem::cont(), QString(), OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::Dangerous));
+    return answer != OvMessageBox::SecondaryAction;
+}
+
+// Without a desktop tool for the e-mail settings, the user gives name and address here.
+void OvBugReportPrivate::editSender()
+{
+    OvEMailSettings settings;
+    QDialog dialog(q);
+    dialog.setObjectName(QStringLiteral("senderDialog"));
+    dialog.setWindowTitle(ovTrc("tessel5", "@title:window", "Your Email Address").toString());
+    auto *layout = new QGridLayout(&dialog);
+    auto *nameEdit = new QLineEdit(settings.getSetting(OvEMailSettings::RealName), &dialog);
+    nameEdit->setObjectName(QStringLiteral("nameEdit"));
+    auto *nameLabel = new QLabel(ovTrc("tessel5", "@label:textbox", "&Name:").toString(), &dialog);
+    nameLabel->setBuddy(nameEdit);
+    auto *addressEdit = new QLineEdit(settings.getSetting(OvEMailSettings::EmailAddress), &dialog);
+    addressEdit->setObjectName(QStringLiteral("addressEdit"));
+    auto *addressLabel = new QLabel(ovTrc("tessel5", "@label:textbox", "&Email address:").toString(), &dialog);
+    addressLabel->setBuddy(addressEdit);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(nameLabel, 0, 0);
+    layout->addWidget(nameEdit, 0, 1);
+    layout->addWidget(addressLabel, 1, 0);
+    layout->addWidget(addressEdit, 1, 1);
+    layout->addWidget(buttons, 2, 0, 1, 2);
+    addressEdit->setMinimumWidth(addressEdit->fontMetrics().averageCharWidth() * 36);
+    addressEdit->setFocus();
+    // A plain address only: it becomes a header of the mail.
+    static const QRegularExpression plainAddress(
+        QRegularExpression::anchoredPattern(QStringLiteral("[^\\s<>@\",;]+@[^\\s<>@\",;]+")));
+    auto updateOk = [=]() {
+        const QString address = addressEdit->text().trimmed();
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(address.isEmpty() || plainAddress.match(address).hasMatch());
+    };
+    QObject::connect(addressEdit, &QLineEdit::textChanged, &dialog, updateOk);
+    updateOk();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    settings.setSetting(OvEMailSettings::RealName, nameEdit->text().simplified());
+    settings.setSetting(OvEMailSettings::EmailAddress, addressEdit->text().trimmed());
+    updateSender();
+}
 
 void OvBugReportPrivate::updateSender()
 {
@@ -129,19 +199,7 @@ void OvBugReportPrivate::configureEmail()
         return;
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("ovcmshell5"));
     if (tool.isEmpty()) {
-        auto *dialog = new OvMessageDialog(
-            OvMessageDialog::Error,
-            ovTrc("tessel5",
-                  "The second arg is 'orvan-cli-tools' which is the package that contains ovcmshell5 (the first arg)",
-                  "Could not find <application>%1</application> executable (usually it's part of the \"%2\" package).")
-                .subs(QStringLiteral("ovcmshell5"))
-                .subs(QStringLiteral("orvan-cli-tools"))
-                .toString(),
-            q);
-        dialog->setObjectName(QStringLiteral("missingToolDialog"));
-        dialog->setAttribute(Qt::WA_DeleteOnClose);
-        dialog->setModal(true);
-        dialog->show();
+        editSender();
         return;
     }
     configureEmailProcess = new QProcess(q);
@@ -184,8 +242,10 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     d->aboutData = aboutData;
-    d->frameworkVersionText = OrvanPrivate::HelpSettings::frameworkVersion() + QLatin1String(", ")
-        + OrvanPrivate::HelpSettings::distributionText();
+    // The framework's version, then the distribution's text when the build has one.
+    d->frameworkVersionText = OrvanPrivate::HelpSettings::frameworkVersion();
+    if (!OrvanPrivate::HelpSettings::distributionText().isEmpty())
+        d->frameworkVersionText += QLatin1String(", ") + OrvanPrivate::HelpSettings::distributionText();
     d->applicationName = aboutData.productName();
 
     const QString bugAddress = aboutData.bugAddress();
@@ -222,6 +282,8 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         grid->addWidget(fromCaption, 0, 0);
         d->senderLabel = new QLabel(this);
         d->senderLabel->setObjectName(QStringLiteral("senderLabel"));
+        // Names and addresses are shown as they are, never as rich text.
+        d->senderLabel->setTextFormat(Qt::PlainText);
         d->senderLabel->setWhatsThis(senderWhatsThis);
         grid->addWidget(d->senderLabel, 0, 1);
 
@@ -237,6 +299,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         grid->addWidget(toCaption, 1, 0);
         auto *receiver = new QLabel(bugAddress, this);
         receiver->setObjectName(QStringLiteral("receiverLabel"));
+        receiver->setTextFormat(Qt::PlainText);
         receiver->setTextInteractionFlags(Qt::TextSelectableByMouse);
         receiver->setWhatsThis(receiverWhatsThis);
         grid->addWidget(receiver, 1, 1);
@@ -261,6 +324,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     grid->addWidget(applicationCaption, row, 0);
     auto *applicationLabel = new QLabel(d->applicationName, this);
     applicationLabel->setObjectName(QStringLiteral("applicationLabel"));
+    applicationLabel->setTextFormat(Qt::PlainText);
     applicationLabel->setWhatsThis(applicationWhatsThis);
     grid->addWidget(applicationLabel, row, 1);
 
@@ -278,6 +342,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         d->versionText += QLatin1Char(' ') + d->frameworkVersionText;
     d->versionLabel = new QLabel(d->versionText, this);
     d->versionLabel->setObjectName(QStringLiteral("versionLabel"));
+    d->versionLabel->setTextFormat(Qt::PlainText);
     d->versionLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     d->versionLabel->setWhatsThis(versionWhatsThis);
     grid->addWidget(d->versionLabel, row + 1, 1, 1, 2);
@@ -301,6 +366,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
     }
     auto *osLabel = new QLabel(d->osText, this);
     osLabel->setObjectName(QStringLiteral("osLabel"));
+    osLabel->setTextFormat(Qt::PlainText);
     osLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(osLabel, row + 2, 1, 1, 2);
 
@@ -354,8 +420,8 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
             text = ovTr("tessel5",
                         "<qt>To submit a bug report, click on the button below. This will open a web browser "
                         "window on <a href=\"%1\">%2</a>.</qt>")
-                       .subs(bugAddress)
-                       .subs(bugAddress)
+                       .subs(bugAddress.toHtmlEscaped())
+                       .subs(bugAddress.toHtmlEscaped())
                        .toString();
             d->trackerUrl = QUrl(bugAddress);
         } else {
@@ -370,7 +436,7 @@ OvBugReport::OvBugReport(const OvAboutData &aboutData, QWidget *parent)
         }
         auto *label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("webText"));
-        label->setOpenExternalLinks(true);
+        OrvanPrivate::SafeText::openLinksSafely(label);
         label->setTextInteractionFlags(Qt::TextBrowserInteraction);
         label->setWordWrap(true);
         layout->addSpacing(10);
@@ -418,9 +484,8 @@ QString OvBugReport::text() const
     if (!body.isEmpty() && !body.endsWith(QLatin1Char('\n')))
         body += QLatin1Char('\n');
 
-    const QString osLine = QStringLiteral("OS: %1 (%2)\n")
-                               .arg(OrvanPrivate::HelpSettings::buildOsName(),
-                                    OrvanPrivate::HelpSettings::distributionText());
+    // The operating system as the dialog shows it.
+    const QString osLine = QLatin1String("OS: ") + d->osText + QLatin1Char('\n');
 
     const QLocale appLocale;
     if (severity == QLatin1String("i18n") && appLocale.language() != QLocale::system().language()) {
@@ -482,9 +547,9 @@ void OvBugReport::accept()
 
     if (!sendBugReport()) {
         const QString text = ovTr("tessel5",
-                                  "Unable to send the bug report.\nPlease submit a bug report manually....\n"
-                                  "See %1 for instructions.")
-                                 .subs(OvAboutData::frameworkBugTrackerUrl())
+                                  "Unable to send the bug report.\nPlease send your report to %1 in another way.")
+                                 .subs(d->aboutData.bugAddress().isEmpty() ? OvAboutData::frameworkBugAddress()
+                                                                           : d->aboutData.bugAddress())
                                  .toString()
             + QLatin1String("\n\n") + d->lastError;
         OvMessageBox::error(this, text);
@@ -498,18 +563,21 @@ void OvBugReport::accept()
 void OvBugReport::closeEvent(QCloseEvent *e)
 {
     Q_D(OvBugReport);
-    if (d->destination == CustomEmail
-        && (!d->descriptionEdit->toPlainText().isEmpty() || d->subjectEdit->isModified())) {
-        const OvMessageBox::ButtonCode answer = OvMessageBox::warningTwoActions(
-            this, ovTr("tessel5", "Close and discard\nedited message?").toString(),
-            ovTrc("tessel5", "@title:window", "Close Message").toString(), OvStandardGuiItem::discard(),
-            OvStandardGuiItem::cont(), QString(), OvMessageBox::Options(OvMessageBox::Notify | OvMessageBox::Dangerous));
-        if (answer == OvMessageBox::SecondaryAction) {
-            e->ignore();
-            return;
-        }
+    if (!d->mayDiscard()) {
+        e->ignore();
+        return;
     }
+    // QDialog's close runs reject(), which must not ask a second time.
+    d->discardConfirmed = true;
     QDialog::closeEvent(e);
+    d->discardConfirmed = false;
+}
+
+void OvBugReport::reject()
+{
+    Q_D(OvBugReport);
+    if (d->mayDiscard())
+        QDialog::reject();
 }
 
 bool OvBugReport::sendBugReport()
@@ -527,12 +595,19 @@ bool OvBugReport::sendBugReport()
     // The subject and the recipient reach the helper as separate arguments; no shell is involved.
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command, {QStringLiteral("--subject"), d->subjectEdit->text(), QStringLiteral("--recipient"),
-                            recipient},
-                  QIODevice::ReadWrite);
+    const OvEMailSettings settings;
+    QStringList arguments{QStringLiteral("--subject"), d->subjectEdit->text(), QStringLiteral("--recipient"),
+                          recipient, QStringLiteral("--from"), d->senderAddress()};
+    const QString realName = settings.getSetting(OvEMailSettings::RealName);
+    if (!realName.isEmpty())
+        arguments << QStringLiteral("--name") << realName;
+    process.start(command, arguments, QIODevice::ReadWrite);
     if (!process.waitForStarted(processTimeout)) {
         qCCritical(TESSEL_LOG).noquote().nospace() << "Unable to open a pipe to " << command;
-        d->lastError = process.errorString();
+        d->lastError = ovTr("tessel5", "The mail helper %1 could not be started: %2")
+                           .subs(command)
+                           .subs(process.errorString())
+                           .toString();
         return false;
     }
 

@@ -43,6 +43,8 @@ public:
      * checks the form, asks about the highest severities, and sends the report.
      */
     void accept() override;
+    /// Cancel and Escape: like closing the window, they ask before an edited e-mail report is thrown away.
+    void reject() override;
 
 protected:
     /// Asks before an edited e-mail report is thrown away.

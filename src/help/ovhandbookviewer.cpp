@@ -18,6 +18,12 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QTextDocument>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#else
+#include <QStringDecoder>
+#endif
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -26,6 +32,30 @@ namespace OrvanPrivate
 {
 namespace
 {
+// Pages are read as UTF-8 unless they declare another charset; QTextBrowser alone would take
+// every page without a declaration for Latin-1.
+class HandbookBrowser : public QTextBrowser
+{
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || resource.userType() != QMetaType::QByteArray)
+            return resource;
+        const QByteArray data = resource.toByteArray();
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        return QTextCodec::codecForHtml(data, QTextCodec::codecForName("UTF-8"))->toUnicode(data);
+#else
+        QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+        if (!decoder.isValid())
+            decoder = QStringDecoder(QStringConverter::Utf8);
+        return QString(decoder.decode(data));
+#endif
+    }
+};
+
 QPointer<OvHandbookUrlHandler> &urlHandler()
 {
     static QPointer<OvHandbookUrlHandler> handler;
@@ -120,7 +150,7 @@ OvHandbookViewer::OvHandbookViewer(QWidget *parent)
     // Qt adds the application's name to the title.
     setWindowTitle(ovTrc("tessel5", "@title:window", "Handbook").toString());
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HandbookBrowser(this);
     m_browser->setObjectName(QStringLiteral("handbookBrowser"));
     m_browser->setOpenExternalLinks(true);
 

@@ -2,6 +2,7 @@
 
 #include "ovaboutlicense.h"
 #include "ovlocalizedstring.h"
+#include "safetext_p.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -24,7 +25,9 @@ OvLicenseDialog::OvLicenseDialog(const OvAboutLicense &license, QWidget *parent)
     browser->setObjectName(QStringLiteral("licenseBrowser"));
     browser->setFont(font);
     browser->setLineWrapMode(QTextEdit::NoWrap);
-    browser->setText(license.text());
+    // Shown as plain text, whoever wrote it; the web addresses in it are links.
+    SafeText::openLinksSafely(browser);
+    SafeText::setLinkifiedText(browser, license.text());
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->setObjectName(QStringLiteral("buttonBox"));

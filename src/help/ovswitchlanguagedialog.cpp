@@ -5,7 +5,9 @@
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
 #include "ovstandardguiitem.h"
+#include "languageoverridefile_p.h"
 #include "ovtranslationcatalogue_p.h"
+#include "qttranslationloader_p.h"
 #include "tessellogging_p.h"
 
 #include <QCoreApplication>
@@ -17,7 +19,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QPushButton>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -28,15 +29,31 @@
 namespace
 {
 
-const char languageGroup[] = "Language";
 const char changedWarningName[] = "ApplicationLanguageChangedWarning";
 
-// The per-application language choices: "ovlanguageoverridesrc" in the configuration directory.
-QString overrideFilePath()
+// The code a row shows for a language. The C locale is no language: its texts are the American
+// English source texts. "en" shows those same texts unless the application has a catalogue for
+// it, so it is offered as "en_US" then, not as a second English.
+QString languageRowCode(const QString &code)
 {
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(directory);
-    return directory + QLatin1String("/ovlanguageoverridesrc");
+    if (code == QLatin1String("C") || code == QLatin1String("POSIX"))
+        return QStringLiteral("en_US");
+    if (code == QLatin1String("en")
+        && !OrvanPrivate::OvTranslationCatalogue::hasCatalogue(OvLocalizedString::applicationDomain(), code))
+        return QStringLiteral("en_US");
+    return code;
+}
+
+// A store the user started that did not work: where and why, in an error box.
+void showSaveError(QWidget *parent, const QString &reason)
+{
+    OvMessageBox::error(parent,
+                        ovTr("tessel5", "The language choice could not be saved in %1:\n%2")
+                            .subs(OrvanPrivate::LanguageOverrideFile::path())
+                            .subs(reason)
+                            .toString(),
+                        ovTrc("tessel5", "@title:window", "Application Language Not Saved").toString(),
+                        OvMessageBox::Notify);
 }
 
 QString changedMessage()
@@ -52,6 +69,8 @@ QString changedMessage()
 void initializeLanguagesAtStartup()
 {
     OrvanPrivate::initializeLanguages();
+    // Qt's own texts (standard buttons, key names) in the same language as the library's.
+    OrvanPrivate::QtTranslationLoader::load();
 }
 
 } // namespace
@@ -98,12 +117,12 @@ void OvSwitchLanguageDialogPrivate::fillApplicationLanguages(OvLanguageButton *b
     for (const QLocale &locale : locales) {
         if (locale.language() == QLocale::C)
             continue;
-        QString code = locale.name();
+        QString code = languageRowCode(locale.name());
         if (inserted.contains(code) || !OvLocalizedString::isApplicationTranslatedInto(code)) {
             const int underscore = code.indexOf(QLatin1Char('_'));
             if (underscore < 0)
                 continue;
-            code.truncate(underscore);
+            code = languageRowCode(code.left(underscore));
             if (inserted.contains(code) || !OvLocalizedString::isApplicationTranslatedInto(code))
                 continue;
         }
@@ -184,10 +203,10 @@ QStringList OvSwitchLanguageDialogPrivate::applicationLanguageList() const
     // Two codes that come to the same language give one row, not two alike.
     QStringList result;
     for (const QString &language : qAsConst(languages)) {
-        QString code = language;
+        QString code = languageRowCode(language);
         if (!OvLocalizedString::isApplicationTranslatedInto(code)) {
             const int underscore = code.indexOf(QLatin1Char('_'));
-            code = underscore > 0 ? code.left(underscore) : QString();
+            code = underscore > 0 ? languageRowCode(code.left(underscore)) : QString();
             if (code.isEmpty() || !OvLocalizedString::isApplicationTranslatedInto(code))
                 continue;
         }
@@ -220,7 +239,7 @@ OvSwitchLanguageDialog::OvSwitchLanguageDialog(QWidget *parent)
     for (const QString &language : defaultLanguages)
         d->addLanguageButton(language, count++ == 0);
     if (defaultLanguages.isEmpty())
-        d->addLanguageButton(QLocale().name(), true);
+        d->addLanguageButton(languageRowCode(QLocale().name()), true);
 
     auto *addButtonHorizontalLayout = new QHBoxLayout;
     topLayout->addLayout(addButtonHorizontalLayout);
@@ -300,7 +319,13 @@ void OvSwitchLanguageDialog::slotOk()
         languages.append(languageButton->current());
 
     if (d->applicationLanguageList() != languages) {
-        setApplicationSpecificLanguage(languages.join(QLatin1Char(':')).toLatin1());
+        // A choice that could not be stored keeps the dialog open with it, so the user can retry.
+        QString error;
+        if (!LanguageOverrideFile::write(QCoreApplication::applicationName(),
+                                         languages.join(QLatin1Char(':')).toLatin1(), &error)) {
+            showSaveError(this, error);
+            return;
+        }
         OvMessageBox::information(this, changedMessage(),
                                   ovTrc("tessel5", "@title:window", "Application Language Changed").toString(),
                                   QLatin1String(changedWarningName), OvMessageBox::Options(1));
@@ -311,7 +336,11 @@ void OvSwitchLanguageDialog::slotOk()
 void OvSwitchLanguageDialog::slotDefault()
 {
     const QStringList oldLanguages = d->applicationLanguageList();
-    setApplicationSpecificLanguage(QByteArray());
+    QString error;
+    if (!LanguageOverrideFile::write(QCoreApplication::applicationName(), QByteArray(), &error)) {
+        showSaveError(this, error);
+        return;
+    }
     if (oldLanguages != d->applicationLanguageList()) {
         OvMessageBox::information(this, changedMessage(), ovTr("tessel5", "Application Language Changed").toString(),
                                   QLatin1String(changedWarningName), OvMessageBox::Options(1));
@@ -321,17 +350,14 @@ void OvSwitchLanguageDialog::slotDefault()
 
 void setApplicationSpecificLanguage(const QByteArray &languageCode)
 {
-    QSettings settings(overrideFilePath(), QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(languageGroup));
-    if (languageCode.isEmpty())
-        settings.remove(QCoreApplication::applicationName());
-    else
-        settings.setValue(QCoreApplication::applicationName(), languageCode);
+    LanguageOverrideFile::write(QCoreApplication::applicationName(), languageCode);
 }
 
 void initializeLanguages()
 {
-    const QByteArray languageCode = applicationSpecificLanguage();
+    // Only plain language codes come back, so nothing else (a NUL byte that would cut the
+    // user's own list short, a ":" run) reaches LANGUAGE.
+    const QByteArray languageCode = LanguageOverrideFile::read(QCoreApplication::applicationName());
     if (languageCode.isEmpty())
         return;
     const QByteArray oldLanguages = qgetenv("LANGUAGE");
@@ -348,7 +374,6 @@ void initializeLanguages()
 
 QByteArray applicationSpecificLanguage(const QByteArray &defaultCode)
 {
-    QSettings settings(overrideFilePath(), QSettings::IniFormat);
-    settings.beginGroup(QLatin1String(languageGroup));
-    return settings.value(QCoreApplication::applicationName(), defaultCode).toByteArray();
+    const QByteArray stored = OrvanPrivate::LanguageOverrideFile::read(QCoreApplication::applicationName());
+    return stored.isEmpty() ? defaultCode : stored;
 }

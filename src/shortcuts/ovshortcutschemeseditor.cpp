@@ -1,19 +1,26 @@
 #include "ovshortcutschemeseditor_p.h"
 
+#include "actionproperties_p.h"
+#include "actionsettings_p.h"
+#include "ovactioncollection.h"
+#include "ovconfig.h"
 #include "ovconfiggroup.h"
+#include "ovacceleratormanager.h"
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
 #include "ovmessagebox.h"
-#include "ovsharedconfig.h"
 #include "ovshortcutsdialog.h"
 #include "ovstandardguiitem.h"
 #include "shortcutschemeshelper_p.h"
 #include "tessellogging_p.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QInputDialog>
@@ -21,17 +28,15 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace OrvanPrivate {
 
 namespace {
 
-QString currentSchemeName()
-{
-    const OvConfigGroup group(OvSharedConfig::openConfig(), QStringLiteral("Shortcut Schemes"));
-    return group.readEntry(QStringLiteral("Current Scheme"), QStringLiteral("Default"));
-}
+const char defaultScheme[] = "Default";
+const char shortcutsSuffix[] = "shortcuts";
 
 // @p text with a keyboard mnemonic on its first @p letter (either case), or on its first character
 // when it has no such letter. The mnemonic is added to the translated text, so that the catalogues
@@ -44,6 +49,64 @@ QString withMnemonic(const QString &text, QChar letter)
     QString marked = text;
     marked.insert(at < 0 ? 0 : at, QLatin1Char('&'));
     return marked;
+}
+
+// The mnemonic character of a control's text, as a lower-case letter; null when it has none.
+QChar mnemonicOf(const QWidget *widget)
+{
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+        text = label->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        text = box->title();
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// @p text (without a marker) with a mnemonic that is not in @p used: a marker the translation brings,
+// else the first @p letter, else the first letter of a word, else any letter or digit. None when
+// every character is taken.
+QString withFreeMnemonic(const QString &text, QChar letter, QSet<QChar> &used)
+{
+    const QString plain = OvLocalizedString::removeAcceleratorMarker(text);
+    QList<int> candidates;
+    const int own = QKeySequence::mnemonic(text).isEmpty() ? -1 : text.indexOf(QLatin1Char('&'));
+    if (own >= 0)
+        candidates << own;
+    const int preferred = plain.indexOf(letter, 0, Qt::CaseInsensitive);
+    if (preferred >= 0)
+        candidates << preferred;
+    for (int i = 0; i < plain.size(); ++i) {
+        if (i == 0 || !plain.at(i - 1).isLetterOrNumber())
+            candidates << i;
+    }
+    for (int i = 0; i < plain.size(); ++i)
+        candidates << i;
+    for (const int at : qAsConst(candidates)) {
+        const QChar c = plain.at(at);
+        if (!c.isLetterOrNumber() || used.contains(c.toLower()))
+            continue;
+        used.insert(c.toLower());
+        QString marked = plain;
+        marked.insert(at, QLatin1Char('&'));
+        return marked;
+    }
+    return plain;
+}
+
+// The groups of a shortcuts file that the editor imports.
+const QStringList &importedGroups()
+{
+    static const QStringList groups{QStringLiteral("Shortcuts"), QStringLiteral("Global Shortcuts")};
+    return groups;
 }
 
 } // namespace
@@ -107,7 +170,17 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
     importScheme->setObjectName(QStringLiteral("importSchemeAction"));
     importScheme->setShortcut(QKeySequence());
 
-    connect(m_schemesList, &QComboBox::textActivated, this, &OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    m_mnemonicTexts = {{label, ovTr("tessel5", "Current scheme:").toString(), QLatin1Char('u')},
+                       {m_newScheme, ovTrc("tessel5", "@action:button", "New...").toString(), QLatin1Char('n')},
+                       {m_deleteScheme, ovTrc("tessel5", "@action:button", "Delete").toString(), QLatin1Char('l')},
+                       {m_moreActions, ovTrc("tessel5", "@action:button", "More Actions").toString(), QLatin1Char('m')}};
+    // The panel's mnemonics are its own (see assignMnemonics()); the automatic accelerator check
+    // neither changes them nor gives their letters to other controls of the dialog.
+    OvAcceleratorManager::setNoAccel(this);
+
+    connect(m_schemesList, QOverload<int>::of(&QComboBox::activated), this, &OvShortcutSchemesEditor::schemeActivated);
+    connect(m_schemesList, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &OvShortcutSchemesEditor::updateDeleteButton);
     connect(m_newScheme, &QPushButton::clicked, this, &OvShortcutSchemesEditor::newScheme);
     connect(m_deleteScheme, &QPushButton::clicked, this, &OvShortcutSchemesEditor::deleteScheme);
     updateDeleteButton();
@@ -115,9 +188,49 @@ OvShortcutSchemesEditor::OvShortcutSchemesEditor(OvShortcutsDialog *parent)
 
 OvShortcutSchemesEditor::~OvShortcutSchemesEditor() = default;
 
+bool OvShortcutSchemesEditor::event(QEvent *event)
+{
+    // Polished with the dialog, before it is first shown: every control of the dialog exists by then.
+    if (event->type() == QEvent::Polish && !m_mnemonicsAssigned) {
+        m_mnemonicsAssigned = true;
+        assignMnemonics();
+    }
+    return QGroupBox::event(event);
+}
+
+void OvShortcutSchemesEditor::assignMnemonics()
+{
+    // The letters of the dialog's other controls, shown or not: a letter chosen now must stay unique
+    // when another panel opens later.
+    QSet<QChar> used;
+    const QList<QWidget *> widgets = window()->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (widget == this || isAncestorOf(widget) || widget->window() != window())
+            continue;
+        const QChar c = mnemonicOf(widget);
+        if (!c.isNull())
+            used.insert(c);
+    }
+    for (const MnemonicText &control : qAsConst(m_mnemonicTexts)) {
+        const QString text = withFreeMnemonic(control.text, control.letter, used);
+        if (auto *button = qobject_cast<QAbstractButton *>(control.widget))
+            button->setText(text);
+        else if (auto *label = qobject_cast<QLabel *>(control.widget))
+            label->setText(text);
+    }
+}
+
+QString OvShortcutSchemesEditor::displayName(const QString &scheme)
+{
+    // Only the built-in scheme has a name of the library's; the others are named by their users.
+    if (scheme == QLatin1String(defaultScheme))
+        return ovTrc("tessel5", "@item:inlistbox Shortcut scheme", "Default").toString();
+    return scheme;
+}
+
 void OvShortcutSchemesEditor::refreshSchemes()
 {
-    QStringList schemes{QStringLiteral("Default")};
+    QStringList schemes{QString::fromLatin1(defaultScheme)};
     const QStringList dirs = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
                                                        QCoreApplication::applicationName() + QLatin1String("/shortcuts"),
                                                        QStandardPaths::LocateDirectory);
@@ -132,11 +245,13 @@ void OvShortcutSchemesEditor::refreshSchemes()
         }
     }
 
+    const QSignalBlocker blocker(m_schemesList);
     m_schemesList->clear();
-    m_schemesList->addItems(schemes);
+    for (const QString &scheme : qAsConst(schemes))
+        m_schemesList->addItem(displayName(scheme), scheme);
 
-    const QString current = currentSchemeName();
-    const int index = m_schemesList->findText(current, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    const QString current = currentShortcutScheme();
+    const int index = m_schemesList->findData(current, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     if (index >= 0)
         m_schemesList->setCurrentIndex(index);
     else
@@ -150,45 +265,122 @@ void OvShortcutSchemesEditor::addToMoreMenu(QAction *action)
     m_moreActionsMenu->addAction(action);
 }
 
+void OvShortcutSchemesEditor::setSwitchConfirmation(const std::function<bool()> &confirm)
+{
+    m_confirmSwitch = confirm;
+}
+
+void OvShortcutSchemesEditor::selectScheme(const QString &scheme)
+{
+    const int index = m_schemesList->findData(scheme, Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        m_schemesList->setCurrentIndex(index);
+}
+
+QString OvShortcutSchemesEditor::selectedScheme() const
+{
+    return m_schemesList->currentData().toString();
+}
+
+bool OvShortcutSchemesEditor::confirmSwitch()
+{
+    return !m_confirmSwitch || m_confirmSwitch();
+}
+
 void OvShortcutSchemesEditor::updateDeleteButton()
 {
-    m_deleteScheme->setEnabled(m_schemesList->count() >= 1);
+    // "Default" is the built-in shortcuts, not a file: there is nothing to delete, and without it the
+    // application would have no scheme to fall back to.
+    m_deleteScheme->setEnabled(m_schemesList->count() >= 1 && selectedScheme() != QLatin1String(defaultScheme));
+}
+
+void OvShortcutSchemesEditor::schemeActivated(int index)
+{
+    const QString picked = m_schemesList->itemData(index).toString();
+    const QString current = currentShortcutScheme();
+    if (picked == current)
+        return;
+    // While the user is asked what to do with unsaved changes, the list still shows the scheme that is
+    // in use; it shows the picked one only once the switch goes ahead.
+    selectScheme(current);
+    if (!confirmSwitch())
+        return;
+    m_schemesList->setCurrentIndex(index);
+    Q_EMIT shortcutsSchemeChanged(picked);
+}
+
+bool OvShortcutSchemesEditor::looksLikeListedScheme(const QString &name) const
+{
+    const QString key = schemeNameKey(name);
+    for (int i = 0; i < m_schemesList->count(); ++i) {
+        if (schemeNameKey(m_schemesList->itemData(i).toString()) == key
+            || schemeNameKey(m_schemesList->itemText(i)) == key)
+            return true;
+    }
+    return false;
+}
+
+void OvShortcutSchemesEditor::reportFailure(const QString &what, const SchemeFileError &error)
+{
+    const QString details =
+        ovTr("tessel5", "File: %1\nReason: %2").subs(QDir::toNativeSeparators(error.path)).subs(error.reason).toString();
+    OvMessageBox::error(this, what + QLatin1String("\n\n") + details, QString(), OvMessageBox::Notify);
 }
 
 void OvShortcutSchemesEditor::newScheme()
 {
-    bool ok = false;
-    const QString name = QInputDialog::getText(this, ovTrc("tessel5", "@title:window", "Name for New Scheme").toString(),
-                                               ovTr("tessel5", "Name for new scheme:").toString(), QLineEdit::Normal,
-                                               ovTr("tessel5", "New Scheme").toString(), &ok);
-    if (!ok)
-        return;
+    // After a refused name the question comes back with what the user typed, so that it can be mended.
+    QString typed = ovTr("tessel5", "New Scheme").toString();
+    QString name;
+    for (;;) {
+        bool ok = false;
+        typed = QInputDialog::getText(this, ovTrc("tessel5", "@title:window", "Name for New Scheme").toString(),
+                                      ovTr("tessel5", "Name for new scheme:").toString(), QLineEdit::Normal, typed, &ok);
+        if (!ok)
+            return;
+        name = typed.trimmed();
+        // The name becomes a file name: one that could leave the schemes directory is never used,
+        // and neither is one that shows nothing.
+        if (!isValidSchemeName(name) || schemeNameKey(name).isEmpty()) {
+            OvMessageBox::error(this, invalidSchemeNameMessage(), QString(), OvMessageBox::Notify);
+            continue;
+        }
+        // Two entries the user cannot tell apart in the list would be two schemes the user cannot choose between.
+        if (looksLikeListedScheme(name)) {
+            OvMessageBox::error(this, ovTr("tessel5", "A scheme with this name already exists.").toString(), QString(),
+                                OvMessageBox::Notify);
+            continue;
+        }
+        break;
+    }
 
-    // The name becomes a file name: one that could leave the schemes directory is never used.
-    if (!isValidSchemeName(name)) {
-        OvMessageBox::error(this, invalidSchemeNameMessage(), QString(), OvMessageBox::Notify);
+    // Unsaved changes are settled first: they belong to the scheme in use, and the new scheme starts
+    // as a copy of the shortcuts as they are once settled. Cancelling leaves no trace.
+    if (!confirmSwitch())
+        return;
+    SchemeFileError error;
+    if (!createScheme(m_dialog ? m_dialog->actionCollections() : QList<OvActionCollection *>(), name, &error)) {
+        reportFailure(ovTr("tessel5", "The scheme %1 could not be created.").subs(name).toString(), error);
         return;
     }
-    if (m_schemesList->findText(name, Qt::MatchFixedString | Qt::MatchCaseSensitive) >= 0) {
-        OvMessageBox::error(this, ovTr("tessel5", "A scheme with this name already exists.").toString(), QString(),
-                            OvMessageBox::Notify);
-        return;
-    }
-    if (!writeEmptySchemeFile(name))
-        return;
 
-    m_schemesList->addItem(name);
-    m_schemesList->setCurrentIndex(m_schemesList->count() - 1);
+    {
+        const QSignalBlocker blocker(m_schemesList);
+        m_schemesList->addItem(displayName(name), name);
+        m_schemesList->setCurrentIndex(m_schemesList->count() - 1);
+    }
     updateDeleteButton();
     Q_EMIT shortcutsSchemeChanged(name);
 }
 
 void OvShortcutSchemesEditor::deleteScheme()
 {
-    const QString name = m_schemesList->currentText();
+    const QString name = selectedScheme();
+    if (name.isEmpty() || name == QLatin1String(defaultScheme))
+        return;
     // A file named so by other means is listed, but its name is never used as a path: say so
     // rather than take the entry away while the file stays.
-    if (!name.isEmpty() && !isValidSchemeName(name)) {
+    if (!isValidSchemeName(name)) {
         OvMessageBox::error(this, invalidSchemeNameMessage(), QString(), OvMessageBox::Notify);
         return;
     }
@@ -202,21 +394,50 @@ void OvShortcutSchemesEditor::deleteScheme()
         != OvMessageBox::PrimaryAction) {
         return;
     }
+    // Deleting switches to another scheme: unsaved changes are settled before anything is removed.
+    if (!confirmSwitch())
+        return;
 
-    removeScheme(m_dialog ? m_dialog->actionCollections() : QList<OvActionCollection *>(), name);
+    SchemeFileError error;
+    if (!removeScheme(m_dialog ? m_dialog->actionCollections() : QList<OvActionCollection *>(), name, &error)) {
+        reportFailure(ovTr("tessel5", "The scheme %1 could not be deleted.").subs(name).toString(), error);
+        return;
+    }
 
-    m_schemesList->removeItem(m_schemesList->currentIndex());
+    {
+        const QSignalBlocker blocker(m_schemesList);
+        m_schemesList->removeItem(m_schemesList->currentIndex());
+    }
     updateDeleteButton();
-    Q_EMIT shortcutsSchemeChanged(m_schemesList->currentText());
+    Q_EMIT shortcutsSchemeChanged(selectedScheme());
 }
 
 void OvShortcutSchemesEditor::exportShortcutsScheme()
 {
-    const QString path = QFileDialog::getSaveFileName(this, ovTrc("tessel5", "@title:window", "Export Shortcuts").toString(),
-                                                      QDir::currentPath(),
-                                                      ovTr("tessel5", "Shortcuts (*.shortcuts)").toString());
-    if (!path.isEmpty() && m_dialog)
-        m_dialog->exportConfiguration(path);
+    // A dialog of our own, so that a name typed without an extension gets the one the filter asks
+    // for (and Import finds the file), with the usual question before a file is replaced.
+    QFileDialog chooser(this, ovTrc("tessel5", "@title:window", "Export Shortcuts").toString(), QDir::currentPath(),
+                        ovTr("tessel5", "Shortcuts (*.shortcuts)").toString());
+    chooser.setObjectName(QStringLiteral("exportShortcutsDialog"));
+    chooser.setAcceptMode(QFileDialog::AcceptSave);
+    chooser.setFileMode(QFileDialog::AnyFile);
+    chooser.setDefaultSuffix(QLatin1String(shortcutsSuffix));
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty() || !m_dialog)
+        return;
+    QString path = chooser.selectedFiles().constFirst();
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + QLatin1String(shortcutsSuffix);
+
+    if (!m_dialog->exportConfiguration(path)) {
+        reportFailure(ovTr("tessel5", "The shortcuts could not be exported.").toString(),
+                      SchemeFileError{path, writeFailureReason(path)});
+        return;
+    }
+    OvMessageBox::information(this,
+                              ovTr("tessel5", "The shortcuts were exported to %1.").subs(QDir::toNativeSeparators(path)).toString(),
+                              QString(), QString(), OvMessageBox::Notify);
 }
 
 void OvShortcutSchemesEditor::importShortcutsScheme()
@@ -224,20 +445,74 @@ void OvShortcutSchemesEditor::importShortcutsScheme()
     const QString path = QFileDialog::getOpenFileName(this, ovTrc("tessel5", "@title:window", "Import Shortcuts").toString(),
                                                       QDir::currentPath(),
                                                       ovTr("tessel5", "Shortcuts (*.shortcuts)").toString());
-    if (!path.isEmpty() && m_dialog)
-        m_dialog->importConfiguration(path);
+    if (path.isEmpty() || !m_dialog)
+        return;
+
+    const QString failed = ovTr("tessel5", "The shortcuts could not be imported.").toString();
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) {
+        reportFailure(failed, SchemeFileError{path, ovTr("tessel5", "It is not a file that can be read.").toString()});
+        return;
+    }
+
+    // The entries the editor will not take: values with keys Qt does not know, for actions listed here.
+    QStringList unreadable;
+    bool hasShortcuts = false;
+    {
+        OvConfig file(path, OvConfig::SimpleConfig);
+        const QList<OvActionCollection *> collections = m_dialog->actionCollections();
+        for (const QString &groupName : importedGroups()) {
+            if (!file.hasGroup(groupName))
+                continue;
+            hasShortcuts = true;
+            const OvConfigGroup group = file.group(groupName);
+            const QStringList keys = group.keyList();
+            for (const QString &key : keys) {
+                const QString value = group.readEntry(key, QString());
+                if (isReadableShortcutText(value))
+                    continue;
+                for (const OvActionCollection *collection : collections) {
+                    if (const QAction *action = collection ? collection->action(key) : nullptr) {
+                        const QString text = OvLocalizedString::removeAcceleratorMarker(action->text());
+                        unreadable << ovTr("tessel5", "%1: \"%2\"").subs(text.isEmpty() ? key : text).subs(value).toString();
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (!hasShortcuts) {
+        reportFailure(failed, SchemeFileError{path, ovTr("tessel5", "The file holds no shortcuts.").toString()});
+        return;
+    }
+
+    m_dialog->importConfiguration(path);
+    const QString done =
+        ovTr("tessel5", "The shortcuts of %1 were imported.").subs(QDir::toNativeSeparators(path)).toString();
+    if (unreadable.isEmpty()) {
+        OvMessageBox::information(this, done, QString(), QString(), OvMessageBox::Notify);
+    } else {
+        // Part of the file was not taken: a warning that names each entry, not a plain confirmation.
+        OvMessageBox::sorry(this,
+                            done + QLatin1Char('\n')
+                                + ovTr("tessel5",
+                                       "These shortcuts could not be read; their actions keep the shortcuts they have:")
+                                      .toString()
+                                + QLatin1String("\n- ") + unreadable.join(QLatin1String("\n- ")),
+                            QString(), OvMessageBox::Notify);
+    }
 }
 
 void OvShortcutSchemesEditor::saveAsDefaultsForScheme()
 {
     const QList<OvActionCollection *> collections =
         m_dialog ? m_dialog->actionCollections() : QList<OvActionCollection *>();
-    if (saveScheme(collections, m_schemesList->currentText())) {
+    SchemeFileError error;
+    if (saveScheme(collections, selectedScheme(), &error)) {
         OvMessageBox::information(this, ovTr("tessel5", "Shortcut scheme successfully saved.").toString(), QString(),
                                   QString(), OvMessageBox::Notify);
     } else {
-        OvMessageBox::error(this, ovTr("tessel5", "Error saving the shortcut scheme.").toString(), QString(),
-                            OvMessageBox::Notify);
+        reportFailure(ovTr("tessel5", "Error saving the shortcut scheme.").toString(), error);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ovshortcutsdialog.h"
 #include "ovshortcutsdialog_p.h"
 
+#include "actionproperties_p.h"
 #include "ovactioncollection.h"
 #include "ovconfig.h"
 #include "ovconfiggroup.h"
@@ -14,6 +15,7 @@
 #include "ovtreewidgetsearchline.h"
 #include "screenfit_p.h"
 #include "shortcutconflictspanel_p.h"
+#include "shortcutschemeshelper_p.h"
 #include "tesselclient.h"
 #include "tesselfactory.h"
 
@@ -154,19 +156,60 @@ void OvShortcutsDialogPrivate::arrangeButtons(const QSize &room)
     actionRow->setVisible(wrap);
 }
 
-void OvShortcutsDialogPrivate::changeShortcutScheme(const QString &name)
+bool OvShortcutsDialogPrivate::settleChanges()
 {
     Q_Q(OvShortcutsDialog);
-    if (editor->isModified()
-        && OvMessageBox::questionTwoActions(
-               q, ovTr("tessel5", "The current shortcut scheme is modified. Save before switching to the new one?").toString(),
-               QString(), OvStandardGuiItem::save(), OvStandardGuiItem::discard(), QString(), OvMessageBox::Notify)
-            == OvMessageBox::PrimaryAction) {
-        editor->save();
-    } else {
+    if (!editor->isModified()) {
         editor->undo();
+        return true;
     }
+    switch (OvMessageBox::questionTwoActionsCancel(
+        q, ovTr("tessel5", "The current shortcut scheme is modified. Save before switching to the new one?").toString(),
+        QString(), OvStandardGuiItem::save(), OvStandardGuiItem::discard(), OvStandardGuiItem::cancel(), QString(),
+        OvMessageBox::Notify)) {
+    case OvMessageBox::PrimaryAction:
+        editor->save();
+        // A save that could not be written leaves the changes pending: they stay, and so does the scheme.
+        if (editor->isModified()) {
+            OvMessageBox::error(q,
+                                ovTr("tessel5", "Your changes to the shortcuts could not be saved, so the scheme "
+                                                "was not switched.")
+                                    .toString(),
+                                QString(), OvMessageBox::Notify);
+            return false;
+        }
+        return true;
+    case OvMessageBox::SecondaryAction:
+        editor->undo();
+        return true;
+    default:
+        return false;
+    }
+}
 
+void OvShortcutsDialogPrivate::changeShortcutScheme(const QString &name)
+{
+    if (!settleChanges()) {
+        schemesEditor->selectScheme(currentShortcutScheme());
+        return;
+    }
+    applyScheme(name);
+}
+
+void OvShortcutsDialogPrivate::restoreOpeningScheme()
+{
+    if (openingScheme.isEmpty() || currentShortcutScheme() == openingScheme)
+        return;
+    // A scheme deleted meanwhile has no file to go back to: the scheme in use then stays, rather than
+    // leaving every action without shortcuts.
+    if (!schemeExists(openingScheme))
+        return;
+    applyScheme(openingScheme);
+    schemesEditor->selectScheme(openingScheme);
+}
+
+void OvShortcutsDialogPrivate::applyScheme(const QString &name)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
     editor->clearCollections();
 
@@ -255,8 +298,12 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
     // Escape and closing the window reject the dialog without the Cancel button: they undo too, so
     // that no path out of the dialog leaves changed shortcuts behind that were never confirmed.
     connect(this, &QDialog::rejected, d->editor, &OvShortcutsEditor::undo);
+    // A scheme picked or created in the dialog is in use at once; without OK it is not kept.
+    connect(this, &QDialog::rejected, this, [d]() { d->restoreOpeningScheme(); });
     connect(d->schemesEditor, &OvShortcutSchemesEditor::shortcutsSchemeChanged, this,
             [d](const QString &name) { d->changeShortcutScheme(name); });
+    d->schemesEditor->setSwitchConfirmation([d]() { return d->settleChanges(); });
+    d->openingScheme = currentShortcutScheme();
 
     connect(d->conflictsButton, &QPushButton::clicked, this, [d]() { d->toggleConflicts(); });
     connect(d->conflictsPanel, &ShortcutConflictsPanel::actionSelected, this,
@@ -307,6 +354,7 @@ int OvShortcutsDialog::configure(bool saveSettings)
 {
     Q_D(OvShortcutsDialog);
     d->saveSettings = saveSettings;
+    d->openingScheme = currentShortcutScheme();
     if (isModal())
         return exec() == QDialog::Accepted ? 1 : 0;
     show();
@@ -344,11 +392,12 @@ void OvShortcutsDialog::importConfiguration(const QString &path)
     d->editor->importConfiguration(&config);
 }
 
-void OvShortcutsDialog::exportConfiguration(const QString &path) const
+bool OvShortcutsDialog::exportConfiguration(const QString &path) const
 {
     Q_D(const OvShortcutsDialog);
     OvConfig config(path, OvConfig::FullConfig, QStandardPaths::GenericConfigLocation);
     d->editor->exportConfiguration(&config);
+    return config.sync();
 }
 
 void OvShortcutsDialog::refreshSchemes()

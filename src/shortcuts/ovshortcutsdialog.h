@@ -71,8 +71,9 @@ public:
 
     /// Applies the shortcuts stored in the shortcuts file at @p path.
     void importConfiguration(const QString &path);
-    /// Writes every shortcut shown, defaults included, into the shortcuts file at @p path.
-    void exportConfiguration(const QString &path) const;
+    /// Writes every shortcut shown, defaults included, into the shortcuts file at @p path; returns
+    /// whether the file could be written.
+    bool exportConfiguration(const QString &path) const;
 
     /// Reads the list of shortcut schemes again.
     void refreshSchemes();

@@ -23,8 +23,16 @@ public:
 
     /// Shows or hides the schemes panel.
     void toggleDetails();
-    /// Switches every client to the shortcut scheme @p name and lists the collections again.
+    /// Switches every client to the shortcut scheme @p name and lists the collections again, once
+    /// unsaved changes are settled; nothing happens when the user cancels.
     void changeShortcutScheme(const QString &name);
+    /// Asks what to do with the editor's unsaved changes before a scheme switch: saves or discards
+    /// them as the user answers; false when the user cancels or the changes could not be saved.
+    bool settleChanges();
+    /// Switches every client to the shortcut scheme @p name and lists the collections again.
+    void applyScheme(const QString &name);
+    /// Goes back to the scheme that was in use when the dialog was opened, if it still exists.
+    void restoreOpeningScheme();
     /// Shows or hides the list of conflicts.
     void toggleConflicts();
     /// Selects the row of @p action in the editor and scrolls to it.
@@ -46,6 +54,8 @@ public:
     QDialogButtonBox *buttonBox = nullptr;
     QWidget *actionRow = nullptr; // the buttons of the action role, when they need a row of their own
     bool saveSettings = false;
+    /// The scheme in use when the dialog was opened; leaving the dialog without OK returns to it.
+    QString openingScheme;
 };
 
 #endif

@@ -1,4 +1,6 @@
 #include "ovshortcutseditor.h"
+#include "localuifile_p.h"
+#include "tesselclient.h"
 #include "actionsettings_p.h"
 #include "ovshortcutseditor_p.h"
 
@@ -311,7 +313,14 @@ void OvShortcutsEditorPrivate::importGroup(const OvConfigGroup &group, uint prim
         const QString id = item->identifier();
         if (!group.hasKey(id))
             continue;
-        const QList<QKeySequence> shortcuts = shortcutsFromText(group.readEntry(id, QString()));
+        const QString text = group.readEntry(id, QString());
+        // A value naming keys that Qt does not know is not taken as "no shortcut": the action keeps
+        // what it has, and the schemes panel tells the user which entries it could not read.
+        if (!isReadableShortcutText(text)) {
+            qCWarning(TESSEL_LOG) << "Not importing the unreadable shortcut" << text << "of" << id;
+            continue;
+        }
+        const QList<QKeySequence> shortcuts = shortcutsFromText(text);
         changeKeyShortcut(item, primary, shortcuts.value(0));
         changeKeyShortcut(item, alternate, shortcuts.value(1));
     }
@@ -403,8 +412,11 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
         d->list->sortItems(ActionNameColumn, Qt::AscendingOrder);
     d->list->header()->hideSection(GlobalPrimaryColumn);
     d->list->header()->hideSection(GlobalAlternateColumn);
-    // Items made after the search started are filtered too.
-    d->searchFilter->searchLine()->updateSearch();
+    // Items made after the search started are filtered too. Without a search nothing is hidden, and
+    // filtering the whole tree again for every collection added made opening the dialog quadratic.
+    OvTreeWidgetSearchLine *searchLine = d->searchFilter->searchLine();
+    if (!searchLine->text().isEmpty() || !d->keySearch->keySequence().isEmpty())
+        searchLine->updateSearch();
 
     setUpdatesEnabled(true);
     d->queueResizeColumns();

@@ -115,8 +115,11 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
         switch (column) {
         case OvShortcutsEditor::PrimaryColumn:
         case OvShortcutsEditor::AlternateColumn: {
-            const QVariant configurable = m_action->property("isShortcutConfigurable");
-            return !configurable.isValid() || configurable.toBool();
+            // Asked for every row the view measures or paints: the property is looked up only when
+            // the action has it, since a lookup by name goes through all of QAction's own first.
+            if (!m_action->dynamicPropertyNames().contains(QByteArrayLiteral("isShortcutConfigurable")))
+                return true;
+            return m_action->property("isShortcutConfigurable").toBool();
         }
         default:
             return false;

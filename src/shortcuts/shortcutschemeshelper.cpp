@@ -1,8 +1,9 @@
 #include "shortcutschemeshelper_p.h"
-#include "qtcompat_p.h"
 
 #include "ovactioncollection.h"
+#include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
+#include "pathnames_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 
@@ -12,9 +13,10 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
+#include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
 
 namespace OrvanPrivate {
 
@@ -25,28 +27,91 @@ QString portableText(const QList<QKeySequence> &shortcuts)
     return QKeySequence::listToString(shortcuts, QKeySequence::PortableText);
 }
 
-bool writeDocument(const QDomDocument &doc, const QString &path, int indent)
+QString effectiveComponent(const QString &component)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    return component.isEmpty() ? QCoreApplication::applicationName() : component;
+}
+
+bool fail(SchemeFileError *error, const QString &path, const QString &reason)
+{
+    qCWarning(TESSEL_LOG) << "Shortcut scheme file" << path << ":" << reason;
+    if (error)
+        *error = SchemeFileError{path, reason};
+    return false;
+}
+
+QString lockReason(const QLockFile &lock)
+{
+    return lock.error() == QLockFile::LockFailedError
+        ? ovTr("tessel5", "Another program keeps the file locked.").toString()
+        : ovTr("tessel5", "The lock file cannot be created.").toString();
+}
+
+// Every write and removal of a component's scheme files holds the lock of its schemes directory, the
+// same kind of lock the configuration store takes; one left by a killed program is taken over. The
+// lock file lies beside the directory, so that it is never listed as a scheme.
+class SchemeDirectoryLock
+{
+public:
+    explicit SchemeDirectoryLock(const QString &schemeFile)
+        : m_lock(QFileInfo(schemeFile).absolutePath() + QLatin1String(".lock"))
+    {
+    }
+    bool lock() { return m_lock.tryLock(ConfigFile::lockTimeout); }
+    const QLockFile &file() const { return m_lock; }
+
+private:
+    QLockFile m_lock;
+};
+
+// The document goes to a temporary file that replaces the old file only once it is complete and on
+// the disk, so an interrupted or failed write leaves the previous scheme as it was.
+bool writeDocument(const QDomDocument &doc, const QString &path, int indent, SchemeFileError *error)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(dir))
+        return fail(error, path, ovTr("tessel5", "The folder %1 cannot be created.").subs(dir).toString());
+    SchemeDirectoryLock lock(path);
+    if (!lock.lock())
+        return fail(error, path, lockReason(lock.file()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(error, path, file.errorString());
+    const QByteArray text = doc.toByteArray(indent);
+    if (file.write(text) != text.size() || !file.commit())
+        return fail(error, path, file.errorString());
+    return true;
+}
+
+bool removeFile(const QString &path, SchemeFileError *error)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    SchemeDirectoryLock lock(path);
+    if (!lock.lock())
+        return fail(error, path, lockReason(lock.file()));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    QTextStream stream(&file);
-    OrvanPrivate::QtCompat::setUtf8(stream);
-    doc.save(stream, indent);
-    stream.flush();
-    return stream.status() == QTextStream::Ok;
+    if (!file.remove() && file.exists())
+        return fail(error, path, file.errorString());
+    return true;
+}
+
+QString refusedNameReason(const QString &component, const QString &scheme)
+{
+    if (!isValidSchemeName(scheme))
+        return invalidSchemeNameMessage();
+    return ovTr("tessel5", "The component name %1 leads out of its folder.").subs(component).toString();
 }
 
 } // namespace
 
 bool isValidSchemeName(const QString &scheme)
 {
-    if (scheme.isEmpty() || scheme == QLatin1String(".") || scheme == QLatin1String(".."))
+    if (!isSafePathName(scheme, PathNameKind::FileName))
         return false;
-    static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
+    static const QString forbidden = QStringLiteral("<>:\"|?*");
     for (const QChar c : scheme) {
-        if (c.category() == QChar::Other_Control || forbidden.contains(c))
+        if (forbidden.contains(c))
             return false;
     }
     return true;
@@ -60,12 +125,28 @@ QString invalidSchemeNameMessage()
         .toString();
 }
 
+QString schemeNameKey(const QString &scheme)
+{
+    const QString composed = scheme.normalized(QString::NormalizationForm_C);
+    QString key;
+    key.reserve(composed.size());
+    for (const QChar c : composed) {
+        const QChar::Category category = c.category();
+        if (c.isSpace() || category == QChar::Other_Format || category == QChar::Other_Control
+            || category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
+            continue;
+        key.append(c);
+    }
+    return key.toCaseFolded();
+}
+
 QString writableSchemeFile(const QString &component, const QString &scheme)
 {
-    if (!isValidSchemeName(scheme))
+    const QString dir = effectiveComponent(component);
+    if (!isValidSchemeName(scheme) || !isSafePathName(dir, PathNameKind::RelativePath))
         return QString();
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/%1/shortcuts/%2").arg(component, scheme);
+        + QStringLiteral("/%1/shortcuts/%2").arg(dir, scheme);
 }
 
 QString writableAppSchemeFile(const QString &scheme)
@@ -73,28 +154,12 @@ QString writableAppSchemeFile(const QString &scheme)
     return writableSchemeFile(QCoreApplication::applicationName(), scheme);
 }
 
-bool writeEmptySchemeFile(const QString &scheme)
-{
-    const QString path = writableAppSchemeFile(scheme);
-    if (path.isEmpty()) {
-        qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
-        return false;
-    }
-    QDomDocument doc;
-    QDomElement root = doc.createElement(QStringLiteral("gui"));
-    doc.appendChild(root);
-    root.appendChild(doc.createElement(QStringLiteral("ActionProperties")));
-    if (!writeDocument(doc, path, 4)) {
-        qCWarning(TESSEL_LOG) << "Couldn't write to" << path;
-        return false;
-    }
-    return true;
-}
-
-bool saveScheme(const QList<OvActionCollection *> &collections, const QString &scheme)
+bool saveScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
 {
     if (!isValidSchemeName(scheme)) {
         qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
+        if (error)
+            *error = SchemeFileError{scheme, invalidSchemeNameMessage()};
         return false;
     }
 
@@ -104,12 +169,16 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
         if (!collection)
             continue;
         if (const TesselClient *client = collection->parentGUIClient())
-            byComponent[client->componentName()].append(collection);
+            byComponent[effectiveComponent(client->componentName())].append(collection);
     }
 
     for (auto it = byComponent.cbegin(); it != byComponent.cend(); ++it) {
         const QString &component = it.key();
         qCDebug(TESSEL_LOG) << "Considering component" << component;
+        const QString path = writableSchemeFile(component, scheme);
+        if (path.isEmpty())
+            return fail(error, component, refusedNameReason(component, scheme));
+
         QDomDocument doc;
         QDomElement root = doc.createElement(QStringLiteral("gui"));
         root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
@@ -135,33 +204,80 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
             }
         }
 
-        const QString path = writableSchemeFile(component, scheme);
-        if (!properties.hasChildNodes()) {
-            QFile::remove(path);
+        // The application's file stays even without entries: the list of schemes is made of them.
+        if (!properties.hasChildNodes() && component != QCoreApplication::applicationName()) {
+            if (!removeFile(path, error))
+                return false;
             continue;
         }
         qCDebug(TESSEL_LOG) << "saving to" << path;
-        if (!writeDocument(doc, path, 2)) {
-            qCDebug(TESSEL_LOG) << "COULD NOT WRITE" << path;
+        if (!writeDocument(doc, path, 2, error))
             return false;
-        }
     }
     return true;
 }
 
-void removeScheme(const QList<OvActionCollection *> &collections, const QString &scheme)
+bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
+{
+    if (!saveScheme(collections, scheme, error))
+        return false;
+    const QString path = writableAppSchemeFile(scheme);
+    if (QFileInfo::exists(path))
+        return true;
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("gui"));
+    doc.appendChild(root);
+    root.appendChild(doc.createElement(QStringLiteral("ActionProperties")));
+    return writeDocument(doc, path, 4, error);
+}
+
+bool removeScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
 {
     if (!isValidSchemeName(scheme)) {
         qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
-        return;
+        if (error)
+            *error = SchemeFileError{scheme, invalidSchemeNameMessage()};
+        return false;
     }
-    QFile::remove(writableAppSchemeFile(scheme));
+    // The application's file goes last: it is what lists the scheme, so a removal that fails on the
+    // way leaves a scheme that is still listed and can be deleted again.
     for (OvActionCollection *collection : collections) {
         if (!collection)
             continue;
-        if (const TesselClient *client = collection->parentGUIClient())
-            QFile::remove(writableSchemeFile(client->componentName(), scheme));
+        const TesselClient *client = collection->parentGUIClient();
+        if (!client)
+            continue;
+        const QString path = writableSchemeFile(client->componentName(), scheme);
+        if (path.isEmpty())
+            return fail(error, client->componentName(), refusedNameReason(client->componentName(), scheme));
+        if (path == writableAppSchemeFile(scheme))
+            continue;
+        if (!removeFile(path, error))
+            return false;
     }
+    return removeFile(writableAppSchemeFile(scheme), error);
+}
+
+bool schemeExists(const QString &scheme)
+{
+    if (scheme == QLatin1String("Default"))
+        return true;
+    return isValidSchemeName(scheme)
+        && !QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                   QCoreApplication::applicationName() + QLatin1String("/shortcuts/") + scheme)
+                .isEmpty();
+}
+
+QString writeFailureReason(const QString &path)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!QFileInfo(dir).isDir())
+        return ovTr("tessel5", "The folder %1 does not exist.").subs(dir).toString();
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return ovTr("tessel5", "The file could not be written completely; the disk may be full.").toString();
 }
 
 } // namespace OrvanPrivate

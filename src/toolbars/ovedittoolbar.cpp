@@ -1,4 +1,5 @@
 #include "ovedittoolbar.h"
+#include "localuifile_p.h"
 
 #include "actionproperties_p.h"
 #include "ovactioncollection.h"
@@ -43,6 +44,8 @@ public:
     void applyClicked();
     void defaultClicked();
     void emitChanged();
+    /// Saves the widget; tells the user and returns false when that fails.
+    bool saveWidget();
     void acceptOk(bool accept);
 
     OvEditToolBar *const q;
@@ -125,7 +128,8 @@ void OvEditToolBarPrivate::okClicked()
     }
     // Apply already saved what is there; saving again would rebuild the GUI for nothing.
     if (buttonBox->button(QDialogButtonBox::Apply)->isEnabled()) {
-        widget->save();
+        if (!saveWidget())
+            return;
         emitChanged();
     }
     q->accept();
@@ -133,9 +137,21 @@ void OvEditToolBarPrivate::okClicked()
 
 void OvEditToolBarPrivate::applyClicked()
 {
-    widget->save();
+    if (!saveWidget())
+        return;
     buttonBox->button(QDialogButtonBox::Apply)->setEnabled(false);
     emitChanged();
+}
+
+bool OvEditToolBarPrivate::saveWidget()
+{
+    const OrvanPrivate::UiFileWriteResult result = widget->save();
+    if (!result.ok) {
+        // The dialog stays open with the user's edits, which a later OK or Apply may still store.
+        OvMessageBox::error(q, OrvanPrivate::uiFileWriteFailureText(result),
+                            ovTrc("tessel5", "@title:window", "Toolbars Not Saved").toString(), OvMessageBox::Notify);
+    }
+    return result.ok;
 }
 
 void OvEditToolBarPrivate::defaultClicked()
@@ -159,22 +175,25 @@ void OvEditToolBarPrivate::defaultClicked()
             const QList<QAction *> actions = client->actionCollection()->actions();
             for (QAction *action : actions)
                 OrvanPrivate::restoreActionLook(action);
-            const QString local = client->localXMLFile();
-            if (local.isEmpty() || !QFile::exists(local))
+            // Only the toolbars and what the editor set go back to the shipped state; the user's
+            // shortcuts in the same file stay.
+            if (client->xmlFile().isEmpty())
                 continue;
-            if (!QFile::remove(local))
-                qCWarning(TESSEL_LOG) << "Could not delete" << local;
+            const OrvanPrivate::UiFileWriteResult result = OrvanPrivate::resetLocalToolBars(
+                client->xmlFile(), client->componentName(), client->localXMLFile());
+            if (!result.ok)
+                qCWarning(TESSEL_LOG) << "Could not delete" << result.path << ":" << result.error;
         }
         oldWidget->load(factory, defaultToolBar);
         oldWidget->rebuildTesselGUI();
         widget = new OvEditToolBarWidget(q);
         widget->load(factory, defaultToolBar);
     } else {
-        file = QFileInfo(file).fileName();
-        const QString local = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-            + QStringLiteral("/tessel5/") + QCoreApplication::applicationName() + QLatin1Char('/') + file;
-        if (QFile::exists(local) && !QFile::remove(local))
-            qCWarning(TESSEL_LOG) << "Could not delete " << local;
+        const QString resolved = file.isEmpty() ? QCoreApplication::applicationName() + QStringLiteral("ui.rc") : file;
+        const OrvanPrivate::UiFileWriteResult result =
+            OrvanPrivate::resetLocalToolBars(resolved, QCoreApplication::applicationName(), QString());
+        if (!result.ok)
+            qCWarning(TESSEL_LOG) << "Could not delete " << result.path << ":" << result.error;
         if (collection) {
             const QList<QAction *> actions = collection->actions();
             for (QAction *action : actions)

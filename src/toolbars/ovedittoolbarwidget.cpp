@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,12 +89,25 @@ QList<QDomElement> editableToolBars(const QDomElement &start)
     return result;
 }
 
+namespace
+{
+
+// Every editor that exists, so that changes stored by others reach their copies.
+QList<OvEditToolBarWidget *> &openEditors()
+{
+    static QList<OvEditToolBarWidget *> editors;
+    return editors;
+}
+
+} // namespace
+
 OvEditToolBarWidget::OvEditToolBarWidget(OvActionCollection *collection, QWidget *parent)
     : QWidget(parent)
     , m_collection(collection)
 {
     m_componentName = componentName();
     setupLayout();
+    openEditors().append(this);
 }
 
 OvEditToolBarWidget::OvEditToolBarWidget(QWidget *parent)
@@ -101,9 +115,39 @@ OvEditToolBarWidget::OvEditToolBarWidget(QWidget *parent)
 {
     m_componentName = componentName();
     setupLayout();
+    openEditors().append(this);
 }
 
-OvEditToolBarWidget::~OvEditToolBarWidget() = default;
+OvEditToolBarWidget::~OvEditToolBarWidget()
+{
+    openEditors().removeAll(this);
+}
+
+void OvEditToolBarWidget::toolBarChangedOutside(const TesselClient *client, const QDomElement &toolBar)
+{
+    const QString name = toolBar.attribute(attrName);
+    for (OvEditToolBarWidget *editor : qAsConst(openEditors())) {
+        bool changed = false;
+        for (ToolBarDocument &document : editor->m_documents) {
+            if (document.client != client || !document.collection)
+                continue;
+            for (const QDomElement &own : qAsConst(document.toolBars)) {
+                if (own.attribute(attrName) == name && isTag(own, "ToolBar")) {
+                    const bool current = own == editor->m_currentToolBar;
+                    QDomElement copy = document.document.importNode(toolBar, true).toElement();
+                    own.parentNode().replaceChild(copy, own);
+                    if (current)
+                        editor->m_currentToolBar = copy;
+                    changed = true;
+                    break;
+                }
+            }
+            document.toolBars = editableToolBars(document.document.documentElement());
+        }
+        if (changed)
+            editor->reselectToolBar();
+    }
+}
 
 OvActionCollection *OvEditToolBarWidget::actionCollection() const
 {
@@ -261,13 +305,18 @@ void OvEditToolBarWidget::load(const QString &file, bool global, const QString &
     if (global)
         loadStandardsXmlFile();
     const QString resolved = file.isEmpty() ? m_componentName + QStringLiteral("ui.rc") : file;
-    const QString text = QDir::isRelativePath(resolved) ? TesselFactory::readConfigFile(resolved, m_componentName)
-                                                        : TesselFactory::readConfigFile(resolved, QString());
+    // The user's local copy of the file when there is one, whatever kind of name the file has.
+    const QString local = localUiFileFor(resolved, m_componentName);
+    const QString text = !local.isEmpty() && QFileInfo(local).isFile() ? TesselFactory::readConfigFile(local, QString())
+        : QDir::isRelativePath(resolved) ? TesselFactory::readConfigFile(resolved, m_componentName)
+                                         : TesselFactory::readConfigFile(resolved, QString());
     setXML(text, global);
 
     ToolBarDocument resourceDocument;
     resourceDocument.kind = ToolBarDocument::ResourceFile;
-    resourceDocument.file = resolved;
+    resourceDocument.file = local;
+    resourceDocument.sourceFile = resolved;
+    resourceDocument.component = m_componentName;
     resourceDocument.collection = actionCollection();
     QDomDocument parsed;
     parseUiDocument(parsed, text);
@@ -301,6 +350,8 @@ void OvEditToolBarWidget::load(TesselFactory *factory, const QString &defaultToo
             ToolBarDocument document;
             document.kind = first ? ToolBarDocument::MainClient : ToolBarDocument::OtherClient;
             document.file = client->localXMLFile();
+            document.sourceFile = client->xmlFile();
+            document.component = client->componentName();
             document.collection = client->actionCollection();
             document.client = client;
             document.setDocument(client->domDocument());
@@ -349,46 +400,45 @@ void OvEditToolBarWidget::_ov_dropRemovedClients()
     fillToolBarCombo(current);
 }
 
-void OvEditToolBarWidget::save()
+UiFileWriteResult OvEditToolBarWidget::save()
 {
-    bool resynced = false;
     for (ToolBarDocument &document : m_documents) {
         if (!document.modified || document.kind == ToolBarDocument::MergedView)
             continue;
-        // Toolbars rearranged by dragging their buttons while the editor was open changed the
-        // client's own document; the copy takes those that the editor itself left alone.
-        if (document.client && document.collection) {
-            const QList<QDomElement> live = editableToolBars(document.client->domDocument().documentElement());
-            for (const QDomElement &liveToolBar : live) {
-                const QString name = liveToolBar.attribute(attrName);
-                if (document.changedToolBars.contains(name))
-                    continue;
-                for (const QDomElement &own : qAsConst(document.toolBars)) {
-                    if (own.attribute(attrName) == name && own.tagName() == liveToolBar.tagName()) {
-                        own.parentNode().replaceChild(document.document.importNode(liveToolBar, true), own);
-                        resynced = true;
-                        break;
+        // Only the editor's own part goes into the file as it is now: the toolbars it changed, each as a
+        // whole, and the properties it set. Shortcuts saved meanwhile, toolbars rearranged by dragging
+        // and changes made in other windows stay.
+        QList<QDomElement> toolBars;
+        for (const QDomElement &toolBar : qAsConst(document.toolBars)) {
+            if (document.changedToolBars.contains(toolBar.attribute(attrName)))
+                toolBars.append(toolBar);
+        }
+        const auto properties = document.changedProperties;
+        const UiFileWriteResult result = changeLocalUiFile(
+            document.sourceFile, document.component, document.file, [&toolBars, &properties](QDomDocument &doc) {
+                for (const QDomElement &toolBar : qAsConst(toolBars))
+                    storeToolBarElement(doc, toolBar);
+                if (!properties.isEmpty()) {
+                    QDomElement element = TesselFactory::actionPropertiesElement(doc);
+                    for (auto action = properties.cbegin(); action != properties.cend(); ++action) {
+                        QDomElement entry = TesselFactory::findActionByName(element, action.key(), true);
+                        for (auto attribute = action->cbegin(); attribute != action->cend(); ++attribute)
+                            entry.setAttribute(attribute.key(), attribute.value());
                     }
                 }
-            }
-            document.toolBars = editableToolBars(document.document.documentElement());
-        }
-        // The user's copy replaces the application's menus and toolbars rather than merging with them;
-        // a toolbar whose actions only got a new icon or text is complete too, and merged into the
-        // standard toolbar again it would show the standard actions twice.
-        for (const QString &tag : {QStringLiteral("Menu"), QStringLiteral("ToolBar")}) {
-            const QDomNodeList containers = document.document.elementsByTagName(tag);
-            for (int i = 0; i < containers.count(); ++i)
-                containers.item(i).toElement().setAttribute(attrNoMerge, QStringLiteral("1"));
-        }
-        TesselFactory::saveConfigFile(document.document, document.file, QString());
+                return true;
+            });
+        if (!result.ok)
+            return result;
         document.modified = false;
+        document.changedToolBars.clear();
+        document.changedProperties.clear();
     }
     if (m_factory)
         rebuildTesselGUI();
     // After the rebuild, so that the lists show the actions' new texts and icons.
-    if (resynced)
-        reselectToolBar();
+    reselectToolBar();
+    return {true, QString(), QString()};
 }
 
 void OvEditToolBarWidget::rebuildTesselGUI()
@@ -671,6 +721,8 @@ void OvEditToolBarWidget::recordChange(const QDomElement &toolBar)
         }
         // A resource file takes the changed toolbar in place of its own copy, or as a new one.
         document.modified = true;
+        if (!document.changedToolBars.contains(toolBar.attribute(attrName)))
+            document.changedToolBars.append(toolBar.attribute(attrName));
         for (const QDomElement &own : qAsConst(document.toolBars)) {
             if (own == toolBar)
                 return;
@@ -800,6 +852,7 @@ void OvEditToolBarWidget::setIcon(const QString &iconName)
     QDomElement properties = TesselFactory::actionPropertiesElement(document->document);
     QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
     action.setAttribute(QStringLiteral("icon"), iconName);
+    document->changedProperties[item->internalName()].insert(QStringLiteral("icon"), iconName);
     Q_EMIT enableOk(true);
 }
 
@@ -818,10 +871,17 @@ void OvEditToolBarWidget::setIconText(const QString &text, bool hidden)
     QDomElement action = TesselFactory::findActionByName(properties, item->internalName(), true);
     // The list shows icon texts without their accelerator markers; an "&" the user typed is a character,
     // so it is doubled to stay one on the tool button.
-    if (textChanged)
-        action.setAttribute(QStringLiteral("iconText"), QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    if (hiddenChanged)
-        action.setAttribute(QStringLiteral("priority"), hidden ? QAction::LowPriority : QAction::NormalPriority);
+    QMap<QString, QString> &changed = document->changedProperties[item->internalName()];
+    if (textChanged) {
+        const QString iconText = QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        action.setAttribute(QStringLiteral("iconText"), iconText);
+        changed.insert(QStringLiteral("iconText"), iconText);
+    }
+    if (hiddenChanged) {
+        const int priority = hidden ? QAction::LowPriority : QAction::NormalPriority;
+        action.setAttribute(QStringLiteral("priority"), priority);
+        changed.insert(QStringLiteral("priority"), QString::number(priority));
+    }
     Q_EMIT enableOk(true);
 }
 

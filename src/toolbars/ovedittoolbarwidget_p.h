@@ -4,10 +4,12 @@
 
 #include "tessel_export.h"
 #include "tesselclient.h"
+#include "localuifile_p.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -50,6 +52,11 @@ struct TESSEL_TESTS_EXPORT ToolBarDocument {
     TesselClient *client = nullptr;
     /// Names of the toolbars the editor changed in this document.
     QStringList changedToolBars;
+    /// The action properties the editor set, by action name: attribute name to value.
+    QMap<QString, QMap<QString, QString>> changedProperties;
+    /// The UI file the document comes from and its component: the local copy of that file is written.
+    QString sourceFile;
+    QString component;
 };
 
 /// The editable "ToolBar" elements from @p start and its following siblings, in document order:
@@ -80,8 +87,17 @@ public:
     void load(const QString &file, bool global, const QString &defaultToolBar = QString());
     /// Loads the editor from the documents of every client of @p factory that has a file.
     void load(TesselFactory *factory, const QString &defaultToolBar = QString());
-    /// Writes every modified document and, in factory mode, rebuilds the factory's clients.
-    void save();
+    /**
+     * Writes what the editor changed in each modified document (its toolbars and the action properties
+     * it set) into the user's local UI file as it is now, and in factory mode rebuilds the factory's
+     * clients. Stops at the first file that cannot be written and returns why; the edits stay.
+     */
+    UiFileWriteResult save();
+    /**
+     * Another writer (drag editing on the toolbars) stored @p toolBar of @p client's document: every
+     * open editor takes it over in its copy, so that its next save keeps the change.
+     */
+    static void toolBarChangedOutside(const TesselClient *client, const QDomElement &toolBar);
     /// Removes every client from the factory and adds them again after reading their files anew.
     void rebuildTesselGUI();
 

@@ -1,5 +1,6 @@
 #include "ovmenumenuhandler_p.h"
 
+#include "actionsettings_p.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
 #include "ovkeysequencewidget.h"
@@ -15,6 +16,8 @@
 #include "tesselclient.h"
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
+#include "localuifile_p.h"
+#include "ovmessagebox.h"
 #include "uidocument_p.h"
 
 #include <QAction>
@@ -60,33 +63,22 @@ bool isNotEditable(const QDomElement &toolbar)
     return toolbar.attribute(QStringLiteral("noEdit")) == QLatin1String("true");
 }
 
-// The client's UI description file as it is now (the local copy when there is one), parsed.
-bool readClientDocument(const TesselClient *client, QDomDocument &doc)
+// Whether the shipped description of @p client has a toolbar called @p name: a toolbar that only the
+// user's changes made goes when its last entry does.
+bool shippedHasToolBar(const TesselClient *client, const QString &name)
 {
-    const QString text = TesselFactory::readConfigFile(client->xmlFile(), client->componentName());
-    QString errorMessage;
-    if (text.isEmpty() || !parseUiDocument(doc, text, false, &errorMessage) || doc.documentElement().isNull()) {
-        // Writing anyway would put an empty or broken local copy in front of the real file.
-        qCWarning(TESSEL_LOG) << "Cannot read the UI description file" << client->xmlFile() << errorMessage;
-        return false;
-    }
-    return true;
+    QDomDocument shipped;
+    const QString text = shippedUiText(client->xmlFile(), client->componentName(), client->localXMLFile());
+    return !text.isEmpty() && parseUiDocument(shipped, text)
+        && !findToolBarElement(shipped.documentElement(), name).isNull();
 }
 
-// The UI description of the client owning @p collection, read for a change to the toolbar called
-// @p toolbarName: the client, the parsed document and the toolbar's element in it (null where the
-// description has none). False where the collection has no client, the description cannot be
-// read, or it marks the toolbar as not editable.
-bool readToolBarDescription(const OvActionCollection *collection, const QString &toolbarName, TesselClient *&client,
-                            QDomDocument &doc, QDomElement &toolbar)
+// Whether @p toolbar holds nothing but its title.
+bool holdsNoEntries(const QDomElement &toolbar)
 {
-    client = const_cast<TesselClient *>(collection->parentGUIClient());
-    if (!client || !readClientDocument(client, doc))
-        return false;
-    toolbar = findToolBarElement(doc.documentElement(), toolbarName);
-    if (!toolbar.isNull() && isNotEditable(toolbar)) {
-        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
-        return false;
+    for (QDomElement e = toolbar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() != QLatin1String("text") && e.tagName() != QLatin1String("Text"))
+            return false;
     }
     return true;
 }
@@ -307,12 +299,35 @@ void OvMenuMenuHandler::slotSetShortcut()
     if (auto *primary = shortcutWidget->findChild<QWidget *>(QStringLiteral("priEditor")))
         primary->setFocus(Qt::OtherFocusReason);
 
-    if (dialog.exec() != QDialog::Accepted || !action)
+    // The new shortcut is stored before the dialog closes; when it cannot be, the user is told, the
+    // action keeps its old shortcut and the dialog stays open with the new one.
+    bool saved = false;
+    disconnect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&]() {
+        if (!action) {
+            dialog.reject();
+            return;
+        }
+        const QList<QKeySequence> previous = action->shortcuts();
+        action->setShortcuts(shortcutWidget->shortcut());
+        QString error;
+        if (collection && !writeCollectionSettings(collection, nullptr, false, nullptr, nullptr, &error)) {
+            action->setShortcuts(previous);
+            UiFileWriteResult result;
+            result.path = collection->parentGUIClient() ? collection->parentGUIClient()->localXMLFile() : QString();
+            result.error = error;
+            OvMessageBox::error(&dialog, uiFileWriteFailureText(result),
+                                ovTrc("tessel5", "@title:window", "Shortcut Not Saved").toString(),
+                                OvMessageBox::Notify);
+            return;
+        }
+        saved = true;
+        dialog.accept();
+    });
+
+    if (dialog.exec() != QDialog::Accepted || !action || !saved)
         return;
-    action->setShortcuts(shortcutWidget->shortcut());
     shortcutWidget->applyStealShortcut();
-    if (collection)
-        collection->writeSettings(nullptr, false, nullptr);
 }
 
 void OvMenuMenuHandler::slotAddToToolBar(int index)
@@ -334,23 +349,43 @@ void OvMenuMenuHandler::slotAddToToolBar(int index)
     OvToolBar *toolbar = toolbars.at(index);
     toolbar->addAction(action);
 
-    TesselClient *client = nullptr;
-    QDomDocument doc;
-    QDomElement element;
-    if (!readToolBarDescription(collection, toolbar->objectName(), client, doc, element))
+    // The entry joins the toolbar's description in the file of the client that made the toolbar, or of
+    // the action's own client when that one comes later, at its end, so that it goes and comes with
+    // that client (a plug-in's toolbar, or a plug-in's action, with the plug-in).
+    TesselClient *client = entryOwner(builderClient() ? builderClient()->factory() : nullptr, toolbar, action);
+    if (!client || client->xmlFile().isEmpty())
+        client = const_cast<TesselClient *>(collection->parentGUIClient());
+    if (!client)
         return;
-    if (element.isNull())
-        element = toolBarElementOrNew(doc, toolbar->objectName());
-    TesselFactory::findActionByName(element, name, true);
-    if (!TesselFactory::saveConfigFile(doc, client->localXMLFile(), QString()))
+    const QString toolbarName = toolbar->objectName();
+    bool notEditable = false;
+    const auto addEntry = [&](QDomDocument &doc) {
+        QDomElement element = findToolBarElement(doc.documentElement(), toolbarName);
+        if (!element.isNull() && isNotEditable(element)) {
+            notEditable = true;
+            return false;
+        }
+        if (element.isNull())
+            element = toolBarElementOrNew(doc, toolbarName);
+        TesselFactory::findActionByName(element, name, true);
+        return true;
+    };
+    const UiFileWriteResult result = changeClientUiFile(client, addEntry);
+    if (notEditable) {
+        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
         return;
-
-    // The client's merged document gets the same entry, so that building its GUI again shows it.
-    QDomDocument inMemory = client->domDocument();
-    if (!inMemory.documentElement().isNull()) {
-        QDomElement memoryToolBar = toolBarElementOrNew(inMemory, toolbar->objectName());
-        TesselFactory::findActionByName(memoryToolBar, name, true);
     }
+    if (!result.ok) {
+        toolbar->removeAction(action);
+        OvMessageBox::error(window, uiFileWriteFailureText(result),
+                            ovTrc("tessel5", "@title:window", "Toolbar Not Saved").toString(), OvMessageBox::Notify);
+        return;
+    }
+
+    // The client's document in memory gets the same entry, so that building its GUI again shows it.
+    QDomDocument inMemory = client->domDocument();
+    if (!inMemory.documentElement().isNull())
+        addEntry(inMemory);
     rebuildClient(client);
 }
 
@@ -366,32 +401,72 @@ void OvMenuMenuHandler::slotRemoveFromToolBar(int index)
     OvActionCollection *collection = popupActionCollection();
     if (!collection)
         return;
-    TesselClient *client = nullptr;
-    QDomDocument doc;
-    QDomElement element;
-    if (!readToolBarDescription(collection, toolbar->objectName(), client, doc, element))
-        return;
-    toolbar->removeAction(action);
-
-    QDomElement entry = element.isNull() ? QDomElement() : TesselFactory::findActionByName(element, name, false);
-    if (entry.isNull()) {
-        // The entry comes from elsewhere (another client's file, a plugged list): only the live
-        // toolbar changes.
-        qCWarning(TESSEL_LOG) << "The action" << name << "is not in the description of toolbar"
-                              << toolbar->objectName();
+    // The entry stands in the description of the action's own client, or, when the user added it to
+    // another client's toolbar, in that client's.
+    const QString toolbarName = toolbar->objectName();
+    const auto entryIn = [&](const QDomDocument &doc) {
+        QDomElement element = findToolBarElement(doc.documentElement(), toolbarName);
+        return element.isNull() ? QDomElement() : TesselFactory::findActionByName(element, name, false);
+    };
+    TesselClient *client = const_cast<TesselClient *>(collection->parentGUIClient());
+    if (!client || entryIn(client->domDocument()).isNull()) {
+        TesselClient *creator = containerCreator(builderClient() ? builderClient()->factory() : nullptr, toolbar);
+        if (creator && !entryIn(creator->domDocument()).isNull())
+            client = creator;
+    }
+    if (!client || entryIn(client->domDocument()).isNull()) {
+        // The entry comes from elsewhere (a plugged list): only the live toolbar changes.
+        toolbar->removeAction(action);
+        qCWarning(TESSEL_LOG) << "The action" << name << "is not in the description of toolbar" << toolbarName;
         return;
     }
-    element.removeChild(entry);
-    if (!TesselFactory::saveConfigFile(doc, client->localXMLFile(), QString()))
-        return;
-
+    const bool userToolBar = !shippedHasToolBar(client, toolbarName);
+    bool notEditable = false;
+    const auto removeEntry = [&](QDomDocument &doc) {
+        QDomElement element = findToolBarElement(doc.documentElement(), toolbarName);
+        if (!element.isNull() && isNotEditable(element)) {
+            notEditable = true;
+            return false;
+        }
+        QDomElement entry = entryIn(doc);
+        if (entry.isNull())
+            return false;
+        element.removeChild(entry);
+        // A toolbar the user made goes with its last entry instead of staying as an empty row.
+        if (userToolBar && holdsNoEntries(element))
+            element.parentNode().removeChild(element);
+        return true;
+    };
+    // The client's document in memory is changed first. Where the file does not hold the entry itself
+    // (it comes from the standard layout merged in), the toolbar as the client has it now is stored.
     QDomDocument inMemory = client->domDocument();
-    QDomElement memoryToolBar = findToolBarElement(inMemory.documentElement(), toolbar->objectName());
-    if (!memoryToolBar.isNull()) {
-        QDomElement memoryEntry = TesselFactory::findActionByName(memoryToolBar, name, false);
-        if (!memoryEntry.isNull())
-            memoryToolBar.removeChild(memoryEntry);
+    QDomDocument changedCopy = inMemory.cloneNode(true).toDocument();
+    removeEntry(changedCopy);
+    const QDomElement memoryToolBar = findToolBarElement(changedCopy.documentElement(), toolbarName);
+    const UiFileWriteResult result = changeClientUiFile(client, [&](QDomDocument &doc) {
+        if (!entryIn(doc).isNull())
+            return removeEntry(doc);
+        const QDomElement element = findToolBarElement(doc.documentElement(), toolbarName);
+        if (!element.isNull() && isNotEditable(element)) {
+            notEditable = true;
+            return false;
+        }
+        if (memoryToolBar.isNull())
+            return false;
+        storeToolBarElement(doc, memoryToolBar);
+        return true;
+    });
+    if (notEditable) {
+        qCWarning(TESSEL_LOG) << "The toolbar is not editable";
+        return;
     }
+    if (!result.ok) {
+        OvMessageBox::error(m_builder->widget(), uiFileWriteFailureText(result),
+                            ovTrc("tessel5", "@title:window", "Toolbar Not Saved").toString(), OvMessageBox::Notify);
+        return;
+    }
+    toolbar->removeAction(action);
+    removeEntry(inMemory);
     rebuildClient(client);
 }
 

@@ -12,7 +12,14 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QDomElement>
 #include <QSet>
+#include <QStringList>
+
+#include <functional>
+
+class TesselClient;
+class TesselFactory;
 
 namespace OrvanPrivate
 {
@@ -85,8 +92,20 @@ public:
     void addIconSizeEntries(QActionGroup *group);
     /// Writes the per-button text choice into the client's UI file.
     void contextShowTextToggled();
-    /// Writes the order of the toolbar's buttons into the local UI file of the client that owns it.
-    void saveToolBarOrder();
+    /// The factory that built the toolbar, or null.
+    TesselFactory *factory() const;
+    /// The toolbar's element, in the document of the client @p home, that holds the entry @p name.
+    QDomElement entryHome(const QString &name, TesselClient **home) const;
+    /**
+     * Writes @p toolBar of @p client's document into its local UI file, by applying @p sameChange to the
+     * file's own toolbar where that can be done; tells the user when it fails.
+     */
+    bool storeToolBar(TesselClient *client, const QDomElement &toolBar,
+                      const std::function<bool(QDomElement &)> &sameChange);
+    /// Writes where the user dropped @p dropped into the description of the toolbar; only that entry moves.
+    void saveDroppedEntry(QAction *dropped);
+    /// Takes the entry @p name, dragged off the toolbar, out of its description.
+    void saveRemovedEntry(const QString &name);
 
     OvToolBar *const q_ptr;
 
@@ -119,9 +138,10 @@ public:
     QList<QPair<QAction *, int>> iconSizes;
 
     // Drag editing.
-    QList<QAction *> actionsBeingDragged;
+    /// The names of the actions being dragged in; looked up again at the drop.
+    QStringList actionsBeingDragged;
     QAction *dropIndicatorAction = nullptr;
-    QAction *dragAction = nullptr;
+    QPointer<QAction> dragAction;
     QPoint dragStartPosition;
 };
 

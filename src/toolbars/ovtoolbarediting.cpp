@@ -16,6 +16,9 @@
 #include "tesselfactory.h"
 #include "tessellogging_p.h"
 #include "tesselwindow.h"
+#include "localuifile_p.h"
+#include "ovedittoolbarwidget_p.h"
+#include "ovmessagebox.h"
 #include "uidocument_p.h"
 
 #include <QApplication>
@@ -25,10 +28,13 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFrame>
+#include <QHash>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
+
+#include <functional>
 
 namespace
 {
@@ -60,7 +66,59 @@ QDomElement findToolBarElement(const QDomElement &parent, const QString &name)
     return QDomElement();
 }
 
+// The first "Action" child of @p toolBar called @p name, or a null element.
+QDomElement namedAction(const QDomElement &toolBar, const QString &name)
+{
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "Action") && e.attribute(QStringLiteral("name")) == name)
+            return e;
+    }
+    return QDomElement();
+}
+
+// The element of @p other that stands for @p element of @p toolBar: an action by its name, anything
+// else by its place among the elements of its tag, when both toolbars have as many of them.
+QDomElement counterpart(const QDomElement &element, const QDomElement &toolBar, const QDomElement &other)
+{
+    if (isTag(element, "Action"))
+        return namedAction(other, element.attribute(QStringLiteral("name")));
+    const auto sameTag = [&element](const QDomElement &e) {
+        return e.tagName().compare(element.tagName(), Qt::CaseInsensitive) == 0;
+    };
+    int index = -1;
+    int count = 0;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!sameTag(e))
+            continue;
+        if (e == element)
+            index = count;
+        ++count;
+    }
+    QList<QDomElement> others;
+    for (QDomElement e = other.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (sameTag(e))
+            others.append(e);
+    }
+    return index >= 0 && others.size() == count ? others.at(index) : QDomElement();
+}
+
 } // namespace
+
+namespace OrvanPrivate
+{
+
+// The action of that name in the first collection that has it.
+QAction *findActionInCollections(const QString &name)
+{
+    const QList<OvActionCollection *> collections = OvActionCollection::allCollections();
+    for (OvActionCollection *collection : collections) {
+        if (QAction *action = collection->action(name))
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace OrvanPrivate
 
 QAction *OvToolBarPrivate::findAction(const QString &name, TesselClient **client) const
 {
@@ -326,81 +384,271 @@ void OvToolBarPrivate::contextShowTextToggled()
     findAction(contextButtonAction->objectName(), &client);
     QString component;
     QString file;
+    QString localFile;
     if (client) {
         component = client->componentName();
         file = client->xmlFile();
+        localFile = client->localXMLFile();
     }
     if (file.isEmpty()) {
         component = QCoreApplication::applicationName();
         file = component + QStringLiteral("ui.rc");
+        localFile.clear();
     }
 
-    // Only a file that was read and understood is written back; anything else would replace the
-    // user's copy, or the application's whole layout, with a nearly empty document.
-    const QString text = TesselFactory::readConfigFile(file, component);
-    QDomDocument document;
-    if (text.isEmpty() || !OrvanPrivate::parseUiDocument(document, text)) {
-        qCWarning(TESSEL_LOG) << "Cannot store the text setting of" << contextButtonAction->objectName() << "in" << file;
+    // Always the user's local copy, read as it is now, whatever kind of name the client's file has.
+    const QString name = contextButtonAction->objectName();
+    const OrvanPrivate::UiFileWriteResult result =
+        OrvanPrivate::changeLocalUiFile(file, component, localFile, [&](QDomDocument &document) {
+            QDomElement properties = TesselFactory::actionPropertiesElement(document);
+            QDomElement action = TesselFactory::findActionByName(properties, name, true);
+            action.setAttribute(QStringLiteral("priority"), priority);
+            return true;
+        });
+    if (!result.ok) {
+        Q_Q(OvToolBar);
+        qCWarning(TESSEL_LOG) << "Cannot store the text setting of" << name << "in" << result.path;
+        OvMessageBox::error(q, OrvanPrivate::uiFileWriteFailureText(result),
+                            ovTrc("tessel5", "@title:window", "Toolbar Not Saved").toString(), OvMessageBox::Notify);
         return;
     }
-    QDomElement properties = TesselFactory::actionPropertiesElement(document);
-    QDomElement action = TesselFactory::findActionByName(properties, contextButtonAction->objectName(), true);
-    action.setAttribute(QStringLiteral("priority"), priority);
-    TesselFactory::saveConfigFile(document, file, component);
+    // Rebuilding the client applies what its document says: the new priority too.
+    if (client) {
+        QDomDocument inMemory = client->domDocument();
+        if (!inMemory.documentElement().isNull()) {
+            QDomElement properties = TesselFactory::actionPropertiesElement(inMemory);
+            TesselFactory::findActionByName(properties, name, true)
+                .setAttribute(QStringLiteral("priority"), priority);
+        }
+    }
 }
 
-void OvToolBarPrivate::saveToolBarOrder()
+TesselFactory *OvToolBarPrivate::factory() const
+{
+    Q_Q(const OvToolBar);
+    for (TesselClient *client : clients) {
+        if (client && client->factory())
+            return client->factory();
+    }
+    if (auto *window = qobject_cast<TesselWindow *>(q->mainWindow()))
+        return window->guiFactory();
+    return nullptr;
+}
+
+QDomElement OvToolBarPrivate::entryHome(const QString &name, TesselClient **home) const
+{
+    Q_Q(const OvToolBar);
+    TesselFactory *f = factory();
+    if (!f)
+        return QDomElement();
+    const QList<TesselClient *> all = f->clients();
+    for (TesselClient *client : all) {
+        if (!client || client->xmlFile().isEmpty())
+            continue;
+        const QDomElement toolBar = OrvanPrivate::findToolBarElement(client->domDocument(), q->objectName());
+        if (toolBar.isNull())
+            continue;
+        for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (isTag(e, "Action") && e.attribute(QStringLiteral("name")) == name) {
+                *home = client;
+                return toolBar;
+            }
+        }
+    }
+    return QDomElement();
+}
+
+bool OvToolBarPrivate::storeToolBar(TesselClient *client, const QDomElement &toolBar,
+                                    const std::function<bool(QDomElement &)> &sameChange)
 {
     Q_Q(OvToolBar);
-    for (TesselClient *client : qAsConst(clients)) {
-        if (!client || client->xmlFile().isEmpty() || client->localXMLFile().isEmpty())
-            continue;
-        // The client's document is changed in place, so that the editor and later rebuilds see the
-        // new order too.
-        QDomDocument live = client->domDocument();
-        QDomElement element = findToolBarElement(live.documentElement(), q->objectName());
-        if (element.isNull())
-            continue;
-
-        QList<QDomElement> old;
-        QDomElement anchor;
-        for (QDomElement e = element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (isTag(e, "Action") || isTag(e, "Separator"))
-                old.append(e);
-            else if (anchor.isNull() && (isTag(e, "Merge") || isTag(e, "DefineGroup") || isTag(e, "ActionList")))
-                anchor = e;
+    // A file whose toolbar is complete (not merged into the standard one) gets the same small change,
+    // so that what another window stored in the same toolbar meanwhile stays; otherwise the toolbar
+    // goes in as the client has it now.
+    TesselFactory *f = factory();
+    const QList<TesselClient *> all = f ? f->clients() : QList<TesselClient *>();
+    TesselClient *first = nullptr;
+    for (TesselClient *c : all) {
+        if (!c->xmlFile().isEmpty()) {
+            first = c;
+            break;
         }
-        for (QDomElement &e : old)
-            element.removeChild(e);
-
-        const QList<QAction *> actions = client->actionCollection()->actions();
-        const QList<QAction *> shown = q->actions();
-        for (QAction *action : shown) {
-            if (action == dropIndicatorAction)
-                continue;
-            QDomElement e;
-            if (action->isSeparator())
-                e = live.createElement(QStringLiteral("Separator"));
-            else if (actions.contains(action))
-                e = live.createElement(QStringLiteral("Action"));
-            else
-                continue; // another client's action, merged in
-            if (!action->isSeparator())
-                e.setAttribute(QStringLiteral("name"), action->objectName());
-            if (anchor.isNull())
-                element.appendChild(e);
-            else
-                element.insertBefore(e, anchor);
-        }
-        element.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
-
-        QDomDocument copy = live.cloneNode(true).toDocument();
-        const QDomNodeList menus = copy.elementsByTagName(QStringLiteral("Menu"));
-        for (int i = 0; i < menus.count(); ++i)
-            menus.item(i).toElement().setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
-        TesselFactory::saveConfigFile(copy, client->localXMLFile(), QString());
-        return;
     }
+    const OrvanPrivate::UiFileWriteResult result = OrvanPrivate::changeClientUiFile(client, [&](QDomDocument &doc) {
+        QDomElement stored = OrvanPrivate::findToolBarElement(doc, toolBar.attribute(QStringLiteral("name")));
+        const bool complete = !stored.isNull()
+            && (stored.attribute(QStringLiteral("noMerge")) == QLatin1String("1") || client != first);
+        if (!complete || !sameChange || !sameChange(stored))
+            OrvanPrivate::storeToolBarElement(doc, toolBar);
+        return true;
+    });
+    if (!result.ok) {
+        OvMessageBox::error(q, OrvanPrivate::uiFileWriteFailureText(result),
+                            ovTrc("tessel5", "@title:window", "Toolbar Not Saved").toString(), OvMessageBox::Notify);
+        return false;
+    }
+    client->setTesselBuildDocument(QDomDocument());
+    // An open toolbar editor takes the new order over, so that its next save keeps it.
+    OrvanPrivate::OvEditToolBarWidget::toolBarChangedOutside(client, toolBar);
+    return true;
+}
+
+void OvToolBarPrivate::saveRemovedEntry(const QString &name)
+{
+    TesselClient *home = nullptr;
+    QDomElement toolBar = entryHome(name, &home);
+    if (!home)
+        return;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "Action") && e.attribute(QStringLiteral("name")) == name) {
+            toolBar.removeChild(e);
+            break;
+        }
+    }
+    toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
+    storeToolBar(home, toolBar, [&name](QDomElement &stored) {
+        const QDomElement gone = namedAction(stored, name);
+        if (gone.isNull())
+            return false;
+        stored.removeChild(gone);
+        return true;
+    });
+}
+
+void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
+{
+    Q_Q(OvToolBar);
+    const QString name = dropped->objectName();
+    TesselFactory *f = factory();
+    // Where the entry is described now; an entry from another toolbar joins the description of the
+    // client that made this one, or of its own client when that one comes later.
+    TesselClient *client = nullptr;
+    QDomElement toolBar = entryHome(name, &client);
+    QDomElement entry;
+    if (client) {
+        for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (isTag(e, "Action") && e.attribute(QStringLiteral("name")) == name) {
+                entry = e;
+                break;
+            }
+        }
+    } else {
+        client = OrvanPrivate::entryOwner(f, q, dropped);
+        if (!client)
+            return;
+        QDomDocument doc = client->domDocument();
+        toolBar = OrvanPrivate::findToolBarElement(doc, q->objectName());
+        if (toolBar.isNull()) {
+            // A later client's first entry on an earlier client's toolbar.
+            toolBar = doc.createElement(QStringLiteral("ToolBar"));
+            toolBar.setAttribute(QStringLiteral("name"), q->objectName());
+            doc.documentElement().appendChild(toolBar);
+        }
+        entry = doc.createElement(QStringLiteral("Action"));
+        entry.setAttribute(QStringLiteral("name"), name);
+    }
+
+    // Which shown item each element of the description made: actions by name, separators and spacers
+    // by their order. Items without an element (other clients' entries, plugged lists) stay where they
+    // are and only tell between which of the client's items the entry was dropped.
+    QHash<QAction *, QDomElement> elementOf;
+    const QList<QAction *> shown = q->actions();
+    const QList<TesselClient *> all = f ? f->clients() : QList<TesselClient *>();
+    const auto actionNamed = [&](const QString &actionName) -> QAction * {
+        if (QAction *action = client->actionCollection()->action(actionName))
+            return action;
+        for (TesselClient *other : all) {
+            if (QAction *action = other->actionCollection()->action(actionName))
+                return action;
+        }
+        return nullptr;
+    };
+    QList<QDomElement> customElements;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e == entry)
+            continue;
+        if (isTag(e, "Action")) {
+            QAction *action = actionNamed(e.attribute(QStringLiteral("name")));
+            if (action && action != dropped && shown.contains(action) && !elementOf.contains(action))
+                elementOf.insert(action, e);
+        } else if (isTag(e, "Separator") || isTag(e, "Spacer")) {
+            customElements.append(e);
+        }
+    }
+    const QList<QAction *> customItems = OrvanPrivate::containerCustomItems(f, q, client);
+    if (customItems.size() == customElements.size()) {
+        for (int i = 0; i < customItems.size(); ++i)
+            elementOf.insert(customItems.at(i), customElements.at(i));
+    }
+
+    const int at = shown.indexOf(dropped);
+    QAction *previous = nullptr;
+    QAction *next = nullptr;
+    bool foreignBefore = false;
+    bool foreignAfter = false;
+    for (int i = at - 1; i >= 0 && !previous; --i) {
+        if (elementOf.contains(shown.at(i)))
+            previous = shown.at(i);
+        else
+            foreignBefore = true;
+    }
+    for (int i = at + 1; i < shown.size() && !next; ++i) {
+        if (elementOf.contains(shown.at(i)))
+            next = shown.at(i);
+        else
+            foreignAfter = true;
+    }
+
+    // Only the dropped entry moves; merge points, action lists and everything else keep their places.
+    if (!entry.parentNode().isNull())
+        toolBar.removeChild(entry);
+    if (next && !foreignAfter) {
+        toolBar.insertBefore(entry, elementOf.value(next));
+    } else if (previous && !foreignBefore) {
+        toolBar.insertAfter(entry, elementOf.value(previous));
+    } else if (!previous && !foreignBefore) {
+        toolBar.insertBefore(entry, toolBar.firstChild());
+    } else if (!next && !foreignAfter) {
+        toolBar.appendChild(entry);
+    } else if (next) {
+        // Dropped amid another client's entries, where this client's description has no place: the
+        // entry goes right before the client's next one, which is where the toolbar will show it.
+        toolBar.insertBefore(entry, elementOf.value(next));
+        q->insertAction(next, dropped);
+    } else if (previous) {
+        toolBar.insertAfter(entry, elementOf.value(previous));
+        const QList<QAction *> now = q->actions();
+        const int after = now.indexOf(previous) + 1;
+        q->insertAction(after < now.size() ? now.at(after) : nullptr, dropped);
+    } else {
+        // The client's only entry here: it joins the toolbar where the client's entries go, which for a
+        // toolbar without a merge point is its end.
+        toolBar.appendChild(entry);
+        q->insertAction(nullptr, dropped);
+    }
+    toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
+    // In the file: the same entry after the counterpart of the element it now follows.
+    const QDomElement previousElement = entry.previousSiblingElement();
+    storeToolBar(client, toolBar, [&](QDomElement &stored) {
+        QDomElement after;
+        if (!previousElement.isNull()) {
+            after = counterpart(previousElement, toolBar, stored);
+            if (after.isNull())
+                return false;
+        }
+        QDomElement moved = namedAction(stored, name);
+        if (moved.isNull()) {
+            moved = stored.ownerDocument().createElement(QStringLiteral("Action"));
+            moved.setAttribute(QStringLiteral("name"), name);
+        } else {
+            stored.removeChild(moved);
+        }
+        if (after.isNull())
+            stored.insertBefore(moved, stored.firstChild());
+        else
+            stored.insertAfter(moved, after);
+        return true;
+    });
 }
 
 void OvToolBar::contextMenuEvent(QContextMenuEvent *event)
@@ -454,7 +702,7 @@ void OvToolBar::mouseMoveEvent(QMouseEvent *event)
     const Qt::DropAction result = drag->exec(Qt::MoveAction);
     if (result == Qt::MoveAction && drag->target() != this && action) {
         removeAction(action);
-        d->saveToolBarOrder();
+        d->saveRemovedEntry(action->objectName());
     }
     drag->deleteLater();
     d->dragAction = nullptr;
@@ -482,14 +730,9 @@ void OvToolBar::dragEnterEvent(QDragEnterEvent *event)
         if (!OrvanPrivate::decodeActionNames(event->mimeData()->data(OrvanPrivate::actionListMimeType()), names))
             names.clear();
         d->actionsBeingDragged.clear();
-        const QList<OvActionCollection *> collections = OvActionCollection::allCollections();
         for (const QString &name : qAsConst(names)) {
-            for (OvActionCollection *collection : collections) {
-                if (QAction *action = collection->action(name)) {
-                    d->actionsBeingDragged.append(action);
-                    break;
-                }
-            }
+            if (OrvanPrivate::findActionInCollections(name))
+                d->actionsBeingDragged.append(name);
         }
         if (!d->actionsBeingDragged.isEmpty()) {
             delete d->dropIndicatorAction;
@@ -550,22 +793,28 @@ void OvToolBar::dropEvent(QDropEvent *event)
 {
     Q_D(OvToolBar);
     const bool editable = toolBarsEditable();
+    // The dragged entries are looked up again: one may have gone meanwhile (its plug-in switched off
+    // during the drag), and is then left out.
+    QList<QAction *> dropped;
     if (editable && d->dropIndicatorAction) {
-        for (QAction *action : qAsConst(d->actionsBeingDragged)) {
+        for (const QString &name : qAsConst(d->actionsBeingDragged)) {
+            QAction *action = OrvanPrivate::findActionInCollections(name);
+            if (!action || dropped.contains(action))
+                continue;
             if (actions().contains(action))
                 removeAction(action);
             insertAction(d->dropIndicatorAction, action);
+            dropped.append(action);
         }
     }
     delete d->dropIndicatorAction;
     d->dropIndicatorAction = nullptr;
-    const bool changed = editable && !d->actionsBeingDragged.isEmpty();
     d->actionsBeingDragged.clear();
     if (!editable) {
         QToolBar::dropEvent(event);
         return;
     }
     event->acceptProposedAction();
-    if (changed)
-        d->saveToolBarOrder();
+    for (QAction *action : qAsConst(dropped))
+        d->saveDroppedEntry(action);
 }

@@ -353,9 +353,10 @@ private Q_SLOTS:
         open->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
         QVERIFY(QFile::remove(local));
 
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("No such XML file")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved: cannot read")));
-        writeCollectionSettings(client.actionCollection(), nullptr, false, nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved:")));
+        QString error;
+        QVERIFY(!writeCollectionSettings(client.actionCollection(), nullptr, false, nullptr, &error));
+        QVERIFY(!error.isEmpty());
 
         QVERIFY(!QFile::exists(local));
         QVERIFY(!OvConfigGroup(OvSharedConfig::openConfig(), QStringLiteral("Shortcuts")).exists());
@@ -374,8 +375,8 @@ private Q_SLOTS:
             file.write(garbage);
         }
         f.action("file_open")->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Shortcuts not saved: cannot parse")));
-        writeCollectionSettings(f.client.actionCollection(), nullptr, false, nullptr);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved:")));
+        QVERIFY(!writeCollectionSettings(f.client.actionCollection(), nullptr, false, nullptr));
 
         QFile file(local);
         QVERIFY(file.open(QIODevice::ReadOnly));

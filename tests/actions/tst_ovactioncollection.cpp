@@ -93,12 +93,16 @@ private Q_SLOTS:
     void metaObjectOrder();
 
     void associatedWidgets();
+    void associatedWidgetOrder_data();
+    void associatedWidgetOrder();
     void associatedWidgetDestroyed();
     void associateWidgetIsNotRemembered();
 
     void allCollectionsInCreationOrder();
 
     void categoryAddsToCollectionAndList();
+    void removedActionLeavesCategoriesBelow_data();
+    void removedActionLeavesCategoriesBelow();
 };
 
 void OvActionCollectionTest::initTestCase()
@@ -222,6 +226,46 @@ void OvActionCollectionTest::renameMovesActionToEnd()
     QCOMPARE(removed.count(), 1);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(coll.actions(), QList<QAction *>{b});
+}
+
+void OvActionCollectionTest::removedActionLeavesCategoriesBelow_data()
+{
+    QTest::addColumn<bool>("destroyed"); // else taken out of the collection
+    QTest::newRow("destroyed") << true;
+    QTest::newRow("taken") << false;
+}
+
+// The categories anywhere below the collection forget the action; a category of another collection
+// that lists it too keeps it.
+void OvActionCollectionTest::removedActionLeavesCategoriesBelow()
+{
+    QFETCH(bool, destroyed);
+    OvActionCollection coll(static_cast<QObject *>(nullptr));
+    OvActionCollection other(static_cast<QObject *>(nullptr));
+    QAction *a = coll.addAction(QStringLiteral("a"));
+    QAction *b = coll.addAction(QStringLiteral("b"));
+    OvActionCategory direct(QStringLiteral("Direct"), &coll);
+    QObject group;
+    group.setParent(&coll);
+    auto *deeper = new OvActionCategory(QStringLiteral("Deeper"), nullptr);
+    deeper->setParent(&group);
+    OvActionCategory foreign(QStringLiteral("Foreign"), &other);
+    for (OvActionCategory *category : {&direct, deeper, &foreign}) {
+        category->addAction(a);
+        category->addAction(b);
+    }
+
+    if (destroyed)
+        delete a;
+    else
+        QCOMPARE(coll.takeAction(a), a);
+
+    QCOMPARE(direct.actions(), QList<QAction *>{b});
+    QCOMPARE(deeper->actions(), QList<QAction *>{b});
+    QCOMPARE(foreign.actions().size(), 2);
+    if (!destroyed)
+        delete a;
+    group.setParent(nullptr);
 }
 
 void OvActionCollectionTest::nullActionIsIgnored()
@@ -754,6 +798,62 @@ void OvActionCollectionTest::associatedWidgets()
     coll.clearAssociatedWidgets();
     QVERIFY(coll.associatedWidgets().isEmpty());
     QVERIFY(second.actions().isEmpty());
+}
+
+void OvActionCollectionTest::associatedWidgetOrder_data()
+{
+    QTest::addColumn<int>("ownActions");
+    QTest::addColumn<QList<int>>("heldBefore"); // the collection's actions the widget holds already
+    QTest::addColumn<bool>("remembered");       // addAssociatedWidget, else associateWidget
+
+    for (bool remembered : {true, false}) {
+        const QByteArray how = remembered ? "associated: " : "associate once: ";
+        QTest::newRow(how + "empty widget") << 0 << QList<int>() << remembered;
+        QTest::newRow(how + "widget with actions of its own") << 2 << QList<int>() << remembered;
+        QTest::newRow(how + "widget holding some of the actions")
+            << 1 << QList<int>{3, 0} << remembered;
+    }
+}
+
+// The widget ends up with the actions QWidget::addActions() would give it: its own first, then the
+// collection's in the collection's order (those it held already move there; associateWidget leaves
+// them where they were).
+void OvActionCollectionTest::associatedWidgetOrder()
+{
+    QFETCH(int, ownActions);
+    QFETCH(QList<int>, heldBefore);
+    QFETCH(bool, remembered);
+
+    OvActionCollection coll(static_cast<QObject *>(nullptr));
+    QList<QAction *> collected;
+    for (int i = 0; i < 5; ++i)
+        collected.append(coll.addAction(QStringLiteral("a%1").arg(i)));
+    QWidget widget;
+    QWidget reference;
+    QObject owner;
+    for (int i = 0; i < ownActions; ++i) {
+        auto *own = new QAction(QStringLiteral("own%1").arg(i), &owner);
+        widget.addAction(own);
+        reference.addAction(own);
+    }
+    for (int i : qAsConst(heldBefore)) {
+        widget.addAction(collected.at(i));
+        reference.addAction(collected.at(i));
+    }
+
+    if (remembered) {
+        coll.addAssociatedWidget(&widget);
+        reference.addActions(collected);
+    } else {
+        coll.associateWidget(&widget);
+        for (QAction *action : qAsConst(collected)) {
+            if (!reference.actions().contains(action))
+                reference.addAction(action);
+        }
+    }
+    QCOMPARE(widget.actions(), reference.actions());
+    if (remembered)
+        coll.removeAssociatedWidget(&widget);
 }
 
 void OvActionCollectionTest::associatedWidgetDestroyed()

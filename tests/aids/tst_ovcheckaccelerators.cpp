@@ -101,6 +101,7 @@ private Q_SLOTS:
     void initializer();
     void reportKey_data();
     void reportKey();
+    void reportKeyWithoutClashes();
     void alwaysShowReport();
     void reportText_data();
     void reportText();
@@ -243,6 +244,24 @@ void OvCheckAcceleratorsTest::reportKey()
     QVERIFY(box);
     box->button(QDialogButtonBox::Close)->click();
     QTRY_VERIFY(!guard);
+}
+
+void OvCheckAcceleratorsTest::reportKeyWithoutClashes()
+{
+    development().writeEntry("CheckAccelerators", "F12");
+    development().writeEntry("AutoCheckAccelerators", false);
+    auto *checker = new OvCheckAccelerators(qApp, Qt::Key_F12, false, false);
+    m_objects.append(checker);
+    ClashWindow window;
+    window.saveAll->setText(QStringLiteral("Save &all"));
+    window.showActive();
+    QVERIFY(sendShortcutOverride(checker, &window.widget, QKeySequence(Qt::Key_F12)));
+    QDialog *dialog = checker->reportDialog();
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    const QString report = dialog->findChild<QTextBrowser *>()->toPlainText();
+    QVERIFY2(report.contains(QLatin1String("No accelerator clashes")), qPrintable(report));
+    dialog->close();
 }
 
 void OvCheckAcceleratorsTest::alwaysShowReport()

@@ -1,13 +1,18 @@
 #include "tesseltest.h"
 
+#include <OvActionCollection>
 #include <OvColorScheme>
 #include <OvConfigGroup>
 #include <OvMainWindow>
 #include <OvSharedConfig>
 #include <OvToolTipHelper>
+#include <TesselClient>
+
+#include "actionproperties_p.h"
 
 #include <QAction>
 #include <QCursor>
+#include <QDomDocument>
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -120,6 +125,8 @@ private Q_SLOTS:
     void hintColorFromColorScheme();
     void whatsThisLinkOpens();
     void toolTipAgainAfterSubmenuCloses();
+    void textsFromUiFilesArePlain_data();
+    void textsFromUiFilesArePlain();
 
 private:
     QMenu *makeMenu();
@@ -406,6 +413,71 @@ void OvToolTipHelperTest::toolTipAgainAfterSubmenuCloses()
     QVERIFY(QTest::qWaitForWindowExposed(submenu));
     submenu->hide();
     QTRY_COMPARE(visibleToolTip(), QStringLiteral("Save the document"));
+}
+
+
+
+void OvToolTipHelperTest::textsFromUiFilesArePlain_data()
+{
+    QTest::addColumn<bool>("onButton");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("whatsThis");
+    QTest::addColumn<bool>("consumed");
+    QTest::addColumn<QString>("shown");
+
+    const QString image = QStringLiteral("<img src=/dev/zero>");
+    const QString escaped = QStringLiteral("&lt;img src=/dev/zero&gt;");
+    QTest::newRow("menu entry") << false << image << "" << true << "<qt>" + escaped + "</qt>";
+    QTest::newRow("menu entry with a what's-this text") << false << image << "More." << true << moreHint(escaped);
+    QTest::newRow("tool button") << true << image << "" << true << "<qt>" + escaped + "</qt>";
+    QTest::newRow("tool button with a what's-this text") << true << image << "More." << true << moreHint(escaped);
+    // Plain text is left to Qt, which shows it as it is.
+    QTest::newRow("plain tool tip on a tool button") << true << "Save the file" << "" << false << "";
+}
+
+void OvToolTipHelperTest::textsFromUiFilesArePlain()
+{
+    QFETCH(bool, onButton);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, whatsThis);
+    QFETCH(bool, consumed);
+    QFETCH(QString, shown);
+
+    // The tool tip comes from the action properties of a UI file.
+    TesselClient client;
+    QAction *action = client.actionCollection()->addAction(QStringLiteral("file_save"));
+    action->setText(QStringLiteral("&Save"));
+    QDomDocument doc;
+    QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+    QDomElement entry = doc.createElement(QStringLiteral("Action"));
+    entry.setAttribute(QStringLiteral("name"), QStringLiteral("file_save"));
+    entry.setAttribute(QStringLiteral("toolTip"), toolTip);
+    if (!whatsThis.isEmpty())
+        entry.setAttribute(QStringLiteral("whatsThis"), whatsThis);
+    properties.appendChild(entry);
+    OrvanPrivate::applyActionProperties(&client, properties);
+    QCOMPARE(action->toolTip(), toolTip);
+
+    QWidget window;
+    QWidget *target = nullptr;
+    QPoint pos;
+    if (onButton) {
+        auto *button = new QToolButton(&window);
+        button->setDefaultAction(action);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        target = button;
+        pos = QPoint(2, 2);
+    } else {
+        QMenu *menu = makeMenu();
+        menu->addAction(action);
+        menu->popup(QPoint(100, 100));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        target = menu;
+        pos = menu->actionGeometry(action).center();
+    }
+    QCOMPARE(sendToolTipRequest(target, pos), consumed);
+    QCOMPARE(visibleToolTip(), shown.replace(colorPlaceholder, hintColor()));
 }
 
 TESSEL_TEST_MAIN(OvToolTipHelperTest)

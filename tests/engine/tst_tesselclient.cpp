@@ -286,6 +286,22 @@ void TestTesselClient::merge_data()
         << appDoc("<Menu name=\"m\"><text>Mine</text><Action name=\"c\"/></Menu>") << QStringList{"a", "b", "c"}
         << mergedDoc("<Menu name=\"m\" alreadyVisited=\"1\"><Action name=\"a\"/><Action name=\"c\"/>"
                      "<Action name=\"b\"/><text>Mine</text></Menu>");
+    QTest::newRow("application menu given twice is appended once")
+        << stdDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu>")
+        << appDoc("<Menu name=\"mine\"><Action name=\"x\"/></Menu><Menu name=\"mine\"><Action name=\"y\"/></Menu>")
+        << QStringList{"f"}
+        << mergedDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu><Menu name=\"mine\"><Action name=\"x\"/></Menu>");
+    QTest::newRow("second unmatched menu in another case is not appended")
+        << stdDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu>")
+        << appDoc("<Menu name=\"mine\"><Action name=\"x\"/></Menu><MENU name=\"mine\"><Action name=\"y\"/></MENU>")
+        << QStringList{"f"}
+        << mergedDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu><Menu name=\"mine\"><Action name=\"x\"/></Menu>");
+    QTest::newRow("actions and local merge points never match, so each is appended")
+        << stdDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu>")
+        << appDoc("<Action name=\"x\"/><Action name=\"x\"/><MergeLocal name=\"p\"/><MergeLocal name=\"p\"/>")
+        << QStringList{"f", "x"}
+        << mergedDoc("<Menu name=\"file\"><Action name=\"f\"/></Menu><Action name=\"x\"/><Action name=\"x\"/>"
+                     "<MergeLocal name=\"p\"/><MergeLocal name=\"p\"/>");
     QTest::newRow("names compare exactly")
         << stdDoc("<Menu name=\"File\"><Action name=\"a\"/></Menu>")
         << appDoc("<Menu name=\"file\"><Action name=\"b\"/></Menu>") << QStringList{"a"}
@@ -668,7 +684,8 @@ void TestTesselClient::localXMLFile_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("relative file name") << "app.rc" << "" << "USER/tessel5/tsttesselclient/app.rc";
-    QTest::newRow("absolute file name") << "/opt/app.rc" << "" << "";
+    // An installed file is never written: its changes go to a local copy of the same name.
+    QTest::newRow("absolute file name") << "/opt/app.rc" << "" << "USER/tessel5/tsttesselclient/app.rc";
     QTest::newRow("no file name") << "" << "" << "";
     QTest::newRow("local file set") << "app.rc" << "/home/me/mine.rc" << "/home/me/mine.rc";
 }

@@ -17,7 +17,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTextCursor>
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
@@ -53,6 +58,12 @@ private Q_SLOTS:
     void pluginDialog();
     void licenseViewer();
     void aboutOrvanDialog();
+    void hostileMetadata_data();
+    void hostileMetadata();
+    void onlyWebAndMailLinksOpen_data();
+    void onlyWebAndMailLinksOpen();
+    void licenseViewerShowsTheFullText_data();
+    void licenseViewerShowsTheFullText();
 
 private:
     static OvAboutData baseData();
@@ -161,7 +172,8 @@ void AboutDialogsTest::titleAndAboutText()
     QVERIFY(text);
     QCOMPARE(text->text(), QStringLiteral("Tests the about dialogs.<br /><br />Other text<br /><br />(c) 2026 The "
                                           "Testers<br /><br /><a href=\"https://example.org/\">https://example.org/</a>"));
-    QVERIFY(text->openExternalLinks());
+    // Links open through the library, which opens only web and mail addresses.
+    QVERIFY(!text->openExternalLinks());
 
     const QList<QLabel *> licenses = dialog.findChildren<QLabel *>(QStringLiteral("licenseLink"));
     QCOMPARE(licenses.size(), 1);
@@ -483,6 +495,195 @@ void AboutDialogsTest::aboutOrvanDialog()
     const QLabel *image = dialog.findChild<QLabel *>(QStringLiteral("illustration"));
     QVERIFY(image && !image->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(dialog.findChild<OvTitleWidget *>());
+}
+
+namespace
+{
+// 301 bytes of nested tables: laid out as rich text, they take minutes.
+QString nestedTables()
+{
+    QString text;
+    while (text.size() + 30 < 301)
+        text = QStringLiteral("<table><tr><td>") + text + QStringLiteral("</td></tr></table>");
+    return text;
+}
+
+// Every text the dialog shows in a label, the list entries included.
+QStringList labelTexts(QDialog &dialog)
+{
+    QStringList texts;
+    auto *tabs = dialog.findChild<QTabWidget *>();
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    for (const QLabel *label : labels)
+        texts.append(label->text());
+    return texts;
+}
+} // namespace
+
+void AboutDialogsTest::hostileMetadata_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("shown");
+
+    const QStringList fields{"plugin Description", "plugin ExtraInformation", "plugin Copyright", "plugin Website",
+                             "plugin author", "application description", "application copyright",
+                             "application homepage", "application author", "application component"};
+    const QList<QPair<QString, QString>> values{
+        {"nested tables", nestedTables()},
+        {"image from a device", "<img src=/dev/zero>"},
+        {"image from a pipe", "<img src=\"/tmp/tessel-no-such-fifo\">"},
+        {"local image", "<img src=\"file:///usr/share/pixmaps/debian-logo.png\">"},
+        {"script link", "<a href=\"javascript:alert(1)\">click</a>"},
+        {"home page breaking out of its link", "https://example.org/\"><img src=/dev/zero><a href=\"file:///etc"},
+    };
+    for (const QString &field : fields) {
+        for (const auto &value : values)
+            QTest::newRow(qPrintable(field + QLatin1String(", ") + value.first)) << field << value.second << true;
+    }
+    // The application's own rich text keeps its markup, without pictures.
+    QTest::newRow("application other text, image from a device") << "application other text"
+                                                                 << "<b>Bold</b><img src=/dev/zero>" << false;
+    QTest::newRow("application other text, background image")
+        << "application other text" << "<table background=\"/dev/zero\"><tr><td>x</td></tr></table>" << false;
+}
+
+void AboutDialogsTest::hostileMetadata()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, shown);
+
+    QElapsedTimer timer;
+    timer.start();
+    std::unique_ptr<QDialog> dialog;
+    if (field.startsWith(QLatin1String("plugin"))) {
+        QJsonObject plugin{{"Id", "hostile"}, {"Name", "Hostile"}, {"Version", "1"}, {"Description", "Plain."}};
+        if (field == QLatin1String("plugin author"))
+            plugin.insert(QStringLiteral("Authors"), QJsonArray{QJsonObject{{"Name", value}, {"Task", value}}});
+        else
+            plugin.insert(field.mid(7), value);
+        const OvPluginMetaData meta(QJsonObject{{"OvPlugin", plugin}}, QStringLiteral("/plugins/hostile.so"));
+        dialog.reset(new OvAboutPluginDialog(meta));
+    } else {
+        OvAboutData data(QStringLiteral("hostile"), QStringLiteral("Hostile"), QStringLiteral("1"));
+        if (field == QLatin1String("application description"))
+            data.setShortDescription(value);
+        else if (field == QLatin1String("application copyright"))
+            data.setCopyrightStatement(value);
+        else if (field == QLatin1String("application homepage"))
+            data.setHomepage(value);
+        else if (field == QLatin1String("application author"))
+            data.addAuthor(value, value);
+        else if (field == QLatin1String("application component"))
+            data.addComponent(value, value);
+        else
+            data.setOtherText(value);
+        dialog.reset(new OvAboutApplicationDialog(data));
+    }
+    dialog->show();
+    const QStringList texts = labelTexts(*dialog);
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+
+    static const QRegularExpression resource(QStringLiteral("<\\s*img|background\\s*="),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(QStringLiteral("href\\s*=\\s*\"([^\"]*)\""),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression table(QStringLiteral("<\\s*table"), QRegularExpression::CaseInsensitiveOption);
+    bool visible = false;
+    for (const QString &text : texts) {
+        QVERIFY2(!text.contains(resource), qPrintable(text));
+        if (shown)
+            QVERIFY2(!text.contains(table), qPrintable(text));
+        QRegularExpressionMatchIterator it = href.globalMatch(text);
+        while (it.hasNext()) {
+            const QString target = it.next().captured(1);
+            const QString scheme = QUrl(target).scheme();
+            QVERIFY2(target == QLatin1String("#") || (target.toInt() >= 0 && QUrl(target).scheme().isEmpty())
+                         || scheme == QLatin1String("https") || scheme == QLatin1String("http")
+                         || scheme == QLatin1String("mailto"),
+                     qPrintable(text));
+            QVERIFY2(!target.contains(QLatin1Char('<')), qPrintable(text));
+        }
+        visible = visible || text.contains(value.toHtmlEscaped());
+    }
+    // Shown as the plain text it is, not dropped.
+    if (shown)
+        QVERIFY2(visible, qPrintable(texts.join(QLatin1Char('\n'))));
+}
+
+void AboutDialogsTest::onlyWebAndMailLinksOpen_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web") << "https://example.org/" << true;
+    QTest::newRow("mail") << "mailto:bugs@example.org" << true;
+    QTest::newRow("local file") << "file:///etc/passwd" << false;
+    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::newRow("handbook scheme") << "help:/x" << false;
+}
+
+void AboutDialogsTest::onlyWebAndMailLinksOpen()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, opened);
+    UrlCatcher catcher;
+    const QStringList schemes{"https", "mailto", "file", "javascript", "help"};
+    for (const QString &scheme : schemes)
+        QDesktopServices::setUrlHandler(scheme, &catcher, "handle");
+
+    OvAboutData data = baseData();
+    data.setOtherText(QStringLiteral("<a href=\"%1\">a link</a>").arg(target));
+    OvAboutApplicationDialog dialog(data);
+    auto *label = dialog.findChild<QLabel *>(QStringLiteral("aboutText"));
+    if (!opened)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not opening the link")));
+    Q_EMIT label->linkActivated(target);
+    for (const QString &scheme : schemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+    QCOMPARE(catcher.urls, opened ? QList<QUrl>{QUrl(target)} : QList<QUrl>());
+}
+
+void AboutDialogsTest::licenseViewerShowsTheFullText_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("GPL 2") << int(OvAboutLicense::GPL_V2) << "GNU GENERAL PUBLIC LICENSE\n                       Version 2";
+    QTest::newRow("GPL 3") << int(OvAboutLicense::GPL_V3) << "Version 3, 29 June 2007";
+    QTest::newRow("LGPL 2") << int(OvAboutLicense::LGPL_V2) << "Version 2, June 1991";
+    QTest::newRow("LGPL 2.1") << int(OvAboutLicense::LGPL_V2_1) << "Version 2.1, February 1999";
+    QTest::newRow("LGPL 3 with the GPL 3") << int(OvAboutLicense::LGPL_V3) << "TERMS AND CONDITIONS";
+    QTest::newRow("Artistic") << int(OvAboutLicense::Artistic) << "The \"Artistic License\"";
+    QTest::newRow("MIT") << int(OvAboutLicense::MIT) << "Permission is hereby granted, free of charge";
+    QTest::newRow("BSD 2") << int(OvAboutLicense::BSD_2_Clause) << "2. Redistributions in binary form";
+    QTest::newRow("BSD 3") << int(OvAboutLicense::BSD_3_Clause) << "3. Neither the name of the copyright holder";
+}
+
+void AboutDialogsTest::licenseViewerShowsTheFullText()
+{
+    QFETCH(int, key);
+    QFETCH(QString, phrase);
+    auto *viewer = new OvLicenseDialog(OvAboutLicense(OvAboutLicense::LicenseKey(key)));
+    QPointer<OvLicenseDialog> guard = viewer;
+    auto *browser = viewer->findChild<QTextBrowser *>(QStringLiteral("licenseBrowser"));
+    const QString text = browser->toPlainText();
+    QVERIFY2(text.contains(phrase), qPrintable(text.left(400)));
+    QVERIFY(text.size() > 1000);
+    // The address in it is a link; a click hands it to the desktop.
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "handle");
+    const QTextCursor link = browser->document()->find(QStringLiteral("https://spdx.org/"));
+    QVERIFY(!link.isNull());
+    QVERIFY(link.charFormat().isAnchor());
+    Q_EMIT browser->anchorClicked(QUrl(link.charFormat().anchorHref()));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().host(), QStringLiteral("spdx.org"));
+    delete guard.data();
 }
 
 TESSEL_TEST_MAIN(AboutDialogsTest)

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void helperFailures_data();
     void helperFailures();
     void senderFromEmailSettings();
+    void metadataShownAsPlainText();
+    void mailHasFromHeader_data();
+    void mailHasFromHeader();
     void closeAsks_data();
     void closeAsks();
 
@@ -151,7 +154,7 @@ void BugReportTest::customUrl()
     QCOMPARE(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Submit Bug Report"));
     QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), OvStandardGuiItem::close().text());
     QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("webText"))->text().contains(address));
-    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text().startsWith(QStringLiteral("1.0 5.115.0, ")));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text().startsWith(QStringLiteral("1.0 5.115.0")));
     dialog.accept();
     QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(address)});
     QVERIFY(dialog.isVisible());
@@ -165,7 +168,7 @@ void BugReportTest::emailModeForm()
     QCOMPARE(buttons->button(QDialogButtonBox::Ok)->whatsThis(), QStringLiteral("Send this bug report to bugs@example.org."));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("receiverLabel"))->text(), QStringLiteral("bugs@example.org"));
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(),
-             QStringLiteral("no version set (programmer error) 5.115.0, "));
+             QStringLiteral("no version set (programmer error) 5.115.0"));
     QStringList keys;
     for (QRadioButton *button : dialog.findChildren<QRadioButton *>())
         keys.append(button->objectName() + (button->isChecked() ? QStringLiteral("*") : QString()));
@@ -255,8 +258,11 @@ void BugReportTest::reportText()
 {
     OvBugReport dialog(metaData(QStringLiteral("my_app"), QStringLiteral("bugs@example.org"), QStringLiteral("2.1")));
     dialog.setMessageBody(QStringLiteral("x"));
-    const QString expected = QStringLiteral("Package: my-app\nVersion: 2.1 5.115.0, \nSeverity: normal\nOS: ")
-        + QStringLiteral(TESSEL_TEST_OS_NAME) + QStringLiteral(" ()\n\nx\n");
+    // The version and OS lines read as the dialog shows them.
+    const QString os = dialog.findChild<QLabel *>(QStringLiteral("osLabel"))->text();
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("versionLabel"))->text(), QStringLiteral("2.1 5.115.0"));
+    const QString expected = QStringLiteral("Package: my-app\nVersion: 2.1 5.115.0\nSeverity: normal\nOS: ") + os
+        + QStringLiteral("\n\nx\n");
     QCOMPARE(dialog.text(), expected);
 
     dialog.setMessageBody(QStringLiteral("ends in a newline\n"));
@@ -302,8 +308,9 @@ void BugReportTest::sendFailureShowsHelperLine()
     dialog.accept();
     QCOMPARE(answerer.count(OvMessageBox::Error), 1);
     const QString text = answerer.requests.first().text;
-    QVERIFY2(text.startsWith(QStringLiteral("Unable to send the bug report.\nPlease submit a bug report manually....\n"
-                                            "See https://bugs.orvan.org for instructions.\n\n")),
+    // The user is sent to the address the dialog shows.
+    QVERIFY2(text.startsWith(QStringLiteral("Unable to send the bug report.\nPlease send your report to "
+                                            "bugs@example.org in another way.\n\n")),
              qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("mail queue is full")), qPrintable(text));
     QVERIFY(dialog.isVisible());
@@ -368,18 +375,93 @@ void BugReportTest::senderFromEmailSettings()
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("senderLabel"))->text(),
              QStringLiteral("Jane Doe <jane@example.org>"));
 
-    // The settings tool is not installed here: its button explains where to get it.
+    // The settings tool is not installed here: the button lets the user change name and address here.
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", "/nonexistent");
     dialog.show();
+    auto edited = TesselTest::whenModalOpens<QDialog>([](QDialog *senderDialog) {
+        QCOMPARE(senderDialog->objectName(), QStringLiteral("senderDialog"));
+        auto *name = senderDialog->findChild<QLineEdit *>(QStringLiteral("nameEdit"));
+        auto *address = senderDialog->findChild<QLineEdit *>(QStringLiteral("addressEdit"));
+        QCOMPARE(name->text(), QStringLiteral("Jane Doe"));
+        QCOMPARE(address->text(), QStringLiteral("jane@example.org"));
+        auto *ok = senderDialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        // Only a plain address can become the mail's sender.
+        address->setText(QStringLiteral("jane@example.org\nBcc: x@example.org"));
+        QVERIFY(!ok->isEnabled());
+        name->setText(QStringLiteral("Jane Q. Doe"));
+        address->setText(QStringLiteral("jq@example.org"));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+    });
     dialog.findChild<QPushButton *>(QStringLiteral("configureEmailButton"))->click();
     qputenv("PATH", oldPath);
-    auto *error = dialog.findChild<QDialog *>(QStringLiteral("missingToolDialog"));
-    QVERIFY(error);
-    QVERIFY(error->isModal());
-    QVERIFY(error->findChild<QLabel *>(QStringLiteral("messageText"))->text().contains(
-        QStringLiteral("Could not find ovcmshell5 executable (usually it's part of the \"orvan-cli-tools\" package).")));
-    error->close();
+    QVERIFY(*edited);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("senderLabel"))->text(),
+             QStringLiteral("Jane Q. Doe <jq@example.org>"));
+    OvEMailSettings settings;
+    QCOMPARE(settings.getSetting(OvEMailSettings::EmailAddress), QStringLiteral("jq@example.org"));
+}
+
+void BugReportTest::metadataShownAsPlainText()
+{
+    const QString hostile = QStringLiteral("<img src=/dev/zero>");
+    {
+        OvEMailSettings settings;
+        settings.setSetting(OvEMailSettings::EmailAddress, QStringLiteral("jane@example.org"));
+        settings.setSetting(OvEMailSettings::RealName, hostile);
+    }
+    OvBugReport dialog(metaData(hostile, QStringLiteral("bugs@example.org"), hostile));
+    const QStringList names{"senderLabel", "receiverLabel", "applicationLabel", "versionLabel", "osLabel"};
+    for (const QString &name : names) {
+        auto *label = dialog.findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+    }
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("applicationLabel"))->text().contains(hostile));
+}
+
+void BugReportTest::mailHasFromHeader_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QByteArray>("from"); // empty: the login name
+    QTest::newRow("name and address") << "Jane Doe" << "jane@example.org" << QByteArray("\"Jane Doe\" <jane@example.org>");
+    QTest::newRow("address only") << "" << "jane@example.org" << QByteArray("jane@example.org");
+    QTest::newRow("name with a comma and a quote") << "Doe, \"JD\" Jane" << "jane@example.org"
+                                                  << QByteArray("\"Doe, \\\"JD\\\" Jane\" <jane@example.org>");
+    QTest::newRow("name with a line break") << "Jane\nBcc: x@example.org" << "jane@example.org" << QByteArray();
+    QTest::newRow("no settings") << "" << "" << QByteArray();
+}
+
+void BugReportTest::mailHasFromHeader()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QByteArray, from);
+    {
+        OvEMailSettings settings;
+        settings.setSetting(OvEMailSettings::EmailAddress, address);
+        settings.setSetting(OvEMailSettings::RealName, name);
+    }
+    FakeSendmail fake;
+    TesselTest::MessageBoxAnswerer answerer;
+    OvBugReport dialog(metaData(QStringLiteral("foo"), QStringLiteral("bugs@example.org")));
+    dialog.show();
+    fill(dialog, QStringLiteral("Crash"), QStringLiteral("It crashes."));
+    dialog.accept();
+    QVERIFY(fake.wasRun());
+    const QByteArray header = fake.header("From");
+    QVERIFY(fake.header("Bcc").isEmpty());
+    if (!from.isEmpty()) {
+        QCOMPARE(header, from);
+    } else if (!name.isEmpty()) {
+        QCOMPARE(FakeSendmail::decodeHeader(header.left(header.indexOf(" <"))), name);
+        QVERIFY(header.endsWith(" <" + address.toLatin1() + '>'));
+    } else {
+        QVERIFY(!header.isEmpty());
+        QVERIFY(!header.contains('@'));
+    }
 }
 
 void BugReportTest::closeAsks_data()
@@ -389,11 +471,15 @@ void BugReportTest::closeAsks_data()
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("untouched form") << QString() << QString() << 0 << false << true;
-    QTest::newRow("edited, keep editing") << QStringLiteral("s") << QString() << int(OvMessageBox::SecondaryAction)
-                                          << true << false;
-    QTest::newRow("description, discard") << QString() << QStringLiteral("b") << int(OvMessageBox::PrimaryAction)
-                                          << true << true;
+    QTest::addColumn<QString>("way");
+    const QStringList ways{"close", "Escape", "Cancel"};
+    for (const QString &way : ways) {
+        QTest::newRow(qPrintable(way + ", untouched form")) << QString() << QString() << 0 << false << true << way;
+        QTest::newRow(qPrintable(way + ", edited, keep editing"))
+            << QStringLiteral("s") << QString() << int(OvMessageBox::SecondaryAction) << true << false << way;
+        QTest::newRow(qPrintable(way + ", description, discard"))
+            << QString() << QStringLiteral("b") << int(OvMessageBox::PrimaryAction) << true << true << way;
+    }
 }
 
 void BugReportTest::closeAsks()
@@ -403,6 +489,7 @@ void BugReportTest::closeAsks()
     QFETCH(int, answer);
     QFETCH(bool, asked);
     QFETCH(bool, closes);
+    QFETCH(QString, way);
     QList<OvMessageBox::Request> requests;
     OvMessageBox::setAutoAnswer([&requests, answer](const OvMessageBox::Request &request) {
         requests.append(request);
@@ -414,7 +501,15 @@ void BugReportTest::closeAsks()
     if (!subject.isEmpty())
         QTest::keyClicks(subjectEdit, subject);
     dialog.setMessageBody(body);
-    QCOMPARE(dialog.tryClose(), closes);
+    if (way == QLatin1String("close")) {
+        QCOMPARE(dialog.tryClose(), closes);
+    } else {
+        if (way == QLatin1String("Escape"))
+            QTest::keyClick(subjectEdit, Qt::Key_Escape);
+        else
+            dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(!dialog.isVisible(), closes);
+    }
     OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer());
     QCOMPARE(requests.size(), asked ? 1 : 0);
     if (asked) {

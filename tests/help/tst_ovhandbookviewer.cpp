@@ -26,6 +26,8 @@ private Q_SLOTS:
     void dataDirectoryFirst();
     void languageFolder();
     void handbookEntryShowsViewer();
+    void pagesInTheirEncoding_data();
+    void pagesInTheirEncoding();
     void applicationHandlerWins();
     void noHandbook();
 
@@ -122,6 +124,29 @@ void HandbookViewerTest::handbookEntryShowsViewer()
     QDesktopServices::openUrl(QUrl(QStringLiteral("help:/")));
     QCOMPARE(viewer(), window);
     QCOMPARE(window->source().toString(), QStringLiteral("qrc:/handbooktest/help/index.html"));
+}
+
+void HandbookViewerTest::pagesInTheirEncoding_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8 without a declared charset") << "utf8.html" << QStringLiteral("Report Bug\u2026 Gr\u00f6\u00dfe");
+    QTest::newRow("declared Latin-1") << "latin1.html" << QStringLiteral("Caf\u00e9 Gr\u00f6\u00dfe");
+}
+
+void HandbookViewerTest::pagesInTheirEncoding()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, text);
+    QWidget parent;
+    OvHelpMenu help(&parent, QString(), true);
+    help.action(OvHelpMenu::ContentsEntry)->trigger();
+    OvHandbookViewer *window = viewer();
+    QVERIFY(window);
+    // A page reached from the start page, as a link takes the user there.
+    window->browser()->setSource(QUrl(page));
+    const QString shown = window->browser()->toPlainText().simplified();
+    QVERIFY2(shown.contains(text), qPrintable(shown));
 }
 
 void HandbookViewerTest::applicationHandlerWins()

@@ -106,6 +106,11 @@ void SendBugMailTest::refusedRecipients_data()
     QTest::newRow("shell") << QStringLiteral("$(id)@example.org");
     QTest::newRow("no domain") << QStringLiteral("bugs");
     QTest::newRow("empty") << QString();
+    QTest::newRow("trailing newline") << QStringLiteral("bugs@example.org\n");
+    QTest::newRow("trailing carriage return") << QStringLiteral("bugs@example.org\r");
+    QTest::newRow("tab inside") << QStringLiteral("bugs\t@example.org");
+    QTest::newRow("DEL inside") << QStringLiteral("bugs\x7f@example.org");
+    QTest::newRow("pipe to a program") << QStringLiteral("|touch@example.org");
 }
 
 void SendBugMailTest::refusedRecipients()

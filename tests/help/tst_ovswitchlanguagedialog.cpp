@@ -8,11 +8,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 
 #include <cstdio>
@@ -82,6 +85,9 @@ int showLanguageDialog(int argc, char **argv)
         dialog.windowTitle(),
         dialog.findChild<QPushButton *>(QStringLiteral("addFallbackLanguageButton"))->text(),
         dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text(),
+        // Qt's own texts, from the catalogue the library loads at start-up.
+        QDialogButtonBox(QDialogButtonBox::Close).button(QDialogButtonBox::Close)->text(),
+        QKeySequence(QStringLiteral("Ctrl+S")).toString(QKeySequence::NativeText),
     };
     std::fputs(lines.join(QLatin1Char('\n')).toUtf8().constData(), stdout);
     std::fputs("\n", stdout);
@@ -103,6 +109,12 @@ private Q_SLOTS:
     void overrideFileKeepsOtherApplications();
     void startupRoutine_data();
     void startupRoutine();
+    void damagedOverrideFile_data();
+    void damagedOverrideFile();
+    void codesBeingStored_data();
+    void codesBeingStored();
+    void failedSaveKeepsTheDialogOpen_data();
+    void failedSaveKeepsTheDialogOpen();
 
     void rows_data();
     void rows();
@@ -116,6 +128,7 @@ private Q_SLOTS:
     void removeFromUnexpectedSender_data();
     void removeFromUnexpectedSender();
     void buttonListsTranslatedLanguages();
+    void oneEnglishAndNoCLocale();
 
     void germanAfterRestart();
 
@@ -218,6 +231,111 @@ void TestOvSwitchLanguageDialog::startupRoutine()
     QCOMPARE(qgetenv("LANGUAGE"), expected);
     // The translations follow the new list at once.
     QCOMPARE(OrvanPrivate::OvTranslationCatalogue::userLanguages().value(0), firstUserLanguage);
+}
+
+void TestOvSwitchLanguageDialog::damagedOverrideFile_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("warned");
+
+    // What the start-up routine of every program linking the library meets, with LANGUAGE=es.
+    QTest::newRow("string list with a huge count")
+        << QByteArray("@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)") << QByteArray() << QByteArray("es") << true;
+    QTest::newRow("NUL byte between the codes")
+        << QByteArray("@ByteArray(de\0:fr)", 18) << QByteArray("fr") << QByteArray("fr:es") << true;
+    QTest::newRow("NUL byte as QSettings escapes it")
+        << QByteArray("@ByteArray(de\\0:fr)") << QByteArray("fr") << QByteArray("fr:es") << true;
+    QTest::newRow("shell and path characters") << QByteArray("de;rm -rf:../x:fr") << QByteArray("fr")
+                                               << QByteArray("fr:es") << true;
+    QTest::newRow("empty codes between colons") << QByteArray("@ByteArray(:de::pt_BR:)") << QByteArray("de:pt_BR")
+                                                << QByteArray("de:pt_BR:es") << false;
+    QTest::newRow("plain value as written by hand") << QByteArray("sr@latin:zh_Hans_CN")
+                                                    << QByteArray("sr@latin:zh_Hans_CN")
+                                                    << QByteArray("sr@latin:zh_Hans_CN:es") << false;
+    QTest::newRow("quoted value") << QByteArray("\"de:fr\"") << QByteArray("de:fr") << QByteArray("de:fr:es") << false;
+}
+
+void TestOvSwitchLanguageDialog::damagedOverrideFile()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(QByteArray, stored);
+    QFETCH(QByteArray, language);
+    QFETCH(bool, warned);
+
+    // Another program's damaged entry comes first; it is never looked at.
+    const QByteArray text = "[Language]\nother=@Variant(\\0\\0\\0\\v\\x7f\\xff\\xff\\xff)\n"
+        + QCoreApplication::applicationName().toLatin1() + '=' + entry + '\n';
+    QVERIFY(TesselTest::writeFile(overrideFile(), text));
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Language override file .*ignored$")));
+    QCOMPARE(applicationSpecificLanguage(), stored);
+
+    qputenv("LANGUAGE", "es");
+    if (warned)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Language override file .*ignored$")));
+    OrvanPrivate::initializeLanguages();
+    QCOMPARE(qgetenv("LANGUAGE"), language);
+}
+
+void TestOvSwitchLanguageDialog::codesBeingStored_data()
+{
+    QTest::addColumn<QByteArray>("codes");
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("plain codes") << QByteArray("de:pt_BR") << QByteArray("de:pt_BR");
+    QTest::newRow("NUL byte dropped") << QByteArray("de\0x:fr", 7) << QByteArray("fr");
+    QTest::newRow("line break cannot add a line") << QByteArray("de\nother=fr") << QByteArray();
+}
+
+void TestOvSwitchLanguageDialog::codesBeingStored()
+{
+    QFETCH(QByteArray, codes);
+    QFETCH(QByteArray, stored);
+
+    QVERIFY(TesselTest::writeFile(overrideFile(), "[Language]\nother=@ByteArray(nl)\n"));
+    OrvanPrivate::setApplicationSpecificLanguage(codes);
+    QCOMPARE(applicationSpecificLanguage(), stored);
+    QSettings settings(overrideFile(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("Language/other")).toByteArray(), QByteArray("nl"));
+    QCOMPARE(settings.childKeys().size() + settings.childGroups().size(), 1);
+}
+
+void TestOvSwitchLanguageDialog::failedSaveKeepsTheDialogOpen_data()
+{
+    QTest::addColumn<bool>("restoreDefaults");
+    QTest::newRow("OK with another language") << false;
+    QTest::newRow("Restore Defaults") << true;
+}
+
+void TestOvSwitchLanguageDialog::failedSaveKeepsTheDialogOpen()
+{
+    QFETCH(bool, restoreDefaults);
+
+    OrvanPrivate::setApplicationSpecificLanguage("pt");
+    // A folder in the file's place: the file can be neither read nor replaced.
+    QVERIFY(QFile::remove(overrideFile()));
+    QVERIFY(QDir().mkpath(overrideFile()));
+
+    TesselTest::MessageBoxAnswerer answerer;
+    OvSwitchLanguageDialog dialog;
+    dialog.show();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.findChild<OvLanguageButton *>(QStringLiteral("primaryLanguageButton"))->setCurrentItem(QStringLiteral("de"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot store the language choice in ")));
+    if (restoreDefaults)
+        dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::RestoreDefaults)->click();
+    else
+        okButton(dialog)->click();
+
+    QCOMPARE(answerer.requests.size(), 1);
+    QCOMPARE(answerer.requests.first().type, OvMessageBox::Error);
+    QVERIFY2(answerer.requests.first().text.contains(overrideFile()), qPrintable(answerer.requests.first().text));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(rowsOf(dialog).codes, QStringList{"de"});
+    QDir(overrideFile()).removeRecursively();
 }
 
 void TestOvSwitchLanguageDialog::rows_data()
@@ -423,6 +541,31 @@ void TestOvSwitchLanguageDialog::buttonListsTranslatedLanguages()
     QCOMPARE(codes.value(0).left(2), QStringLiteral("en"));
 }
 
+void TestOvSwitchLanguageDialog::oneEnglishAndNoCLocale()
+{
+    // In the C locale the rows show American English, the language of the source texts.
+    OvSwitchLanguageDialog dialog;
+    QCOMPARE(rowsOf(dialog).codes, QStringList{"en_US"});
+    const QStringList codes =
+        dialog.findChild<OvLanguageButton *>(QStringLiteral("primaryLanguageButton"))->languageCodes();
+    QVERIFY(!codes.contains(QStringLiteral("C")));
+    // "en" has no catalogue of its own: it would show the same texts as "en_US".
+    QVERIFY(codes.contains(QStringLiteral("en_US")));
+    QVERIFY(!codes.contains(QStringLiteral("en")));
+
+    // With a catalogue of its own, "en" is a language of its own.
+    const QString english = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QLatin1String("/locale/en/LC_MESSAGES/tessel5.qm");
+    QDir().mkpath(QFileInfo(english).absolutePath());
+    QVERIFY(QFile::copy(QStringLiteral(":/locale/de/LC_MESSAGES/tessel5.qm"), english));
+    OrvanPrivate::OvTranslationCatalogue::reset();
+    OvSwitchLanguageDialog withCatalogue;
+    const QStringList both =
+        withCatalogue.findChild<OvLanguageButton *>(QStringLiteral("primaryLanguageButton"))->languageCodes();
+    QVERIFY(both.contains(QStringLiteral("en_US")));
+    QVERIFY(both.contains(QStringLiteral("en")));
+}
+
 void TestOvSwitchLanguageDialog::germanAfterRestart()
 {
     // Choose German in the dialog as a user does, then start the program again.
@@ -453,6 +596,15 @@ void TestOvSwitchLanguageDialog::germanAfterRestart()
     QCOMPARE(lines.value(2), QStringLiteral("Anwendungssprache festlegen"));
     QCOMPARE(lines.value(3), QStringLiteral("Ersatzsprache hinzufügen"));
     QCOMPARE(lines.value(4), QStringLiteral("&Abbrechen"));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const QString qtTranslations = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (!QFile::exists(qtTranslations + QLatin1String("/qtbase_de.qm")))
+        return;
+    QCOMPARE(lines.value(5), QStringLiteral("Schlie\u00dfen"));
+    QCOMPARE(lines.value(6), QStringLiteral("Strg+S"));
 }
 
 int main(int argc, char **argv)

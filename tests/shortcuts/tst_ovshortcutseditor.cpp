@@ -16,6 +16,7 @@
 #include <OvShortcutsEditor>
 #include <OvTreeWidgetSearchLine>
 #include <OvTreeWidgetSearchLineWidget>
+#include <TesselClient>
 
 #include <QAction>
 #include <QDialog>
@@ -197,12 +198,15 @@ private Q_SLOTS:
     void resetToDefaults();
     void saveAndReload();
     void failedSaveKeepsChanges();
+    void failedUiFileSaveKeepsChanges();
     void exportImportRoundTrip();
     void importEdges();
     void searchByText_data();
     void searchByText();
     void searchByKeys();
     void searchKeepsTheLayout();
+    void collectionAddedWhileSearching_data();
+    void collectionAddedWhileSearching();
     void actionTypes();
     void printedDocument();
     void catalogueKeyedOnTheTexts();
@@ -726,6 +730,34 @@ void tst_OvShortcutsEditor::failedSaveKeepsChanges()
     QVERIFY(!editor.isModified());
 }
 
+void tst_OvShortcutsEditor::failedUiFileSaveKeepsChanges()
+{
+    // A client's shortcuts go to its local UI file; a folder stands where that file would be.
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/installed/editorclientui.rc");
+    QVERIFY(TesselTest::writeFile(installed, "<!DOCTYPE gui><gui name=\"editorclient\" version=\"1\"/>"));
+    TesselClient client;
+    QAction *open = client.actionCollection()->addAction(QStringLiteral("file_open"));
+    client.actionCollection()->setDefaultShortcut(open, ks("Ctrl+O"));
+    client.setXMLFile(installed, false, true);
+    QVERIFY(QDir().mkpath(client.localXMLFile()));
+    OvShortcutsEditor editor(client.actionCollection(), nullptr);
+    itemFor(treeOf(&editor), open)->setKeySequence(1, ks("Alt+O"));
+    TesselTest::LogRecorder log;
+    editor.save();
+    QVERIFY(log.count(QtWarningMsg) >= 1);
+    QVERIFY(editor.isModified());
+    // Once the file can be written, saving commits and the shortcut is in the user's copy.
+    QVERIFY(QDir(client.localXMLFile()).removeRecursively());
+    editor.save();
+    QVERIFY(!editor.isModified());
+    QFile file(client.localXMLFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("shortcut=\"Alt+O\""));
+    file.close();
+    TesselTest::cleanTestLocations();
+}
+
 void tst_OvShortcutsEditor::exportImportRoundTrip()
 {
     QTemporaryDir dir;
@@ -775,16 +807,21 @@ void tst_OvShortcutsEditor::importEdges()
     Fixture f;
     OvShortcutsEditor editor(&f.app, nullptr);
     QSignalSpy keyChange(&editor, &OvShortcutsEditor::keyChange);
+    const QList<QKeySequence> openBefore = f.open->shortcuts();
+    QVERIFY(!openBefore.isEmpty());
     OvConfig config(path, OvConfig::SimpleConfig);
+    QTest::ignoreMessage(QtWarningMsg, "Not importing the unreadable shortcut \"no such key\" of \"file_open\"");
     editor.importConfiguration(&config);
     QCOMPARE(f.copy->shortcuts(), ksl("Alt+C"));
     QVERIFY(shortcutsByPlace(f.kill).value(0).isEmpty());
-    // A text that names no key is not turned into a shortcut nobody can press.
-    QVERIFY(shortcutsByPlace(f.open).value(0).isEmpty());
+    // A text that names no key is not turned into a shortcut nobody can press, nor does it take the
+    // action's shortcut away: the action keeps what it had (the schemes panel reports the entry).
+    QCOMPARE(f.open->shortcuts(), openBefore);
     // Actions without a key keep their shortcuts.
     QCOMPARE(f.save->shortcuts(), ksl("Ctrl+S"));
     QCOMPARE(f.chord->shortcuts(), ksl("Ctrl+K, Ctrl+C"));
-    QCOMPARE(keyChange.count(), 4);
+    // Changes of the copy's two places and of the kill's: the unreadable entry changed nothing.
+    QCOMPARE(keyChange.count(), 3);
 }
 
 void tst_OvShortcutsEditor::searchByText_data()
@@ -813,6 +850,42 @@ void tst_OvShortcutsEditor::searchByText()
     QCOMPARE(describe(treeOf(&editor)), visible);
     line->clear();
     QCOMPARE(describe(treeOf(&editor)).size(), 12);
+}
+
+void tst_OvShortcutsEditor::collectionAddedWhileSearching_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("visible");
+
+    QTest::newRow("no search: every row shows")
+        << "" << "" << QStringList({"Demo", "  Comment\tCtrl+K, Ctrl+C|", "  Copy\tCtrl+C|Ctrl+Ins", "  File",
+                                    "    Open\tCtrl+O|", "    Save\tCtrl+S|", "  Item 2", "  Item 10",
+                                    "  Kill Line\tCtrl+K|", "Extras", "  Count Words\tCtrl+Shift+W|", "  Upper Case"});
+    QTest::newRow("text search") << "upper" << "" << QStringList({"Extras", "  Upper Case"});
+    QTest::newRow("key search") << "" << "Ctrl+Shift+W" << QStringList({"Extras", "  Count Words\tCtrl+Shift+W|"});
+}
+
+// A collection added while a search is on shows only what the search finds, at once.
+void tst_OvShortcutsEditor::collectionAddedWhileSearching()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, visible);
+    Fixture f;
+    OvShortcutsEditor editor(nullptr);
+    editor.addCollection(&f.app);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    auto *line = editor.findChild<OvTreeWidgetSearchLine *>();
+    auto *keySearch = editor.findChild<OvKeySequenceWidget *>(QStringLiteral("keySearch"));
+    QVERIFY(line && keySearch);
+    if (!text.isEmpty())
+        QTest::keyClicks(line, text);
+    if (!keys.isEmpty())
+        record(keySearch, ks(keys.toLatin1().constData()));
+    editor.addCollection(&f.plugin);
+    QCOMPARE(describe(treeOf(&editor)), visible);
 }
 
 void tst_OvShortcutsEditor::searchByKeys()

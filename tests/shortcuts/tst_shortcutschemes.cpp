@@ -1,6 +1,9 @@
 #include "tesseltest.h"
 
+#include "actionproperties_p.h"
+#include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
+#include "ovtranslationcatalogue_p.h"
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
 #include "ovshortcutschemeseditor_p.h"
@@ -18,13 +21,20 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QVariant>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
 #include <functional>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using TesselTest::MessageBoxAnswerer;
 
@@ -72,19 +82,45 @@ QByteArray readAll(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Answers the next "Name for New Scheme" questions in turn: each text answer is typed and accepted,
+// an invalid QVariant cancels. @p shown, when given, receives the text each question came up with.
+// Answers not needed within five seconds are dropped, so that none is left for a later test.
+void answerNameQuestions(const QVariantList &answers, QStringList *shown = nullptr)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("nameAnswerer"));
+    timer->setInterval(10);
+    auto left = std::make_shared<QVariantList>(answers);
+    auto last = std::make_shared<QPointer<QInputDialog>>();
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, left, last, ticks, shown]() {
+        auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (++*ticks > 500) {
+            timer->deleteLater();
+            return;
+        }
+        if (!input || input == last->data())
+            return;
+        *last = input;
+        if (shown)
+            *shown << input->textValue();
+        const QVariant answer = left->takeFirst();
+        if (!answer.isValid()) {
+            input->reject();
+        } else {
+            input->setTextValue(answer.toString());
+            input->accept();
+        }
+        if (left->isEmpty())
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
 // Types @p name into the next "Name for New Scheme" question and accepts it.
 void answerNameQuestion(const QString &name)
 {
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, name]() {
-        if (auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
-            input->setTextValue(name);
-            input->accept();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    answerNameQuestions({QVariant(name)});
 }
 
 using TesselTest::whenModalOpens;
@@ -100,6 +136,89 @@ QStringList comboItems(QComboBox *combo)
     for (int i = 0; i < combo->count(); ++i)
         items << combo->itemText(i);
     return items;
+}
+
+QString currentSchemeInConfig()
+{
+    return OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).readEntry(QStringLiteral("Current Scheme"),
+                                                                                            QString());
+}
+
+void setCurrentSchemeInConfig(const QString &scheme)
+{
+    OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                        scheme);
+}
+
+OrvanPrivate::OvShortcutSchemesEditor *schemesPanel(QWidget *dialog)
+{
+    return dialog->findChild<OrvanPrivate::OvShortcutSchemesEditor *>();
+}
+
+QPushButton *dialogButton(QWidget *dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which);
+}
+
+// The scheme file of the application that holds app_open's shortcut @p shortcut.
+QByteArray schemeWithOpen(const char *shortcut)
+{
+    return QByteArray("<gui name=\"tst_shortcutschemes\" version=\"1\"><ActionProperties>"
+                      "<Action name=\"app_open\" shortcut=\"")
+        + shortcut + "\"/></ActionProperties></gui>";
+}
+
+// The mnemonic letter of every control of @p dialog that has one, with the control's object name
+// and text, shown or not.
+QList<QPair<QChar, QString>> dialogMnemonics(QWidget *dialog)
+{
+    QList<QPair<QChar, QString>> found;
+    const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(w); label && label->buddy())
+            text = label->text();
+        const QString mnemonic = QKeySequence::mnemonic(text).toString();
+        if (!mnemonic.isEmpty() && w->window() == dialog)
+            found.append({mnemonic.back().toLower(), w->objectName() + QLatin1Char('=') + text});
+    }
+    return found;
+}
+
+// Picks @p path in the next file dialog that opens below @p parent and accepts it; @p then runs
+// right after. Returns whether a dialog was answered, once @p run has returned.
+bool chooseInFileDialog(QWidget *parent, const QString &path, const std::function<void()> &run,
+                        const std::function<void()> &then = std::function<void()>())
+{
+    auto answered = std::make_shared<bool>(false);
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QTimer::singleShot(5000, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, parent, path, then, answered]() {
+        const QList<QFileDialog *> dialogs = parent->findChildren<QFileDialog *>();
+        for (QFileDialog *chooser : dialogs) {
+            if (!chooser->isVisible())
+                continue;
+            timer->stop();
+            timer->deleteLater();
+            *answered = true;
+            // Typed into the name field, as a user does; the dialog reads what is there when accepted.
+            chooser->setDirectory(QFileInfo(path).absolutePath());
+            if (auto *name = chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(path).fileName());
+            else
+                chooser->selectFile(path);
+            QMetaObject::invokeMethod(chooser, "accept");
+            if (then)
+                then();
+            return;
+        }
+    });
+    timer->start();
+    run();
+    return *answered;
 }
 
 } // namespace
@@ -122,6 +241,23 @@ private Q_SLOTS:
     void switchScheme();
     void keyboardReachesEveryControl();
     void catalogueKeyedOnTheTexts();
+
+    void leavingWithoutOkRestoresTheScheme_data();
+    void leavingWithoutOkRestoresTheScheme();
+    void newSchemeCopiesTheCurrentShortcuts();
+    void defaultIsNeverDeletedNorEmpty();
+    void failedWritesAreReported_data();
+    void failedWritesAreReported();
+    void exportAddsTheSuffixAndImportReports();
+    void lookAlikeNamesAreRefused_data();
+    void lookAlikeNamesAreRefused();
+    void switchQuestionCanBeCancelled_data();
+    void switchQuestionCanBeCancelled();
+    void defaultShownInTheUsersLanguage();
+    void mnemonicsFixedPerDialog_data();
+    void mnemonicsFixedPerDialog();
+    void failedSaveKeepsTheOldFile();
+    void componentNamesCannotLeaveTheDataDirectory();
 };
 
 void tst_ShortcutSchemes::initTestCase()
@@ -131,6 +267,8 @@ void tst_ShortcutSchemes::initTestCase()
 
 void tst_ShortcutSchemes::cleanup()
 {
+    // Answers a test did not need are not left for the next one.
+    qDeleteAll(qApp->findChildren<QTimer *>(QStringLiteral("nameAnswerer"), Qt::FindDirectChildrenOnly));
     TesselTest::clearSharedConfigs();
     TesselTest::cleanTestLocations();
 }
@@ -188,7 +326,7 @@ void tst_ShortcutSchemes::hostileNames()
     QVERIFY(editor);
     QSignalSpy changed(editor, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
     MessageBoxAnswerer answerer;
-    answerNameQuestion(name);
+    answerNameQuestions({QVariant(name), QVariant()});
     QMetaObject::invokeMethod(editor, "newScheme");
     QCOMPARE(answerer.count(OvMessageBox::Error), 1);
     QCOMPARE(answerer.requests.first().text, OrvanPrivate::invalidSchemeNameMessage());
@@ -205,7 +343,9 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QComboBox *combo = schemeCombo(&dialog);
     QVERIFY(combo);
     QCOMPARE(comboItems(combo), QStringList{QStringLiteral("Default")});
-    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
+    // The built-in scheme is no file: Delete is not offered for it.
+    auto *deleteButton = dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"));
+    QVERIFY(!deleteButton->isEnabled());
 
     // Files in the application's scheme directory are listed sorted, ignoring case; a name that
     // starts with a dot is a scheme like any other (the panel creates such schemes).
@@ -219,6 +359,9 @@ void tst_ShortcutSchemes::listWithoutFiles()
     QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("Default"), QStringLiteral(".laptop"), QStringLiteral("Home"),
                                              QStringLiteral("work")}));
     QCOMPARE(combo->currentText(), QStringLiteral("work"));
+    QVERIFY(deleteButton->isEnabled());
+    combo->setCurrentIndex(0);
+    QVERIFY(!deleteButton->isEnabled());
 
     // A current scheme without a file leaves the first entry selected, with a warning.
     OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
@@ -251,7 +394,7 @@ void tst_ShortcutSchemes::newSchemeAndDuplicate()
 
     // The same name again: the error, and the file stays as it was.
     QVERIFY(TesselTest::writeFile(file, "<gui><ActionProperties><Action name=\"a\" shortcut=\"Ctrl+J\"/></ActionProperties></gui>"));
-    answerNameQuestion(QStringLiteral("Work"));
+    answerNameQuestions({QStringLiteral("Work"), QVariant()});
     QMetaObject::invokeMethod(editor, "newScheme");
     QCOMPARE(answerer.count(OvMessageBox::Error), 1);
     QCOMPARE(answerer.requests.first().text, QStringLiteral("A scheme with this name already exists."));
@@ -418,6 +561,10 @@ void tst_ShortcutSchemes::switchScheme()
 
 void tst_ShortcutSchemes::keyboardReachesEveryControl()
 {
+    // A scheme of the user's is in use, so that Delete is offered.
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")), "<gui/>"));
+    OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                        QStringLiteral("Work"));
     OvShortcutsDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -535,7 +682,7 @@ void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
     QVERIFY(*ran);
     QCOMPARE(asked, (QStringList{QStringLiteral("T:Name for New Scheme"), QStringLiteral("T:Name for new scheme:"),
                                  QStringLiteral("T:New Scheme")}));
-    answerNameQuestion(QStringLiteral("Work"));
+    answerNameQuestions({QStringLiteral("Work"), QVariant()});
     QMetaObject::invokeMethod(panel, "newScheme");
 
     QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
@@ -546,8 +693,9 @@ void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
     QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
     QMetaObject::invokeMethod(panel, "deleteScheme");
     QStringList texts;
+    // A failure's file and reason follow its message after a blank line.
     for (const OvMessageBox::Request &request : qAsConst(answerer.requests))
-        texts << request.text;
+        texts << request.text.section(QStringLiteral("\n\n"), 0, 0);
     QCOMPARE(texts, (QStringList{QStringLiteral("T:A scheme with this name already exists."),
                                  QStringLiteral("T:Shortcut scheme successfully saved."),
                                  QStringLiteral("T:Error saving the shortcut scheme."),
@@ -574,6 +722,578 @@ void tst_ShortcutSchemes::catalogueKeyedOnTheTexts()
                                               : QStringLiteral("T:Import Shortcuts"),
                                           QStringLiteral("T:Shortcuts (*.shortcuts)")}));
     }
+}
+
+void tst_ShortcutSchemes::leavingWithoutOkRestoresTheScheme_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("leave");
+
+    for (const char *leave : {"cancel", "escape", "close"}) {
+        QTest::newRow(qPrintable(QStringLiteral("new scheme, %1").arg(QLatin1String(leave)))) << true << leave;
+        QTest::newRow(qPrintable(QStringLiteral("picked scheme, %1").arg(QLatin1String(leave)))) << false << leave;
+    }
+}
+
+void tst_ShortcutSchemes::leavingWithoutOkRestoresTheScheme()
+{
+    QFETCH(bool, create);
+    QFETCH(QString, leave);
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Home")), schemeWithOpen("Ctrl+Shift+O")));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    MessageBoxAnswerer answerer;
+    if (create) {
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    } else {
+        QComboBox *combo = schemeCombo(&dialog);
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Home"));
+        QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    }
+
+    if (leave == QLatin1String("cancel"))
+        dialogButton(&dialog, QDialogButtonBox::Cancel)->click();
+    else if (leave == QLatin1String("escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close();
+    QVERIFY(!dialog.isVisible());
+
+    // The scheme in use when the dialog opened is back, with its shortcuts, also for the next start.
+    QCOMPARE(currentSchemeInConfig(), QStringLiteral("Default"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(answerer.requests.size(), 0);
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
+{
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    // A shortcut of the user's, beside a default one.
+    print->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection());
+    MessageBoxAnswerer answerer;
+    answerNameQuestion(QStringLiteral("Work"));
+    QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+
+    // Switching to the new scheme changes no shortcut: it starts as what the user had.
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readAll(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")))));
+    QStringList entries;
+    for (QDomElement e = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).firstChildElement();
+         !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(QStringLiteral("name")).startsWith(QLatin1String("app_")))
+            entries << e.attribute(QStringLiteral("name")) + QLatin1Char('=') + e.attribute(QStringLiteral("shortcut"));
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("app_open=Ctrl+O"), QStringLiteral("app_print=Ctrl+Shift+P")}));
+
+    // Applied again from its file, as at the next start, the scheme gives the same shortcuts.
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::defaultIsNeverDeletedNorEmpty()
+{
+    {
+        OvShortcutsDialog dialog;
+        QSignalSpy changed(schemesPanel(&dialog), &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
+        MessageBoxAnswerer answerer(OvMessageBox::PrimaryAction, OvMessageBox::QuestionTwoActions);
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "deleteScheme");
+        QCOMPARE(answerer.requests.size(), 0);
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(comboItems(schemeCombo(&dialog)), QStringList{QStringLiteral("Default")});
+    }
+
+    // Deleting the last scheme of the user's goes back to "Default", never to an unnamed scheme.
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")), schemeWithOpen("Ctrl+Shift+O")));
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Work"));
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(window.actionCollection());
+        QCOMPARE(schemeCombo(&dialog)->currentText(), QStringLiteral("Work"));
+        MessageBoxAnswerer answerer(OvMessageBox::PrimaryAction, OvMessageBox::QuestionTwoActions);
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "deleteScheme");
+        QCOMPARE(answerer.requests.size(), 1);
+        QCOMPARE(currentSchemeInConfig(), QStringLiteral("Default"));
+        QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    }
+
+    // An empty current scheme, as older versions saved it, means the built-in shortcuts.
+    setCurrentSchemeInConfig(QString());
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Default"));
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    window.guiFactory()->changeShortcutScheme(QString());
+    QCOMPARE(currentSchemeInConfig(), QStringLiteral("Default"));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::failedWritesAreReported_data()
+{
+    QTest::addColumn<QString>("operation");
+
+    QTest::newRow("save") << "save";
+    QTest::newRow("new") << "new";
+    QTest::newRow("delete") << "delete";
+    QTest::newRow("export") << "export";
+}
+
+void tst_ShortcutSchemes::failedWritesAreReported()
+{
+    QFETCH(QString, operation);
+
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    ComponentClient plugin(QStringLiteral("plugin"));
+    app.actionCollection()->setDefaultShortcut(app.actionCollection()->addAction(QStringLiteral("a")),
+                                               QKeySequence(QStringLiteral("Ctrl+J")));
+    plugin.actionCollection()->setDefaultShortcut(plugin.actionCollection()->addAction(QStringLiteral("b")),
+                                                  QKeySequence(QStringLiteral("Ctrl+B")));
+    const QString appFile = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    QVERIFY(TesselTest::writeFile(appFile, "<gui/>"));
+    setCurrentSchemeInConfig(QStringLiteral("Work"));
+
+    // What stands in the way of the write: a folder where the file should be, or a file where its
+    // folder should be.
+    QTemporaryDir scratch;
+    QString blocked;
+    if (operation == QLatin1String("save") || operation == QLatin1String("delete")) {
+        blocked = OrvanPrivate::writableSchemeFile(QStringLiteral("plugin"), QStringLiteral("Work"));
+        QVERIFY(TesselTest::writeFile(blocked + QStringLiteral("/inside"), "x"));
+    } else if (operation == QLatin1String("new")) {
+        blocked = OrvanPrivate::writableSchemeFile(QStringLiteral("plugin"), QStringLiteral("Other"));
+        QVERIFY(QDir().mkpath(blocked));
+    } else {
+        // A folder where the store puts the lock of the file keeps it from being written.
+        blocked = scratch.filePath(QStringLiteral("mine.shortcuts"));
+        QVERIFY(TesselTest::writeFile(blocked + QStringLiteral(".lock/inside"), "x"));
+    }
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(app.actionCollection());
+    dialog.addCollection(plugin.actionCollection());
+    auto *panel = schemesPanel(&dialog);
+    QSignalSpy changed(panel, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    const QStringList listed = comboItems(schemeCombo(&dialog));
+    MessageBoxAnswerer answerer(OvMessageBox::PrimaryAction, OvMessageBox::QuestionTwoActions);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcut scheme file|^Could not write")));
+    if (operation == QLatin1String("save")) {
+        QMetaObject::invokeMethod(panel, "saveAsDefaultsForScheme");
+    } else if (operation == QLatin1String("new")) {
+        answerNameQuestion(QStringLiteral("Other"));
+        QMetaObject::invokeMethod(panel, "newScheme");
+    } else if (operation == QLatin1String("delete")) {
+        QMetaObject::invokeMethod(panel, "deleteScheme");
+    } else {
+        const bool ran = chooseInFileDialog(panel, blocked,
+                                            [panel]() { QMetaObject::invokeMethod(panel, "exportShortcutsScheme"); });
+        QVERIFY(ran);
+        QVERIFY(!QFile::exists(blocked));
+    }
+
+    // One error box that names the file and the reason; nothing claims success.
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QCOMPARE(answerer.count(OvMessageBox::Information), 0);
+    const QString text = answerer.requests.last().text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(blocked)), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("Reason: ")) && !text.endsWith(QStringLiteral("Reason: ")), qPrintable(text));
+    // Nothing else changed: the list, the scheme in use, and the application's file.
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(comboItems(schemeCombo(&dialog)), listed);
+    QCOMPARE(currentSchemeInConfig(), QStringLiteral("Work"));
+    QVERIFY(QFile::exists(appFile));
+    QVERIFY(!QFile::exists(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Other"))));
+}
+
+void tst_ShortcutSchemes::exportAddsTheSuffixAndImportReports()
+{
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    QAction *open = app.actionCollection()->addAction(QStringLiteral("app_open"));
+    open->setText(QStringLiteral("Open"));
+    app.actionCollection()->setDefaultShortcut(open, QKeySequence(QStringLiteral("Ctrl+O")));
+    QAction *print = app.actionCollection()->addAction(QStringLiteral("app_print"));
+    print->setText(QStringLiteral("&Print"));
+    app.actionCollection()->setDefaultShortcut(print, QKeySequence(QStringLiteral("Ctrl+P")));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(app.actionCollection());
+    auto *panel = schemesPanel(&dialog);
+    QTemporaryDir scratch;
+    MessageBoxAnswerer answerer;
+    const auto chooseFile = [&panel](const QString &path, const char *slot) {
+        return chooseInFileDialog(panel, path, [panel, slot]() { QMetaObject::invokeMethod(panel, slot); });
+    };
+
+    // A name typed without an extension gets the one the filter asks for, so that Import lists it.
+    QVERIFY(chooseFile(scratch.filePath(QStringLiteral("mine")), "exportShortcutsScheme"));
+    const QString exported = scratch.filePath(QStringLiteral("mine.shortcuts"));
+    QVERIFY(QFile::exists(exported));
+    QVERIFY(!QFile::exists(scratch.filePath(QStringLiteral("mine"))));
+    QCOMPARE(answerer.requests.size(), 1);
+    QCOMPARE(answerer.requests.first().type, OvMessageBox::Information);
+    QCOMPARE(answerer.requests.first().text,
+             QStringLiteral("The shortcuts were exported to %1.").arg(QDir::toNativeSeparators(exported)));
+
+    // An import says what it did; a value it cannot read is named, and its action keeps its shortcut.
+    const QString path = scratch.filePath(QStringLiteral("theirs.shortcuts"));
+    QVERIFY(TesselTest::writeFile(path, "[Shortcuts]\napp_open=Ctrl+Shift+K\napp_print=Ctrl+Blah\n"));
+    answerer.requests.clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not importing the unreadable shortcut")));
+    QVERIFY(chooseFile(path, "importShortcutsScheme"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+K")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(answerer.requests.size(), 1);
+    QCOMPARE(answerer.requests.first().text,
+             QStringLiteral("The shortcuts of %1 were imported.\n"
+                            "These shortcuts could not be read; their actions keep the shortcuts they have:\n"
+                            "- Print: \"Ctrl+Blah\"")
+                 .arg(QDir::toNativeSeparators(path)));
+
+    // A readable file: a plain confirmation. A file without shortcuts: an error, and nothing changes.
+    const QString readable = scratch.filePath(QStringLiteral("readable.shortcuts"));
+    QVERIFY(TesselTest::writeFile(readable, "[Shortcuts]\napp_open=Ctrl+Shift+M\n"));
+    answerer.requests.clear();
+    QVERIFY(chooseFile(readable, "importShortcutsScheme"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+M")));
+    QCOMPARE(answerer.requests.size(), 1);
+    QCOMPARE(answerer.requests.first().type, OvMessageBox::Information);
+    const QString empty = scratch.filePath(QStringLiteral("empty.shortcuts"));
+    QVERIFY(TesselTest::writeFile(empty, "[Other]\nx=1\n"));
+    answerer.requests.clear();
+    QVERIFY(chooseFile(empty, "importShortcutsScheme"));
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QVERIFY(answerer.requests.first().text.contains(QDir::toNativeSeparators(empty)));
+}
+
+void tst_ShortcutSchemes::lookAlikeNamesAreRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("created");
+
+    const QString exists = QStringLiteral("exists");
+    const QString invalid = QStringLiteral("invalid");
+    QTest::newRow("trailing space") << QStringLiteral("Mine ") << exists << QString();
+    QTest::newRow("leading tab") << QStringLiteral("\tMine") << exists << QString();
+    QTest::newRow("other case") << QStringLiteral("MINE") << exists << QString();
+    QTest::newRow("space inside") << QStringLiteral("Mi ne") << exists << QString();
+    QTest::newRow("no-break space inside") << QStringLiteral("Mi\u00a0ne") << exists << QString();
+    QTest::newRow("right-to-left override") << QStringLiteral("Mi\u202ene") << exists << QString();
+    QTest::newRow("line separator") << QStringLiteral("Mine\u2028") << exists << QString();
+    QTest::newRow("paragraph separator inside") << QStringLiteral("Mi\u2029ne") << exists << QString();
+    QTest::newRow("zero width space") << QStringLiteral("Mi\u200bne") << exists << QString();
+    QTest::newRow("decomposed accent") << QStringLiteral("Cafe\u0301") << exists << QString();
+    QTest::newRow("built-in scheme in other case") << QStringLiteral("default") << exists << QString();
+    QTest::newRow("only invisible characters") << QStringLiteral("\u200b\u202e") << invalid << QString();
+    QTest::newRow("only spaces") << QStringLiteral("   ") << invalid << QString();
+    QTest::newRow("new name with spaces around") << QStringLiteral("  Home Office ") << QString()
+                                                  << QStringLiteral("Home Office");
+}
+
+void tst_ShortcutSchemes::lookAlikeNamesAreRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, created);
+
+    const QString dir = dataDir() + QStringLiteral("/tst_shortcutschemes/shortcuts/");
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral("Mine"), "<gui/>"));
+    QVERIFY(TesselTest::writeFile(dir + QStringLiteral("Caf\u00e9"), "<gui/>"));
+    OvShortcutsDialog dialog;
+    auto *panel = schemesPanel(&dialog);
+    QSignalSpy changed(panel, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    const QStringList filesBefore = QDir(dir).entryList(QDir::Files);
+    MessageBoxAnswerer answerer;
+    QStringList shown;
+    answerNameQuestions(refusal.isEmpty() ? QVariantList{typed} : QVariantList{typed, QVariant()}, &shown);
+    QMetaObject::invokeMethod(panel, "newScheme");
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(answerer.requests.size(), 0);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toString(), created);
+        QVERIFY(QFile::exists(dir + created));
+        QCOMPARE(schemeCombo(&dialog)->currentText(), created);
+        return;
+    }
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QCOMPARE(answerer.requests.first().text, refusal == QLatin1String("exists")
+                                                 ? QStringLiteral("A scheme with this name already exists.")
+                                                 : OrvanPrivate::invalidSchemeNameMessage());
+    // The question comes back with what the user typed.
+    QCOMPARE(shown, (QStringList{QStringLiteral("New Scheme"), typed}));
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(QDir(dir).entryList(QDir::Files), filesBefore);
+}
+
+void tst_ShortcutSchemes::switchQuestionCanBeCancelled_data()
+{
+    QTest::addColumn<bool>("create");
+    QTest::addColumn<int>("answer");
+
+    const QList<QPair<const char *, int>> answers = {{"save", OvMessageBox::PrimaryAction},
+                                                     {"discard", OvMessageBox::SecondaryAction},
+                                                     {"cancel", OvMessageBox::Cancel}};
+    for (const auto &answer : answers) {
+        QTest::newRow(qPrintable(QStringLiteral("pick, %1").arg(QLatin1String(answer.first)))) << false << answer.second;
+        QTest::newRow(qPrintable(QStringLiteral("new, %1").arg(QLatin1String(answer.first)))) << true << answer.second;
+    }
+}
+
+void tst_ShortcutSchemes::switchQuestionCanBeCancelled()
+{
+    QFETCH(bool, create);
+    QFETCH(int, answer);
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Home")), schemeWithOpen("Ctrl+Shift+O")));
+    const QString workFile = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection());
+    QComboBox *combo = schemeCombo(&dialog);
+    auto *panel = schemesPanel(&dialog);
+    QSignalSpy changed(panel, &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    // An unsaved change in the editor.
+    dialogButton(&dialog, QDialogButtonBox::RestoreDefaults)->click();
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+
+    QList<OvMessageBox::Request> asked;
+    QStringList shownWhileAsking;
+    bool fileWhileAsking = false;
+    OvMessageBox::setAutoAnswer([&](const OvMessageBox::Request &request) {
+        asked << request;
+        shownWhileAsking << combo->currentText();
+        fileWhileAsking = QFile::exists(workFile);
+        return answer;
+    });
+    const auto noAnswers = qScopeGuard([]() { OvMessageBox::setAutoAnswer(OvMessageBox::AutoAnswer()); });
+    if (create) {
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(panel, "newScheme");
+    } else {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Down);
+    }
+
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.first().type, OvMessageBox::QuestionTwoActionsCancel);
+    QCOMPARE(asked.first().buttons.size(), 3);
+    // While the question is open the list shows the scheme in use, and no new file is there yet.
+    QCOMPARE(shownWhileAsking, QStringList{QStringLiteral("Default")});
+    QVERIFY(!fileWhileAsking);
+
+    const QString target = create ? QStringLiteral("Work") : QStringLiteral("Home");
+    if (answer == OvMessageBox::Cancel) {
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(combo->currentText(), QStringLiteral("Default"));
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Default"));
+        QVERIFY(!QFile::exists(workFile));
+        QVERIFY(!comboItems(combo).contains(QStringLiteral("Work")));
+        // The unsaved change is still there to be kept or undone.
+        QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    } else {
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(combo->currentText(), target);
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), target);
+        QCOMPARE(QFile::exists(workFile), create);
+        // A new scheme is a copy of the shortcuts as the answer left them.
+        if (create) {
+            QCOMPARE(open->shortcut(), answer == OvMessageBox::PrimaryAction ? QKeySequence(QStringLiteral("Ctrl+O"))
+                                                                            : QKeySequence(QStringLiteral("Ctrl+Shift+J")));
+        }
+    }
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::defaultShownInTheUsersLanguage()
+{
+    TesselTest::FakeCatalogue catalogue(
+        QList<QPair<QString, QString>>{{QStringLiteral("@item:inlistbox Shortcut scheme"), QStringLiteral("Default")}});
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Home")), "<gui/>"));
+    setCurrentSchemeInConfig(QStringLiteral("Home"));
+
+    OvShortcutsDialog dialog;
+    QComboBox *combo = schemeCombo(&dialog);
+    QSignalSpy changed(schemesPanel(&dialog), &OrvanPrivate::OvShortcutSchemesEditor::shortcutsSchemeChanged);
+    QCOMPARE(comboItems(combo), (QStringList{QStringLiteral("T:Default"), QStringLiteral("Home")}));
+    QCOMPARE(combo->currentText(), QStringLiteral("Home"));
+    // Picking the translated entry switches to the scheme stored as "Default".
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentText(), QStringLiteral("T:Default"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toString(), QStringLiteral("Default"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("deleteSchemeButton"))->isEnabled());
+    // The translated name cannot be taken for a new scheme either.
+    MessageBoxAnswerer answerer;
+    answerNameQuestions({QStringLiteral("T:Default"), QVariant()});
+    QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+}
+
+void tst_ShortcutSchemes::mnemonicsFixedPerDialog_data()
+{
+    QTest::addColumn<QByteArray>("language");
+
+    QTest::newRow("English") << QByteArray();
+    QTest::newRow("German") << QByteArray("de");
+}
+
+void tst_ShortcutSchemes::mnemonicsFixedPerDialog()
+{
+    QFETCH(QByteArray, language);
+
+    const QByteArray savedLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", language);
+    OrvanPrivate::OvTranslationCatalogue::reset();
+    const auto restore = qScopeGuard([savedLanguage]() {
+        qputenv("LANGUAGE", savedLanguage);
+        OrvanPrivate::OvTranslationCatalogue::reset();
+    });
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")), "<gui/>"));
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+
+    const QStringList panelControls = {QStringLiteral("newSchemeButton"), QStringLiteral("deleteSchemeButton"),
+                                       QStringLiteral("moreActionsButton")};
+    QStringList firstOpening;
+    for (int opening = 0; opening < 2; ++opening) {
+        OvShortcutsDialog dialog(&window);
+        dialog.addCollection(window.actionCollection());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *panel = schemesPanel(&dialog);
+        QComboBox *combo = schemeCombo(&dialog);
+        const auto panelTexts = [&]() {
+            QStringList texts{panel->findChild<QLabel *>()->text()};
+            for (const QString &name : panelControls)
+                texts << panel->findChild<QPushButton *>(name)->text();
+            return texts;
+        };
+        // The automatic accelerator check runs after every change of what the dialog shows; the
+        // panel's keys stay what they were and differ from every other key of the dialog.
+        QStringList texts;
+        for (int step = 0; step < 4; ++step) {
+            if (step == 1)
+                dialog.findChild<QPushButton *>(QStringLiteral("detailsButton"))->click();
+            if (step == 2)
+                panel->selectScheme(QStringLiteral("Work"));
+            if (step == 3)
+                dialog.findChild<QPushButton *>(QStringLiteral("conflictsButton"))->click();
+            OvAcceleratorManager::manage(&dialog);
+            if (texts.isEmpty())
+                texts = panelTexts();
+            QCOMPARE(panelTexts(), texts);
+            QList<QChar> keys;
+            for (const auto &mnemonic : dialogMnemonics(&dialog)) {
+                QVERIFY2(!keys.contains(mnemonic.first), qPrintable(mnemonic.second));
+                keys << mnemonic.first;
+            }
+            for (const QString &text : texts)
+                QVERIFY2(!QKeySequence::mnemonic(text).isEmpty(), qPrintable(text));
+        }
+        Q_UNUSED(combo)
+        if (opening == 0)
+            firstOpening = texts;
+        else
+            QCOMPARE(texts, firstOpening);
+    }
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::failedSaveKeepsTheOldFile()
+{
+    ComponentClient app(QStringLiteral("tst_shortcutschemes"));
+    for (int i = 0; i < 300; ++i) {
+        app.actionCollection()->setDefaultShortcut(app.actionCollection()->addAction(QStringLiteral("action_%1").arg(i)),
+                                                   QKeySequence(QStringLiteral("Ctrl+Alt+F%1, Ctrl+K").arg(i % 12 + 1)));
+    }
+    const QString path = OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"));
+    const QByteArray old = schemeWithOpen("Ctrl+Shift+O");
+    QVERIFY(TesselTest::writeFile(path, old));
+
+    // A file size limit fails the write part-way, as a full disk does.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcut scheme file")));
+    OrvanPrivate::SchemeFileError error;
+    const bool saved = OrvanPrivate::saveScheme({app.actionCollection()}, QStringLiteral("Work"), &error);
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved);
+    QCOMPARE(error.path, path);
+    QVERIFY(!error.reason.isEmpty());
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Work")});
+    // Once writing works again the save goes through, and leaves no lock behind.
+    QVERIFY(OrvanPrivate::saveScheme({app.actionCollection()}, QStringLiteral("Work")));
+    QVERIFY(readAll(path).contains("action_299"));
+    QVERIFY(!QFile::exists(QFileInfo(path).absolutePath() + QStringLiteral(".lock")));
+}
+
+void tst_ShortcutSchemes::componentNamesCannotLeaveTheDataDirectory()
+{
+    // A plug-in named so that its scheme files would lie two folders above the data directory.
+    ComponentClient hostile(QStringLiteral("../../outside"));
+    hostile.actionCollection()->setDefaultShortcut(hostile.actionCollection()->addAction(QStringLiteral("h")),
+                                                   QKeySequence(QStringLiteral("Ctrl+H")));
+    const QString outside = QDir::cleanPath(dataDir() + QStringLiteral("/../../outside/shortcuts/Work"));
+    QVERIFY(!outside.startsWith(dataDir()));
+    const QByteArray bait = "<gui><ActionProperties><Action name=\"h\" shortcut=\"Ctrl+Shift+H\"/></ActionProperties></gui>";
+    QVERIFY(TesselTest::writeFile(outside, bait));
+    const auto removeBait = qScopeGuard([outside]() { QDir(QFileInfo(outside).absolutePath() + QStringLiteral("/..")).removeRecursively(); });
+
+    QVERIFY(OrvanPrivate::writableSchemeFile(hostile.componentName(), QStringLiteral("Work")).isEmpty());
+    OrvanPrivate::SchemeFileError error;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcut scheme file")));
+    QVERIFY(!OrvanPrivate::saveScheme({hostile.actionCollection()}, QStringLiteral("Work"), &error));
+    QVERIFY(error.reason.contains(QStringLiteral("../../outside")));
+    QCOMPARE(readAll(outside), bait);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcut scheme file")));
+    QVERIFY(!OrvanPrivate::removeScheme({hostile.actionCollection()}, QStringLiteral("Work")));
+    QCOMPARE(readAll(outside), bait);
+
+    // Nor is a scheme read from there.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Refusing component name")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shortcut scheme file not found")));
+    QAction *h = hostile.actionCollection()->action(QStringLiteral("h"));
+    OrvanPrivate::applyShortcutScheme(QStringLiteral("Work"), &hostile, {h});
+    QVERIFY(h->shortcuts().isEmpty());
 }
 
 TESSEL_TEST_MAIN(tst_ShortcutSchemes)

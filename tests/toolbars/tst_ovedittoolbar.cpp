@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -122,6 +123,50 @@ QStringList fileToolBar(const QString &text, const QString &name)
     return result;
 }
 
+// The entries of the named toolbar in the document text: actions by name, "-" for separators, and
+// "<Merge>", "<Spacer>" for those.
+QStringList fileEntries(const QString &text, const QString &name)
+{
+    QDomDocument doc;
+    parseUiDocument(doc, text);
+    QStringList result;
+    for (QDomElement tb = doc.documentElement().firstChildElement(QStringLiteral("ToolBar")); !tb.isNull();
+         tb = tb.nextSiblingElement(QStringLiteral("ToolBar"))) {
+        if (tb.attribute(QStringLiteral("name")) != name)
+            continue;
+        for (QDomElement e = tb.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName() == QLatin1String("Action"))
+                result.append(e.attribute(QStringLiteral("name")));
+            else if (e.tagName() == QLatin1String("Separator"))
+                result.append(QStringLiteral("-"));
+            else if (e.tagName() != QLatin1String("text"))
+                result.append(QLatin1Char('<') + e.tagName() + QLatin1Char('>'));
+        }
+    }
+    return result;
+}
+
+QByteArray namesPayload(const QStringList &names)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << names;
+    return payload;
+}
+
+// Drags the actions called @p names onto @p bar at @p pos and drops them there, as a user would.
+void dropNames(OvToolBar *bar, const QStringList &names, const QPoint &pos)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-orvan-action-list"), namesPayload(names));
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &move);
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drop);
+}
+
 // Answers the next modal dialog after letting @p prepare fill it in.
 template<typename Prepare>
 void answerModal(int result, Prepare prepare)
@@ -178,6 +223,15 @@ private Q_SLOTS:
     void availableListInCodeUnitOrder();
     void lowerCaseTagsCanBeEdited_data();
     void lowerCaseTagsCanBeEdited();
+    void defaultsKeepShortcuts();
+    void twoWindowsKeepEachOthersChanges();
+    void dragMovesOnlyTheDraggedEntry_data();
+    void dragMovesOnlyTheDraggedEntry();
+    void dragOntoPluginToolBarSurvivesEditor();
+    void dragsInTwoWindowsKeepEachOther();
+    void failedSaveKeepsDialogOpen_data();
+    void failedSaveKeepsDialogOpen();
+    void dropOfDeletedActionIsSkipped();
 
     void dialogAddRemoveReorder();
     void dialogCancelChangesNothing();
@@ -706,11 +760,11 @@ void TestOvEditToolBar::resourceFileMode()
     }
     const QString text = readText(m_localApp);
     QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_open"}));
+    // Only the changed toolbar is written: the menus stay as shipped, to be merged like the shipped ones.
     QDomDocument doc;
     QVERIFY(parseUiDocument(doc, text));
-    QCOMPARE(doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
-                 .attribute(QStringLiteral("noMerge")),
-             QStringLiteral("1"));
+    QVERIFY(!doc.documentElement().firstChildElement(QStringLiteral("MenuBar")).firstChildElement(QStringLiteral("Menu"))
+                 .hasAttribute(QStringLiteral("noMerge")));
 }
 
 void TestOvEditToolBar::availableListInCodeUnitOrder()
@@ -772,8 +826,10 @@ void TestOvEditToolBar::lowerCaseTagsCanBeEdited()
             widget.downActive();
         widget.save();
     }
+    // The file given by its path is left alone; the user's copy of it holds the change.
     QDomDocument doc;
-    QVERIFY(parseUiDocument(doc, readText(file)));
+    QVERIFY(parseUiDocument(doc, readText(OrvanPrivate::localUiFileFor(file, QCoreApplication::applicationName()))));
+    QFile::remove(OrvanPrivate::localUiFileFor(file, QCoreApplication::applicationName()));
     QStringList result;
     const QDomElement toolBar = doc.documentElement().firstChildElement(QStringLiteral("toolbar"));
     for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
@@ -783,6 +839,253 @@ void TestOvEditToolBar::lowerCaseTagsCanBeEdited()
             result.append(e.attribute(QStringLiteral("name")));
     }
     QCOMPARE(result, expected);
+}
+
+void TestOvEditToolBar::defaultsKeepShortcuts()
+{
+    // The user's shortcut lives in the same local file as the toolbars.
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    open->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    m_window->actionCollection()->writeSettings();
+    {
+        OvEditToolBarWidget widget;
+        widget.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        widget.currentList()->setCurrentRow(0);
+        widget.removeActive();
+        QVERIFY(widget.save().ok);
+    }
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+
+    {
+        OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+        QSignalSpy changed(&dialog, &OvEditToolBar::newToolBarConfig);
+        dialog.show();
+        TesselTest::MessageBoxAnswerer answerer(OvMessageBox::Continue, OvMessageBox::WarningContinueCancel);
+        QTest::mouseClick(dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::RestoreDefaults),
+                          Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // The toolbars are back to the shipped ones; the shortcut stays, live and in the file.
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_save"}));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_save"}));
+    makeWindow();
+    QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_open"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Shift+O")));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_save"}));
+}
+
+void TestOvEditToolBar::twoWindowsKeepEachOthersChanges()
+{
+    // Two windows of the application, each with its editor opened before the other saved.
+    TestWindow second;
+    second.setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
+    OvEditToolBarWidget firstEditor;
+    firstEditor.load(m_window->guiFactory(), QStringLiteral("extraToolBar"));
+    OvEditToolBarWidget secondEditor;
+    secondEditor.load(second.guiFactory(), QStringLiteral("mainToolBar"));
+
+    firstEditor.availableList()->setCurrentRow(rowOf(firstEditor.availableList(), QStringLiteral("app_zoom")));
+    firstEditor.insertActive();
+    QVERIFY(firstEditor.save().ok);
+    // The first window also saves a shortcut.
+    m_window->actionCollection()->action(QStringLiteral("app_tool"))->setShortcut(QKeySequence(QStringLiteral("Alt+T")));
+    m_window->actionCollection()->writeSettings();
+
+    secondEditor.currentList()->setCurrentRow(0);
+    secondEditor.removeActive();
+    QVERIFY(secondEditor.save().ok);
+
+    const QString text = readText(m_localApp);
+    QCOMPARE(fileToolBar(text, QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_zoom"}));
+    QCOMPARE(fileToolBar(text, QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QVERIFY(text.contains(QLatin1String("shortcut=\"Alt+T\"")));
+    // Rebuilt, the first window takes the second one's change too.
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_zoom"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
+    QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_tool"))->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+}
+
+void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry_data()
+{
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("before"); // empty: the end
+    QTest::addColumn<QStringList>("file");
+
+    QTest::newRow("before the first") << "app_save" << "app_open"
+                                      << QStringList({"app_save", "app_open", "<Merge>", "app_tool", "<Spacer>", "app_zoom"});
+    QTest::newRow("to the end") << "app_open" << ""
+                                << QStringList({"app_save", "<Merge>", "app_tool", "<Spacer>", "app_zoom", "app_open"});
+    QTest::newRow("before another client's entry")
+        << "app_zoom" << "plugin_run" << QStringList({"app_open", "app_save", "app_zoom", "<Merge>", "app_tool", "<Spacer>"});
+}
+
+void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
+{
+    QFETCH(QString, dragged);
+    QFETCH(QString, before);
+    QFETCH(QStringList, file);
+    // A toolbar with a merge point, where the plug-in's entry goes, and a spacer.
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\" noMerge=\"1\"><text>Main Toolbar</text>"
+                                              "<Action name=\"app_open\"/><Action name=\"app_save\"/><Merge/>"
+                                              "<Action name=\"app_tool\"/><Spacer/><Action name=\"app_zoom\"/>"
+                                              "</ToolBar></gui>"));
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"mainToolBar\"><Action name=\"plugin_run\"/></ToolBar>"
+                                                 "</gui>"));
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
+             QStringList({"app_open", "app_save", "plugin_run", "app_tool", "", "app_zoom"}));
+
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    // Wide enough for every button to show.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->geometry().right() > 1000);
+    QAction *target = nullptr;
+    for (QAction *action : bar->actions()) {
+        if (!before.isEmpty() && action->objectName() == before)
+            target = action;
+    }
+    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
+    const QRect at = target ? bar->widgetForAction(target)->geometry() : last;
+    const QPoint pos = target ? QPoint(at.left() + at.width() / 4, at.center().y())
+                              : QPoint(bar->width() - 2, at.center().y());
+    OvToolBar::setToolBarsEditable(true);
+    dropNames(bar, {dragged}, pos);
+    OvToolBar::setToolBarsEditable(false);
+
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")), file);
+    // What the user sees after the drop is what the toolbar is built as from now on.
+    const QStringList seen = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+}
+
+void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()
+{
+    // The editor is open while an action of the window is dragged onto the plug-in's toolbar.
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("pluginToolBar"), nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect run = bar->widgetForAction(bar->actions().first())->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropNames(bar, {QStringLiteral("app_tool")}, QPoint(run.right() - 1, run.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool"}));
+    QCOMPARE(fileToolBar(readText(m_localPlugin), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool"}));
+
+    // Then the editor adds a separator to the same toolbar and saves: the dragged entry stays.
+    widget.currentList()->setCurrentRow(-1);
+    widget.availableList()->setCurrentRow(0);
+    widget.insertActive();
+    QVERIFY(widget.save().ok);
+    QCOMPARE(fileToolBar(readText(m_localPlugin), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool", "-"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool", "-"}));
+    QVERIFY(!fileToolBar(readText(m_localApp), QStringLiteral("pluginToolBar")).contains(QStringLiteral("app_tool")));
+
+    // Without the plug-in nothing of its toolbar shows.
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"<no toolbar>"}));
+}
+
+void TestOvEditToolBar::dragsInTwoWindowsKeepEachOther()
+{
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\" noMerge=\"1\"><text>Main Toolbar</text>"
+                                              "<Action name=\"app_open\"/><Action name=\"app_save\"/>"
+                                              "<Action name=\"app_tool\"/><Action name=\"app_zoom\"/></ToolBar></gui>"));
+    makeWindow();
+    TestWindow second;
+    second.setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
+    const auto dropBefore = [](TesselWindow *window, const QString &dragged, const QString &before) {
+        auto *bar = qobject_cast<OvToolBar *>(window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QAction *action : bar->actions()) {
+            if (action->objectName() != before)
+                continue;
+            const QRect at = bar->widgetForAction(action)->geometry();
+            OvToolBar::setToolBarsEditable(true);
+            dropNames(bar, {dragged}, QPoint(at.left() + at.width() / 4, at.center().y()));
+            OvToolBar::setToolBarsEditable(false);
+        }
+    };
+    // Each window rearranges the toolbar as it shows it; the second one has not seen the first's move.
+    dropBefore(m_window.get(), QStringLiteral("app_zoom"), QStringLiteral("app_open"));
+    dropBefore(&second, QStringLiteral("app_tool"), QStringLiteral("app_save"));
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
+             QStringList({"app_zoom", "app_open", "app_tool", "app_save"}));
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
+             QStringList({"app_zoom", "app_open", "app_tool", "app_save"}));
+}
+
+void TestOvEditToolBar::failedSaveKeepsDialogOpen_data()
+{
+    QTest::addColumn<bool>("apply");
+    QTest::newRow("OK") << false;
+    QTest::newRow("Apply") << true;
+}
+
+void TestOvEditToolBar::failedSaveKeepsDialogOpen()
+{
+    QFETCH(bool, apply);
+    // A folder stands where the local copy would be written.
+    QVERIFY(QDir().mkpath(m_localApp));
+    OvEditToolBar dialog(m_window->guiFactory(), m_window.get());
+    QSignalSpy changed(&dialog, &OvEditToolBar::newToolBarConfig);
+    dialog.show();
+    auto *current = dialog.findChild<QListWidget *>(QStringLiteral("currentList"));
+    auto *buttons = dialog.findChild<QDialogButtonBox *>();
+    current->setCurrentRow(0);
+    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("downButton")), Qt::LeftButton);
+    TesselTest::MessageBoxAnswerer answerer;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not write the UI file")));
+    QTest::mouseClick(buttons->button(apply ? QDialogButtonBox::Apply : QDialogButtonBox::Ok), Qt::LeftButton);
+
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QVERIFY(answerer.requests.first().text.contains(m_localApp));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(changed.count(), 0);
+    QVERIFY(buttons->button(QDialogButtonBox::Apply)->isEnabled());
+    QCOMPARE(listNames(current), QStringList({"separator_0", "app_open", "app_save"}));
+
+    // Once the file can be written, the same dialog stores the kept change.
+    QVERIFY(QDir(m_localApp).removeRecursively());
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), QStringList({"-", "app_open", "app_save"}));
+}
+
+void TestOvEditToolBar::dropOfDeletedActionIsSkipped()
+{
+    // An action of a collection that goes away (its plug-in switched off) while it is being dragged.
+    auto *gone = new OvActionCollection(static_cast<QObject *>(nullptr), QStringLiteral("gone"));
+    gone->addAction(QStringLiteral("gone_action"))->setText(QStringLiteral("Gone"));
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect first = bar->widgetForAction(bar->actions().first())->geometry();
+    const QPoint pos(first.left() + 1, first.center().y());
+    OvToolBar::setToolBarsEditable(true);
+    const QByteArray payload = namesPayload({QStringLiteral("gone_action"), QStringLiteral("app_save")});
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-orvan-action-list"), payload);
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &enter);
+    QVERIFY(enter.isAccepted());
+    delete gone;
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &drop);
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_save", "app_open", "-"}));
 }
 
 void TestOvEditToolBar::dialogAddRemoveReorder()

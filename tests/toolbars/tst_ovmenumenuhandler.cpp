@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <functional>
@@ -67,6 +68,25 @@ public:
                               "<Action name=\"plugin_run\"/></ToolBar></gui>"));
     }
 };
+
+// A plug-in with a UI file of its own and a toolbar.
+class FilePluginClient : public TesselClient
+{
+public:
+    FilePluginClient()
+    {
+        setComponentName(QStringLiteral("fileplugin"), QStringLiteral("File Plugin"));
+        actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
+        setXMLFile(QStringLiteral("filepluginui.rc"));
+    }
+};
+
+// Whether the window has a toolbar of that name (OvMainWindow::toolBar() would make one).
+bool hasToolBar(TesselWindow *window, const QString &name)
+{
+    const QList<OvToolBar *> bars = window->toolBars();
+    return std::any_of(bars.cbegin(), bars.cend(), [&name](const OvToolBar *bar) { return bar->objectName() == name; });
+}
 
 QStringList menuBarTexts(TesselWindow *window)
 {
@@ -194,6 +214,10 @@ private Q_SLOTS:
     void actionWithoutCollection();
     void cancelledShortcutDialogChangesNothing();
     void catalogueKeyedOnTheTexts();
+    void addToPluginToolBarGoesWithThePlugin();
+    void removingLastEntryOfUserToolBarRemovesIt();
+    void failedSaveIsReported();
+    void pluginActionOnWindowToolBarGoesWithThePlugin();
 };
 
 void tst_OvMenuMenuHandler::initTestCase()
@@ -529,6 +553,150 @@ void tst_OvMenuMenuHandler::catalogueKeyedOnTheTexts()
     QVERIFY(*ran);
     QCOMPARE(texts, (QStringList{QStringLiteral("T:Configure Shortcut..."), QStringLiteral("T:Add to Toolbar"),
                                  QStringLiteral("T:Remove from Toolbar")}));
+}
+
+void tst_OvMenuMenuHandler::addToPluginToolBarGoesWithThePlugin()
+{
+    HandlerWindow window;
+    auto plugin = std::make_unique<FilePluginClient>();
+    window.guiFactory()->addClient(plugin.get());
+    const auto removePlugin = qScopeGuard([&]() {
+        if (plugin)
+            window.guiFactory()->removeClient(plugin.get());
+    });
+    QCOMPARE(window.toolBars().last()->objectName(), QStringLiteral("pluginToolBar"));
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    auto ran = whenContextMenuOpens(
+        [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 3); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+
+    // The entry joins the plug-in's toolbar at its end, in the plug-in's own local file.
+    QDomDocument pluginLocal;
+    QFile pluginFile(plugin->localXMLFile());
+    QVERIFY(pluginFile.open(QIODevice::ReadOnly));
+    QVERIFY(pluginLocal.setContent(&pluginFile));
+    QCOMPARE(toolBarEntries(pluginLocal, QStringLiteral("pluginToolBar")),
+             (QStringList{QStringLiteral("plugin_run"), QStringLiteral("app_tool")}));
+    QVERIFY(toolBarEntries(localDocument(&window), QStringLiteral("pluginToolBar")).isEmpty());
+    QTRY_VERIFY(window.fileMenu() != file);
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("pluginToolBar")),
+             (QStringList{QStringLiteral("plugin_run"), QStringLiteral("app_tool")}));
+
+    // With the plug-in off, nothing of its toolbar is left.
+    window.guiFactory()->removeClient(plugin.get());
+    plugin.reset();
+    QTRY_VERIFY(!hasToolBar(&window, QStringLiteral("pluginToolBar")));
+    HandlerWindow again;
+    QVERIFY(!hasToolBar(&again, QStringLiteral("pluginToolBar")));
+}
+
+void tst_OvMenuMenuHandler::removingLastEntryOfUserToolBarRemovesIt()
+{
+    // A toolbar that only the user's earlier choice made: the shipped file has no such toolbar.
+    {
+        HandlerWindow first;
+        QVERIFY(TesselTest::writeFile(first.localXMLFile(),
+                                      "<!DOCTYPE gui><gui name=\"tst_ovmenumenuhandler\" version=\"1\"><MenuBar><Menu "
+                                      "name=\"file\"><text>&amp;File</text><Action name=\"app_open\"/><Separator/>"
+                                      "<Action name=\"app_tool\"/></Menu></MenuBar><ToolBar name=\"userToolBar\">"
+                                      "<Action name=\"app_tool\"/></ToolBar></gui>"));
+    }
+    {
+        HandlerWindow window;
+        QVERIFY(hasToolBar(&window, QStringLiteral("userToolBar")));
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        auto ran = whenContextMenuOpens(
+            [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("removeFromToolBarAction"), 0); });
+        QVERIFY(rightClick(file, window.entry("app_tool")));
+        QVERIFY(*ran);
+        QTRY_VERIFY(window.fileMenu() != file);
+        QTRY_VERIFY(!hasToolBar(&window, QStringLiteral("userToolBar")));
+        const QDomDocument local = localDocument(&window);
+        for (QDomElement e = local.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            QVERIFY(e.attribute(QStringLiteral("name")) != QLatin1String("userToolBar"));
+    }
+    HandlerWindow again;
+    QVERIFY(!hasToolBar(&again, QStringLiteral("userToolBar")));
+}
+
+void tst_OvMenuMenuHandler::failedSaveIsReported()
+{
+    HandlerWindow window;
+    // A folder stands where the local copy would be written.
+    QVERIFY(QDir().mkpath(window.localXMLFile()));
+    TesselTest::MessageBoxAnswerer answerer;
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not write the UI file")));
+    auto ran = whenContextMenuOpens(
+        [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, window.entry("app_tool")));
+    QVERIFY(*ran);
+    QCOMPARE(answerer.count(OvMessageBox::Error), 1);
+    QVERIFY(answerer.requests.first().text.contains(window.localXMLFile()));
+    // The toolbar shows what is stored, not what could not be.
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
+
+    // A shortcut that cannot be stored: the dialog says so and stays open; the action keeps its old one.
+    QAction *tool = window.entry("app_tool");
+    bool stayedOpen = false;
+    auto *answer = new QTimer(this);
+    connect(answer, &QTimer::timeout, answer, [answer, &answerer, &stayedOpen]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
+            return;
+        answer->deleteLater();
+        dialog->findChild<OvShortcutWidget *>()->setShortcut({QKeySequence(QStringLiteral("Ctrl+Alt+J"))});
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible() && answerer.count(OvMessageBox::Error) == 2;
+        dialog->reject();
+    });
+    answer->start(10);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Could not write the UI file")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved:")));
+    ran = whenContextMenuOpens([](QMenu *popup) {
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QVERIFY(rightClick(file, tool));
+    QVERIFY(*ran);
+    QTRY_VERIFY(stayedOpen);
+    QVERIFY(tool->shortcut().isEmpty());
+}
+
+void tst_OvMenuMenuHandler::pluginActionOnWindowToolBarGoesWithThePlugin()
+{
+    HandlerWindow window;
+    auto plugin = std::make_unique<FilePluginClient>();
+    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    window.guiFactory()->addClient(plugin.get());
+    const auto removePlugin = qScopeGuard([&]() {
+        if (plugin)
+            window.guiFactory()->removeClient(plugin.get());
+    });
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    auto ran = whenContextMenuOpens(
+        [](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+    QVERIFY(rightClick(file, plugin->actionCollection()->action(QStringLiteral("plugin_run"))));
+    QVERIFY(*ran);
+    QTRY_VERIFY(window.fileMenu() != file);
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+             (QStringList{QStringLiteral("app_open"), QStringLiteral("plugin_run")}));
+    // The entry is the plug-in's, in the plug-in's local file.
+    QVERIFY(!toolBarEntries(localDocument(&window), QStringLiteral("mainToolBar")).contains(QStringLiteral("plugin_run")));
+    QVERIFY(QFile::exists(plugin->localXMLFile()));
+
+    // The plug-in goes, and is deleted; the window is built again: nothing of it is left.
+    window.guiFactory()->removeClient(plugin.get());
+    plugin.reset();
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
+    window.createGUI(QString());
+    QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")), QStringList{QStringLiteral("app_open")});
 }
 
 TESSEL_TEST_MAIN(tst_OvMenuMenuHandler)

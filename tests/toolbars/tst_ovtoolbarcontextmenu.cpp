@@ -141,6 +141,7 @@ private Q_SLOTS:
     void lockedHidesOrientationKeepsToolbarsShown();
     void configureEntryOpensEditor();
     void perButtonTextWithoutClientFile();
+    void perButtonTextWithAbsoluteFile();
     void dropMovesWithinAndBetweenToolBars_data();
     void dropMovesWithinAndBetweenToolBars();
     void dropRefusedWhenNotEditableOrUnknown_data();
@@ -406,6 +407,43 @@ void TestOvToolBarContextMenu::perButtonTextWithoutClientFile()
     QCOMPARE(TesselFactory::findActionByName(properties, QStringLiteral("stray_action"), false).attribute(QStringLiteral("priority")),
              QStringLiteral("0"));
     bar->removeAction(action);
+}
+
+void TestOvToolBarContextMenu::perButtonTextWithAbsoluteFile()
+{
+    // The window's UI file is given by its full path, as an installed file: the choice goes to the
+    // user's copy of it, and the installed file stays as it is.
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/installed/absoluteui.rc");
+    const QByteArray shipped = "<!DOCTYPE gui><gui name=\"absolute\" version=\"1\"><ToolBar name=\"mainToolBar\">"
+                               "<text>Main</text><Action name=\"app_open\"/></ToolBar></gui>\n";
+    QVERIFY(TesselTest::writeFile(installed, shipped));
+    const auto makeAbsoluteWindow = [this, &installed]() {
+        m_window.reset();
+        m_window.reset(new TestWindow);
+        m_window->setupGUI(QSize(600, 400), TesselWindow::Default, installed);
+        m_window->show();
+        return QTest::qWaitForWindowExposed(m_window.get());
+    };
+    QVERIFY(makeAbsoluteWindow());
+    OvToolBar *bar = toolBar(QStringLiteral("mainToolBar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->layout()->activate();
+    runContextMenu(bar, centreOf(bar, QStringLiteral("app_open")), [](QMenu *menu) {
+        QAction *perButton = entry(menu, QStringLiteral("Open Thing"));
+        QVERIFY(perButton && perButton->isChecked());
+        perButton->trigger();
+    });
+    QFile file(installed);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), shipped);
+    const QString local = m_window->localXMLFile();
+    QVERIFY(local.startsWith(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/tessel5/")));
+    QVERIFY(readText(local).contains(QLatin1String("priority=\"0\"")));
+
+    // The next start reads the user's copy.
+    QVERIFY(makeAbsoluteWindow());
+    QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_open"))->priority(), QAction::LowPriority);
 }
 
 void TestOvToolBarContextMenu::dropMovesWithinAndBetweenToolBars_data()

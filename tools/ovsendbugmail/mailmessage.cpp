@@ -7,12 +7,20 @@ namespace MailMessage
 bool isPlainAddress(const QString &address)
 {
     // Local part and domain of printable ASCII without the characters that have a meaning in
-    // address headers; a domain of labels separated by dots.
-    static const QRegularExpression pattern(
-        QStringLiteral("^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
-                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
-    if (address.isEmpty() || address.size() > 254 || address.startsWith(QLatin1Char('-')))
+    // address headers; a domain of labels separated by dots. The pattern is anchored at the very
+    // end ("$" alone would also match before a final line break).
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?"
+                       "(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]*[A-Za-z0-9])?)*")));
+    if (address.isEmpty() || address.size() > 254)
         return false;
+    // An option for the mail program, or a local part that mail programs deliver to a command.
+    if (address.startsWith(QLatin1Char('-')) || address.startsWith(QLatin1Char('|')))
+        return false;
+    for (const QChar ch : address) {
+        if (ch.unicode() < 0x20 || ch.unicode() >= 0x7f)
+            return false;
+    }
     return pattern.match(address).hasMatch();
 }
 
@@ -63,9 +71,30 @@ QByteArray encodeHeaderValue(const QString &text)
     return result;
 }
 
-QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body)
+bool isLoginName(const QString &name)
+{
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9._][A-Za-z0-9._-]{0,63}")));
+    return pattern.match(name).hasMatch();
+}
+
+QByteArray fromHeaderValue(const QString &name, const QString &address)
+{
+    if (name.isEmpty())
+        return address.toLatin1();
+    QByteArray phrase = encodeHeaderValue(name);
+    if (phrase == name.toUtf8()) {
+        // Printable ASCII: a quoted string, so that commas and brackets stay part of the name.
+        phrase.replace('\\', "\\\\").replace('"', "\\\"");
+        phrase = '"' + phrase + '"';
+    }
+    return phrase + " <" + address.toLatin1() + '>';
+}
+
+QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body, const QByteArray &from)
 {
     QByteArray message;
+    if (!from.isEmpty())
+        message += "From: " + from + '\n';
     message += "To: " + recipient.toLatin1() + '\n';
     message += "Subject: " + encodeHeaderValue(subject) + '\n';
     message += "MIME-Version: 1.0\n";

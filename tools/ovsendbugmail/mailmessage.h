@@ -21,8 +21,21 @@ bool isPlainAddress(const QString &address);
  */
 QByteArray encodeHeaderValue(const QString &text);
 
-/// The complete message: To, Subject and MIME headers, an empty line, then the body in UTF-8.
-QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body);
+/// Whether @p name is a plain login name ("jane", "j.doe"), which the mail program completes with the local domain.
+bool isLoginName(const QString &name);
+
+/**
+ * The value of a From header: the address alone, or the real name (quoted, or encoded when it holds
+ * anything but printable ASCII) followed by the address in angle brackets.
+ */
+QByteArray fromHeaderValue(const QString &name, const QString &address);
+
+/**
+ * The complete message: From (when @p from is given), To, Subject and MIME headers, an empty line,
+ * then the body in UTF-8.
+ */
+QByteArray compose(const QString &recipient, const QString &subject, const QByteArray &body,
+                   const QByteArray &from = QByteArray());
 } // namespace MailMessage
 
 #endif

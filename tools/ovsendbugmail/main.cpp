@@ -1,7 +1,9 @@
 // ovsendbugmail: hands a bug report to the system's mail submission program.
 //
-//   ovsendbugmail --subject SUBJECT --recipient ADDRESS < report
+//   ovsendbugmail --subject SUBJECT --recipient ADDRESS [--from ADDRESS [--name NAME]] < report
 //
+// --from gives the sender's address (or login name) for the From header, --name the sender's real
+// name shown with it.
 // The report (UTF-8) is read from standard input and sent as a plain-text mail to ADDRESS through
 // "sendmail" (looked up on the path, then in /usr/sbin and /usr/lib). The subject and the address
 // are used only as data: the mail program is started directly with separate arguments, never
@@ -62,21 +64,29 @@ int main(int argc, char **argv)
 
     QString subject;
     QString recipient;
+    QString from;
+    QString name;
     bool haveSubject = false;
     bool haveRecipient = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            std::printf("Usage: ovsendbugmail --subject SUBJECT --recipient ADDRESS < report\n");
+            std::printf("Usage: ovsendbugmail --subject SUBJECT --recipient ADDRESS [--from ADDRESS [--name NAME]] < report\n");
             return Success;
         }
-        if ((arg == QLatin1String("--subject") || arg == QLatin1String("--recipient")) && i + 1 < args.size()) {
+        if ((arg == QLatin1String("--subject") || arg == QLatin1String("--recipient") || arg == QLatin1String("--from")
+             || arg == QLatin1String("--name"))
+            && i + 1 < args.size()) {
             if (arg == QLatin1String("--subject")) {
                 subject = args.at(++i);
                 haveSubject = true;
-            } else {
+            } else if (arg == QLatin1String("--recipient")) {
                 recipient = args.at(++i);
                 haveRecipient = true;
+            } else if (arg == QLatin1String("--from")) {
+                from = args.at(++i);
+            } else {
+                name = args.at(++i);
             }
             continue;
         }
@@ -89,6 +99,8 @@ int main(int argc, char **argv)
     if (!MailMessage::isPlainAddress(recipient))
         return fail(BadInput, QStringLiteral("Error: the recipient \"%1\" is not a plain e-mail address.")
                                   .arg(recipient.left(200)));
+    if (!from.isEmpty() && !MailMessage::isPlainAddress(from) && !MailMessage::isLoginName(from))
+        return fail(BadInput, QStringLiteral("Error: the sender \"%1\" is not a plain e-mail address.").arg(from.left(200)));
 
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
@@ -109,7 +121,8 @@ int main(int argc, char **argv)
     mail.start(sendmail, {QStringLiteral("-oi"), QStringLiteral("--"), recipient});
     if (!mail.waitForStarted(mailProgramTimeout))
         return fail(MailProgramFailed, QStringLiteral("Error: %1 could not be started: %2").arg(sendmail, mail.errorString()));
-    mail.write(MailMessage::compose(recipient, subject, body));
+    mail.write(MailMessage::compose(recipient, subject, body,
+                                    from.isEmpty() ? QByteArray() : MailMessage::fromHeaderValue(name, from)));
     mail.closeWriteChannel();
     if (!mail.waitForFinished(mailProgramTimeout)) {
         mail.kill();

@@ -38,16 +38,6 @@ nach Lizenzbedingungen.
 </translation>
     </message>
     <message>
-        <source>This program is distributed under the terms of the %1.
-
-The full text of the licence can be read at %2.
-</source>
-        <translation>Dieses Programm wird unter den Bedingungen der %1 verbreitet.
-
-Der vollständige Lizenztext ist unter %2 zu finden.
-</translation>
-    </message>
-    <message>
         <source>Ambiguous shortcut detected</source>
         <comment>@title:window</comment>
         <translation>Mehrdeutiges Tastenkürzel erkannt</translation>
@@ -61,11 +51,6 @@ Der vollständige Lizenztext ist unter %2 zu finden.
         <source>Not specified</source>
         <comment>@item license</comment>
         <translation>Nicht angegeben</translation>
-    </message>
-    <message>
-        <source>%1 or later</source>
-        <comment>@item license: %1 is a licence name</comment>
-        <translation>%1 oder neuer</translation>
     </message>
     <message>
         <source>Create new document</source>
@@ -1968,14 +1953,6 @@ Wenn Sie auf „Senden“ klicken, wird eine E-Mail an den Betreuer dieses Progr
 &lt;p&gt;Verursacht der Fehler, den Sie melden, einen der genannten Schäden? Falls nicht, wählen Sie bitte einen niedrigeren Schweregrad. Vielen Dank.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>Unable to send the bug report.
-Please submit a bug report manually....
-See %1 for instructions.</source>
-        <translation>Der Fehlerbericht kann nicht gesendet werden.
-Bitte senden Sie den Fehlerbericht von Hand …
-Anleitungen finden Sie unter %1.</translation>
-    </message>
-    <message>
         <source>Bug report sent, thank you for your input.</source>
         <translation>Der Fehlerbericht wurde gesendet, vielen Dank für Ihre Mithilfe.</translation>
     </message>
@@ -2182,11 +2159,6 @@ Möchten Sie es wirklich auch hier verwenden?</translation>
         <source>Translation</source>
         <comment>bug severity</comment>
         <translation>Übersetzung</translation>
-    </message>
-    <message>
-        <source>Could not find &lt;application&gt;%1&lt;/application&gt; executable (usually it&apos;s part of the &quot;%2&quot; package).</source>
-        <comment>The second arg is &apos;orvan-cli-tools&apos; which is the package that contains ovcmshell5 (the first arg)</comment>
-        <translation>Das Programm &lt;application&gt;%1&lt;/application&gt; wurde nicht gefunden (es gehört meist zum Paket „%2“).</translation>
     </message>
     <message>
         <source>Submit Bug Report</source>
@@ -2726,7 +2698,7 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
     </message>
     <message>
         <source>Manage &amp;Schemes</source>
-        <translation>&amp;Schemata verwalten</translation>
+        <translation>Schemata &amp;verwalten</translation>
     </message>
     <message>
         <source>The current shortcut scheme is modified. Save before switching to the new one?</source>
@@ -2958,6 +2930,73 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
         <translation>Weitere Aktionen</translation>
     </message>
     <message>
+        <source>&lt;h2&gt;No accelerator clashes&lt;/h2&gt;&lt;p&gt;Every accelerator of this window is unique: nothing needed changing.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Keine Konflikte bei Kurztasten&lt;/h2&gt;&lt;p&gt;Jede Kurztaste dieses Fensters ist eindeutig: nichts musste geändert werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Unable to send the bug report.
+Please send your report to %1 in another way.</source>
+        <translation>Der Fehlerbericht konnte nicht gesendet werden.
+Bitte senden Sie Ihren Bericht auf anderem Weg an %1.</translation>
+    </message>
+    <message>
+        <source>The language choice could not be saved in %1:
+%2</source>
+        <translation>Die Sprachauswahl konnte nicht in %1 gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>This program is distributed under the terms of the %1.
+The license is also published at %2.
+
+</source>
+        <translation>Dieses Programm wird unter den Bedingungen der %1 verbreitet.
+Die Lizenz ist auch unter %2 veröffentlicht.
+
+</translation>
+    </message>
+    <message>
+        <source>Your Email Address</source>
+        <comment>@title:window</comment>
+        <translation>Ihre E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Email address:</source>
+        <comment>@label:textbox</comment>
+        <translation>&amp;E-Mail-Adresse:</translation>
+    </message>
+    <message>
+        <source>Application Language Not Saved</source>
+        <comment>@title:window</comment>
+        <translation>Anwendungssprache nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 or later</source>
+        <comment>@item license: %1 is a license name</comment>
+        <translation>%1 oder neuer</translation>
+    </message>
+    <message>
+        <source>The mail helper %1 could not be started: %2</source>
+        <translation>Das Hilfsprogramm %1 zum Senden der E-Mail konnte nicht gestartet werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Another program is writing the file.</source>
+        <translation>Ein anderes Programm schreibt gerade die Datei.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file of at most %1 bytes.</source>
+        <translation>Es ist keine gewöhnliche Datei von höchstens %1 Bytes.</translation>
+    </message>
+    <message>
         <source>A changed UI description file has errors and was not applied; the menus and toolbars stay as they were until a good version is saved.</source>
         <translation>Eine geänderte Oberflächenbeschreibungsdatei enthält Fehler und wurde nicht übernommen; Menüs und Werkzeugleisten bleiben, wie sie waren, bis eine fehlerfreie Fassung gespeichert wird.</translation>
     </message>
@@ -2968,6 +3007,85 @@ Systemweite Tastenkürzel-Schemata werden dabei nicht entfernt.</translation>
     <message>
         <source>UI file not applied</source>
         <translation>Oberflächendatei nicht übernommen</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>Datei: %1
+Grund: %2</translation>
+    </message>
+    <message>
+        <source>The scheme %1 could not be created.</source>
+        <translation>Das Schema %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The scheme %1 could not be deleted.</source>
+        <translation>Das Schema %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be exported.</source>
+        <translation>Die Tastenkürzel konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The shortcuts were exported to %1.</source>
+        <translation>Die Tastenkürzel wurden nach %1 exportiert.</translation>
+    </message>
+    <message>
+        <source>The shortcuts could not be imported.</source>
+        <translation>Die Tastenkürzel konnten nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>It is not a file that can be read.</source>
+        <translation>Das ist keine Datei, die gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot;</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>The file holds no shortcuts.</source>
+        <translation>Die Datei enthält keine Tastenkürzel.</translation>
+    </message>
+    <message>
+        <source>The shortcuts of %1 were imported.</source>
+        <translation>Die Tastenkürzel aus %1 wurden importiert.</translation>
+    </message>
+    <message>
+        <source>These shortcuts could not be read; their actions keep the shortcuts they have:</source>
+        <translation>Diese Tastenkürzel konnten nicht gelesen werden; ihre Aktionen behalten ihre bisherigen Tastenkürzel:</translation>
+    </message>
+    <message>
+        <source>Your changes to the shortcuts could not be saved, so the scheme was not switched.</source>
+        <translation>Ihre Änderungen an den Tastenkürzeln konnten nicht gespeichert werden; das Schema wurde daher nicht gewechselt.</translation>
+    </message>
+    <message>
+        <source>Another program keeps the file locked.</source>
+        <translation>Ein anderes Programm hält die Datei gesperrt.</translation>
+    </message>
+    <message>
+        <source>The lock file cannot be created.</source>
+        <translation>Die Sperrdatei kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The component name %1 leads out of its folder.</source>
+        <translation>Der Komponentenname %1 führt aus seinem Ordner hinaus.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely; the disk may be full.</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden; vielleicht ist der Datenträger voll.</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <comment>@item:inlistbox Shortcut scheme</comment>
+        <translation>Standard</translation>
     </message>
 </context>
 </TS>

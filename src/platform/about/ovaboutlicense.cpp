@@ -2,6 +2,7 @@
 
 #include "ovlocalizedstring.h"
 
+#include <QFile>
 #include <QHash>
 
 class OvAboutLicensePrivate : public QSharedData
@@ -141,7 +142,7 @@ QString OvAboutLicense::name(NameFormat format) const
     const QString base = ovTrc("tessel5", "@item license", format == FullName ? row->fullName : row->shortName)
                              .toString();
     if (row->versioned && d->restriction == OrLaterVersions)
-        return ovTrc("tessel5", "@item license: %1 is a licence name", "%1 or later").subs(base).toString();
+        return ovTrc("tessel5", "@item license: %1 is a license name", "%1 or later").subs(base).toString();
     return base;
 }
 
@@ -168,12 +169,24 @@ QString OvAboutLicense::text() const
                     "licensing terms.\n")
             .toString();
     }
+    // The full texts of the licenses the library knows ship in its resources.
+    QFile file(QStringLiteral(":/tessel5/licenses/%1.txt").arg(QLatin1String(row->spdxBase)));
+    QString fullText;
+    if (file.open(QIODevice::ReadOnly))
+        fullText = QString::fromUtf8(file.readAll());
+    // The LGPL version 3 is a set of permissions added to the GPL version 3: both make the license.
+    if (row->key == LGPL_V3) {
+        QFile gpl(QStringLiteral(":/tessel5/licenses/GPL-3.0.txt"));
+        if (gpl.open(QIODevice::ReadOnly))
+            fullText += QLatin1String("\n\n") + QString::fromUtf8(gpl.readAll());
+    }
     const QString url = QStringLiteral("https://spdx.org/licenses/%1.html").arg(spdx());
-    return ovTr("tessel5", "This program is distributed under the terms of the %1.\n\n"
-                           "The full text of the licence can be read at %2.\n")
-        .subs(name(FullName))
-        .subs(url)
-        .toString();
+    return ovTr("tessel5", "This program is distributed under the terms of the %1.\n"
+                           "The license is also published at %2.\n\n")
+               .subs(name(FullName))
+               .subs(url)
+               .toString()
+        + fullText;
 }
 
 bool OvAboutLicense::operator==(const OvAboutLicense &other) const

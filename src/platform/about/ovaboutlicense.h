@@ -70,7 +70,7 @@ public:
     LicenseKey key() const;
     /// The licence's name, short ("GPL v2") or full ("GNU General Public License Version 2").
     QString name(NameFormat format) const;
-    /// A short text of the licence with where to read it in full; the own text of a custom licence.
+    /// The full text of a well-known license, after a line that names it; the own text of a custom license.
     QString text() const;
     /// The licence's SPDX identifier ("GPL-2.0-or-later"); empty for unknown and custom licences.
     QString spdx() const;

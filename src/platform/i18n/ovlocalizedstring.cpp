@@ -1,6 +1,7 @@
 #include "ovlocalizedstring.h"
 
 #include "ovtranslationcatalogue_p.h"
+#include "qttranslationloader_p.h"
 
 #include <QRegularExpression>
 #include <QSharedData>
@@ -190,6 +191,16 @@ QString OvLocalizedString::removeAcceleratorMarker(const QString &text)
         result += c;
     }
     return result;
+}
+
+void OvLocalizedString::setQtTranslationsEnabled(bool enabled)
+{
+    OrvanPrivate::QtTranslationLoader::setEnabled(enabled);
+}
+
+bool OvLocalizedString::qtTranslationsEnabled()
+{
+    return OrvanPrivate::QtTranslationLoader::isEnabled();
 }
 
 bool OvLocalizedString::isApplicationTranslatedInto(const QString &language)

@@ -57,6 +57,17 @@ public:
     /// Sets the application's own translation domain, used by translation calls with a null domain.
     static void setApplicationDomain(const QString &domain);
 
+    /**
+     * Whether the library installs Qt's own catalogue (qtbase_<language>.qm from Qt's translations
+     * folder) for the user's language at start-up, so that standard buttons and key names are
+     * translated too. On by default; a catalogue the application installs itself takes precedence.
+     * An application that wants none calls setQtTranslationsEnabled(false) once its application
+     * object exists, which also removes the catalogue already installed.
+     */
+    static void setQtTranslationsEnabled(bool enabled);
+    /// Whether the library installs Qt's own catalogue; see setQtTranslationsEnabled().
+    static bool qtTranslationsEnabled();
+
     /// The text without its accelerator marker: a single "&" before a character goes, "&&" becomes "&".
     static QString removeAcceleratorMarker(const QString &text);
 

@@ -40,8 +40,18 @@ bool isPlainLanguageCode(const QString &code)
 
 bool isPlainDomain(const QString &domain)
 {
+    // Every translated text asks, nearly always for the same domain or two, and matching the pattern
+    // costs more than the lookup that follows: the last answer of each thread is kept.
+    thread_local bool known = false;
+    thread_local QString lastDomain;
+    thread_local bool lastAnswer = false;
+    if (known && domain == lastDomain)
+        return lastAnswer;
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.+-]*$"));
-    return pattern.match(domain).hasMatch() && !domain.contains(QLatin1String(".."));
+    lastAnswer = pattern.match(domain).hasMatch() && !domain.contains(QLatin1String(".."));
+    lastDomain = domain;
+    known = true;
+    return lastAnswer;
 }
 
 // "de_DE.UTF-8@euro" and "de-DE" both become "de_DE"; anything else that is not a plain code

@@ -100,15 +100,15 @@ QChar key(QChar c)
     return c.toLower();
 }
 
-// Gives one set of texts unique accelerators.
-void assign(const QList<Item> &items, bool reportOnly)
+// Gives one set of texts unique accelerators; the characters in @p reserved are never handed out.
+void assign(const QList<Item> &items, bool reportOnly, const QSet<QChar> &reserved = QSet<QChar>())
 {
     QVector<ParsedText> parsed;
     parsed.reserve(items.size());
     for (const Item &item : items)
         parsed.append(parse(item.text));
 
-    QSet<QChar> used;
+    QSet<QChar> used = reserved;
     QVector<int> chosen(items.size(), -1);
     // Existing unique accelerators stay: the first text holding one keeps it.
     for (int i = 0; i < parsed.size(); ++i) {
@@ -203,11 +203,36 @@ void manageMenu(QMenu *menu, bool reportOnly, QSet<QMenu *> &seen)
         manageMenu(submenu, reportOnly, seen);
 }
 
-// The texts of one widget that take part in its window's set, and the menus it leads to.
-void collect(QWidget *widget, QWidget *top, QList<Item> &items, QList<QMenu *> &menus)
+// The accelerators that the texts of @p widget and its descendants hold.
+void collectHeld(const QWidget *widget, QSet<QChar> &held)
 {
-    if (widget->property(noAccelProperty).toBool())
+    QString text;
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+        text = button->text();
+    else if (const auto *box = qobject_cast<const QGroupBox *>(widget))
+        text = box->title();
+    else if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+        text = label->text();
+    const ParsedText parsed = parse(text);
+    if (parsed.accel >= 0 && usable(parsed.plain.at(parsed.accel)))
+        held.insert(key(parsed.plain.at(parsed.accel)));
+    const QObjectList children = widget->children();
+    for (const QObject *child : children) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        if (w && !w->isWindow())
+            collectHeld(w, held);
+    }
+}
+
+// The texts of one widget that take part in its window's set, and the menus it leads to. A widget
+// left out keeps its accelerators, and nobody else in the window is given them.
+void collect(QWidget *widget, QWidget *top, QList<Item> &items, QList<QMenu *> &menus, QSet<QChar> &reserved)
+{
+    if (widget->property(noAccelProperty).toBool()) {
+        if (widget != top && !widget->isWindow())
+            collectHeld(widget, reserved);
         return;
+    }
     // Menus are windows of their own, usually hidden until they pop up; each is a set of its own.
     if (auto *menu = qobject_cast<QMenu *>(widget)) {
         menus.append(menu);
@@ -259,7 +284,7 @@ void collect(QWidget *widget, QWidget *top, QList<Item> &items, QList<QMenu *> &
     const QObjectList children = widget->children();
     for (QObject *child : children) {
         if (auto *w = qobject_cast<QWidget *>(child))
-            collect(w, top, items, menus);
+            collect(w, top, items, menus, reserved);
     }
 }
 
@@ -278,8 +303,9 @@ void OvAcceleratorManager::manage(QWidget *widget, bool reportOnly)
     }
     QList<Item> items;
     QList<QMenu *> menus;
-    collect(widget, widget, items, menus);
-    assign(items, reportOnly);
+    QSet<QChar> reserved;
+    collect(widget, widget, items, menus, reserved);
+    assign(items, reportOnly, reserved);
     for (QMenu *menu : qAsConst(menus))
         manageMenu(menu, reportOnly, seen);
 }

@@ -37,7 +37,8 @@ public:
      */
     static void last_manage(QString &added, QString &changed, QString &removed);
 
-    /// Leaves @p widget and its descendants out of every later manage() call.
+    /// Leaves @p widget and its descendants out of every later manage() call: their texts stay as
+    /// they are, and the accelerators they hold are not given to other texts of the window.
     static void setNoAccel(QWidget *widget);
 
 private:

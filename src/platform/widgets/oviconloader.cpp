@@ -36,9 +36,33 @@ QHash<QString, QIcon> &styleIcons()
     return icons;
 }
 
+// The icons shipped in the library's resources, by name; a null icon for a name that has none.
+// Every window's help menu and standard actions ask for the same few, and reading each file's header
+// again costs more than the rest of making the action.
+QHash<QString, QIcon> &shippedIcons()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
 void dropStyleIcons()
 {
     styleIcons().clear();
+    shippedIcons().clear();
+}
+
+QIcon shippedIcon(const QString &name)
+{
+    QHash<QString, QIcon> &icons = shippedIcons();
+    const auto found = icons.constFind(name);
+    if (found != icons.constEnd())
+        return found.value();
+    const QString path = QStringLiteral(":/tessel5/icons/") + name + QStringLiteral(".png");
+    const QIcon icon = QFile::exists(path) ? QIcon(path) : QIcon();
+    if (icons.isEmpty() && styleIcons().isEmpty())
+        qAddPostRoutine(dropStyleIcons);
+    icons.insert(name, icon);
+    return icon;
 }
 
 QIcon styleIcon(const QString &name, QStyle::StandardPixmap pixmap)
@@ -54,7 +78,7 @@ QIcon styleIcon(const QString &name, QStyle::StandardPixmap pixmap)
     if (found != icons.constEnd())
         return found.value();
     const QIcon icon = style->standardIcon(pixmap);
-    if (icons.isEmpty())
+    if (icons.isEmpty() && shippedIcons().isEmpty())
         qAddPostRoutine(dropStyleIcons);
     icons.insert(name, icon);
     return icon;
@@ -187,9 +211,9 @@ QIcon OvIconLoader::fallbackIcon(const QString &name)
 {
     if (name.isEmpty())
         return QIcon();
-    const QString shipped = QStringLiteral(":/tessel5/icons/") + name + QStringLiteral(".png");
-    if (QFile::exists(shipped))
-        return QIcon(shipped);
+    const QIcon shipped = shippedIcon(name);
+    if (!shipped.isNull())
+        return shipped;
     const auto pixmap = standardPixmaps().constFind(name);
     if (pixmap == standardPixmaps().constEnd())
         return QIcon();

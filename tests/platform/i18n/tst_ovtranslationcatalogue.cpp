@@ -2,6 +2,12 @@
 
 #include "ovlocalizedstring.h"
 #include "ovtranslationcatalogue_p.h"
+#include "qttranslationloader_p.h"
+
+#include <QDialogButtonBox>
+#include <QKeySequence>
+#include <QLibraryInfo>
+#include <QPushButton>
 
 using OrvanPrivate::OvTranslationCatalogue;
 
@@ -48,6 +54,8 @@ private Q_SLOTS:
     void translatedInto();
     void libraryCatalogue_data();
     void libraryCatalogue();
+    void qtCatalogue_data();
+    void qtCatalogue();
 
 private:
     QList<QByteArray> m_saved;
@@ -64,6 +72,8 @@ void TestOvTranslationCatalogue::cleanup()
     for (int i = 0; i < m_saved.size(); ++i)
         setVariable(localeVariables[i], m_saved.at(i));
     OvLocalizedString::setApplicationDomain(QString());
+    OvLocalizedString::setQtTranslationsEnabled(true);
+    OrvanPrivate::QtTranslationLoader::unload();
     OvTranslationCatalogue::reset();
     TesselTest::cleanTestLocations();
 }
@@ -271,6 +281,45 @@ void TestOvTranslationCatalogue::libraryCatalogue()
     const OvLocalizedString string = context.isEmpty() ? ovTr("tessel5", text.constData())
                                                        : ovTrc("tessel5", context.constData(), text.constData());
     QCOMPARE(string.toString(), expected);
+}
+
+void TestOvTranslationCatalogue::qtCatalogue_data()
+{
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("keys");
+
+    QTest::newRow("German") << QByteArray("de") << true << "de" << "Abbrechen" << "Strg+S";
+    QTest::newRow("regional German") << QByteArray("de_AT") << true << "de_AT" << "Abbrechen" << "Strg+S";
+    QTest::newRow("English first") << QByteArray("en:de") << true << "" << "Cancel" << "Ctrl+S";
+    QTest::newRow("switched off by the application") << QByteArray("de") << false << "" << "Cancel" << "Ctrl+S";
+}
+
+void TestOvTranslationCatalogue::qtCatalogue()
+{
+    QFETCH(QByteArray, language);
+    QFETCH(bool, enabled);
+    QFETCH(QString, loaded);
+    QFETCH(QString, cancel);
+    QFETCH(QString, keys);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const QString path = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    const QString path = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+    if (!QFile::exists(path + QLatin1String("/qtbase_de.qm")))
+        QSKIP("Qt's German catalogue is not installed.");
+
+    useLanguages(language);
+    OrvanPrivate::QtTranslationLoader::unload();
+    OrvanPrivate::QtTranslationLoader::load();
+    OvLocalizedString::setQtTranslationsEnabled(enabled);
+    QCOMPARE(OrvanPrivate::QtTranslationLoader::language(), loaded);
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+    QCOMPARE(QKeySequence(QStringLiteral("Ctrl+S")).toString(QKeySequence::NativeText), keys);
 }
 
 TESSEL_TEST_MAIN(TestOvTranslationCatalogue)
