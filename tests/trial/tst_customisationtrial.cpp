@@ -182,13 +182,13 @@ struct Model
         }
         return out;
     }
-    // An alternate shortcut alone is the action's only shortcut, so it becomes the primary one.
-    void normalize()
+    // The shortcuts as a list of what is set, which is what a dialog shows that has no places: an
+    // alternate alone comes first.
+    static QStringList listed(const QStringList &keys)
     {
-        for (QStringList &keys : shortcuts) {
-            if (keys.at(0).isEmpty() && !keys.at(1).isEmpty())
-                keys = QStringList{keys.at(1), QString()};
-        }
+        if (keys.at(0).isEmpty() && !keys.at(1).isEmpty())
+            return QStringList{keys.at(1), QString()};
+        return keys;
     }
     QStringList actionsOf(const QString &bar) const
     {
@@ -290,10 +290,13 @@ QString portable(const QKeySequence &sequence)
     return sequence.toString(QKeySequence::PortableText);
 }
 
-// An action's primary and alternate shortcut as the model keeps them.
+// An action's primary and alternate shortcut by place, as the model keeps them: an action keeps an
+// alternate in its place when the primary is empty.
 QStringList shortcutsOf(const QAction *action)
 {
-    const QList<QKeySequence> keys = action->shortcuts();
+    QList<QKeySequence> keys = action->shortcuts();
+    if (action->shortcut().isEmpty() && !keys.isEmpty() && !keys.first().isEmpty())
+        keys.prepend(QKeySequence());
     return {keys.value(0).isEmpty() ? QString() : portable(keys.value(0)),
             keys.value(1).isEmpty() ? QString() : portable(keys.value(1))};
 }
@@ -388,6 +391,9 @@ private:
     {
         stop();
         m_stale.clear();
+        // The stored form lists an action's shortcuts: an alternate alone comes back as the primary.
+        for (QStringList &keys : m_model.shortcuts)
+            keys = Model::listed(keys);
         start();
     }
 
@@ -423,8 +429,8 @@ private:
                 fail(QStringLiteral("action %1 is missing").arg(name));
                 return;
             }
-            const QStringList live = shortcutsOf(a);
-            const QStringList expected = m_model.shortcuts.value(name);
+            const QStringList live = Model::listed(shortcutsOf(a));
+            const QStringList expected = Model::listed(m_model.shortcuts.value(name));
             if (live != expected)
                 fail(QStringLiteral("shortcuts of %1: %2, expected %3").arg(name, live.join(QLatin1Char('|')),
                                                                              expected.join(QLatin1Char('|'))));
@@ -538,6 +544,11 @@ private:
         int errors = 0;
         QString problem;
         Model after = m_model;
+        // Another window read the shortcuts from the file, which lists them.
+        if (!inMain) {
+            for (QStringList &keys : after.shortcuts)
+                keys = Model::listed(keys);
+        }
         QStringList changed = {name};
         auto ran = TesselTest::whenModalOpens<OvShortcutsDialog>([&](OvShortcutsDialog *dialog) {
             auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("list"));
@@ -546,6 +557,17 @@ private:
             for (QTreeWidgetItemIterator it(tree); *it; ++it) {
                 if (auto *item = dynamic_cast<OrvanPrivate::OvShortcutsEditorItem *>(*it))
                     items.insert(item->action()->objectName(), item);
+            }
+            // The places of the shortcuts (primary or alternate) as the dialog shows them: an action
+            // that was built again lists its shortcuts, which the model does not follow.
+            for (auto it = items.cbegin(); it != items.cend(); ++it) {
+                const QStringList places = {portable(it.value()->keySequence(1)), portable(it.value()->keySequence(2))};
+                // An action this window shows as it was before another window changed it is saved
+                // as this window shows it, once the user changes it here.
+                const bool staleHere = inMain && m_stale.contains(it.key());
+                if (after.shortcuts.contains(it.key())
+                    && (staleHere || Model::listed(places) == Model::listed(after.shortcuts[it.key()])))
+                    after.shortcuts[it.key()] = places;
             }
             if (!items.contains(name)) {
                 problem = QStringLiteral("the shortcuts dialog does not list %1").arg(name);
@@ -602,16 +624,16 @@ private:
             return fail(QStringLiteral("a save reported an error"));
         if (!accept)
             return;
-        after.normalize();
         if (inMain) {
             m_model = after;
             for (const QString &n : changed)
                 m_stale.remove(n);
         } else {
             // Written by the other window: this window shows it after its next start.
-            m_model.shortcuts = after.shortcuts;
-            for (const QString &n : changed)
+            for (const QString &n : changed) {
+                m_model.shortcuts[n] = after.shortcuts.value(n);
                 m_stale.insert(n);
+            }
         }
     }
 
@@ -856,6 +878,8 @@ private:
         }
         shipFiles();
         m_stale.clear();
+        for (QStringList &keys : m_model.shortcuts)
+            keys = Model::listed(keys);
         start();
     }
 
@@ -915,8 +939,8 @@ private:
             if (!*named && problem.isEmpty())
                 problem = QStringLiteral("no name asked for a new scheme");
             for (const QString &action : liveActions()) {
-                const QStringList live = shortcutsOf(this->action(action));
-                if (!m_stale.contains(action) && live != m_model.shortcuts.value(action) && problem.isEmpty())
+                const QStringList live = Model::listed(shortcutsOf(this->action(action)));
+                if (!m_stale.contains(action) && live != Model::listed(m_model.shortcuts.value(action)) && problem.isEmpty())
                     problem = QStringLiteral("the new scheme changed the shortcuts of %1 to %2")
                                   .arg(action, live.join(QLatin1Char('|')));
             }
@@ -998,17 +1022,18 @@ private:
                 configure->trigger();
                 if (!*ran && problem.isEmpty())
                     problem = QStringLiteral("no shortcut dialog");
+                // This dialog shows the shortcuts as listed and gives them back so: the action
+                // robbed of the key keeps its other one, listed.
                 for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
-                    for (QString &k : it.value()) {
-                        if (k == key && it.key() != name) {
-                            k.clear();
-                            changed << it.key();
-                        }
-                    }
+                    if (it.key() == name || !it.value().contains(key))
+                        continue;
+                    QStringList kept = it.value();
+                    kept[kept.indexOf(key)].clear();
+                    it.value() = Model::listed(kept);
+                    changed << it.key();
                 }
-                after.shortcuts[name][0] = key;
-                if (after.shortcuts[name][1] == key)
-                    after.shortcuts[name][1].clear();
+                const QStringList shown = Model::listed(after.shortcuts[name]);
+                after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
                 return;
             }
             const QString selectName = s.kind == Step::MenuAddToToolBar ? QStringLiteral("addToToolBarAction")
@@ -1054,7 +1079,6 @@ private:
         if (!problem.isEmpty())
             return fail(problem);
         if (s.kind == Step::MenuShortcut) {
-            after.normalize();
             m_model = after;
             for (const QString &n : changed)
                 m_stale.remove(n);
