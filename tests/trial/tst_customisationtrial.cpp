@@ -625,6 +625,11 @@ private:
         if (!accept)
             return;
         if (inMain) {
+            // What another window saved stays for the actions this one did not touch.
+            for (const QString &n : qAsConst(m_stale)) {
+                if (!changed.contains(n) && m_model.shortcuts.contains(n))
+                    after.shortcuts[n] = m_model.shortcuts.value(n);
+            }
             m_model = after;
             for (const QString &n : changed)
                 m_stale.remove(n);
