@@ -89,6 +89,7 @@ private Q_SLOTS:
     void standardShortcutOfTheEditedAction();
     void nonConfigurableAfterConfigurable();
     void applyStealShortcut();
+    void stealKeepsTheOtherShortcut();
     void acceptedSequenceDropsSteals();
     void catalogueKeyedOnTheTexts();
 
@@ -534,6 +535,23 @@ void tst_OvKeySequenceWidget::applyStealShortcut()
     // The robbed action's own collection stores the change, so its old shortcut does not come back.
     QCOMPARE(configured(QStringLiteral("Owner Test"), QStringLiteral("listed")), QStringLiteral("none"));
     QVERIFY(!OvSharedConfig::openConfig()->groupList().contains(QStringLiteral("Shortcuts")));
+}
+
+// The robbed action loses the clashing shortcut only: its alternate is still the user's.
+void tst_OvKeySequenceWidget::stealKeepsTheOtherShortcut()
+{
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("keeptest"));
+    QAction *robbed = collection.addAction(QStringLiteral("robbed"));
+    robbed->setShortcuts({ks("Alt+L"), ks("Ctrl+P")});
+
+    OvKeySequenceWidget widget;
+    widget.setCheckActionCollections({&collection});
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    record(&widget, ks("Ctrl+P"));
+    widget.applyStealShortcut();
+    QCOMPARE(robbed->shortcuts(), QList<QKeySequence>{ks("Alt+L")});
 }
 
 void tst_OvKeySequenceWidget::acceptedSequenceDropsSteals()
