@@ -227,6 +227,7 @@ private Q_SLOTS:
     void twoWindowsKeepEachOthersChanges();
     void dragMovesOnlyTheDraggedEntry_data();
     void dragMovesOnlyTheDraggedEntry();
+    void dragKeepsMergePointBeforeSeparator();
     void dragOntoPluginToolBarSurvivesEditor();
     void dragsInTwoWindowsKeepEachOther();
     void failedSaveKeepsDialogOpen_data();
@@ -964,6 +965,37 @@ void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
     const QStringList seen = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
     makeWindow();
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+}
+
+void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
+{
+    // The plug-in's entry goes at the merge point, right before a separator; the plug-in is off while
+    // the user drags, so neither the merge point nor the separator shows an item of the plug-in.
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\"><text>Main Toolbar</text>"
+                                              "<Action name=\"app_open\"/><Action name=\"app_save\"/><Merge/>"
+                                              "<Separator/><Action name=\"app_tool\"/></ToolBar></gui>"));
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"mainToolBar\"><Action name=\"plugin_run\"/></ToolBar>"
+                                                 "</gui>"));
+    makeWindow();
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "app_save", "-", "app_tool"}));
+
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_tool", "app_save"}));
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
+             QStringList({"app_open", "<Merge>", "-", "app_tool", "app_save"}));
+
+    m_window->guiFactory()->addClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
+             QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"}));
 }
 
 void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()
