@@ -802,6 +802,11 @@ private:
         if (target < shown.size() && (shown.at(target) == dragged || (target > 0 && shown.at(target - 1) == dragged)))
             return; // dropped onto itself: nothing moves
 
+        // A toolbar too narrow for its buttons moves the last ones into its overflow menu, where the
+        // user sees no place to drop before them.
+        QWidget *aim = bar->widgetForAction(target < shown.size() ? shown.at(target) : shown.last());
+        if (!aim || !aim->isVisible())
+            return;
         QPoint pos;
         if (target < shown.size()) {
             const QRect r = bar->widgetForAction(shown.at(target))->geometry();
