@@ -203,6 +203,7 @@ private Q_SLOTS:
     void listsToolBarsOfAllClients();
     void removedClientLeavesEditor();
     void itemLists();
+    void listsOtherClientsEntries();
     void defaultToolBar_data();
     void defaultToolBar();
     void commandsChangeDocument();
@@ -389,6 +390,35 @@ void TestOvEditToolBar::itemLists()
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(texts, sorted);
     QVERIFY(rowOf(widget.availableList(), QStringLiteral("app_tool")) < rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+}
+
+void TestOvEditToolBar::listsOtherClientsEntries()
+{
+    // The window's action put on the plug-in's toolbar (from a menu entry or by a drag) is kept in the
+    // plug-in's file, so that it goes with the plug-in's toolbar.
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"pluginToolBar\" noMerge=\"1\"><text>Plugin Bar</text>"
+                                                 "<Action name=\"plugin_run\"/><Action name=\"app_tool\"/>"
+                                                 "</ToolBar></gui>"));
+    makeWindow();
+    const QStringList entries = {"plugin_run", "app_tool"};
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), entries);
+
+    // The entry shows on the toolbar, so the editor lists it there too.
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
+    QCOMPARE(widget.currentToolBarElement().attribute(QStringLiteral("name")), QStringLiteral("pluginToolBar"));
+    QCOMPARE(listNames(widget.currentList()), entries);
+
+    // A change elsewhere on the toolbar keeps it; the user can take it off there.
+    widget.currentList()->setCurrentRow(1);
+    widget.upActive();
+    QCOMPARE(listNames(widget.currentList()), QStringList({"app_tool", "plugin_run"}));
+    widget.removeActive();
+    QCOMPARE(listNames(widget.currentList()), QStringList({"plugin_run"}));
+    QVERIFY(widget.save().ok);
+    QCOMPARE(fileToolBar(readText(m_localPlugin), QStringLiteral("pluginToolBar")), QStringList({"plugin_run"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run"}));
 }
 
 void TestOvEditToolBar::defaultToolBar_data()
