@@ -228,6 +228,7 @@ private Q_SLOTS:
     void twoWindowsKeepEachOthersChanges();
     void dragMovesOnlyTheDraggedEntry_data();
     void dragMovesOnlyTheDraggedEntry();
+    void dragKeepsMergePointBeforeSeparator_data();
     void dragKeepsMergePointBeforeSeparator();
     void dragOntoPluginToolBarSurvivesEditor();
     void dragsInTwoWindowsKeepEachOther();
@@ -997,10 +998,21 @@ void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
 }
 
+void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator_data()
+{
+    QTest::addColumn<bool>("pluginOn"); // while the user drags
+    QTest::addColumn<QStringList>("seen");
+
+    QTest::newRow("plug-in off") << false << QStringList({"app_open", "-", "app_tool", "app_save"});
+    QTest::newRow("plug-in on") << true << QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"});
+}
+
 void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
 {
-    // The plug-in's entry goes at the merge point, right before a separator; the plug-in is off while
-    // the user drags, so neither the merge point nor the separator shows an item of the plug-in.
+    QFETCH(bool, pluginOn);
+    QFETCH(QStringList, seen);
+    // The plug-in's entry goes at the merge point, right before a separator. The plug-in is switched
+    // off and on after the drag: its entry must come back at the merge point, not after the separator.
     QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
                                               "<ToolBar name=\"mainToolBar\"><text>Main Toolbar</text>"
                                               "<Action name=\"app_open\"/><Action name=\"app_save\"/><Merge/>"
@@ -1009,20 +1021,26 @@ void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
                                                  "<ToolBar name=\"mainToolBar\"><Action name=\"plugin_run\"/></ToolBar>"
                                                  "</gui>"));
     makeWindow();
-    m_window->guiFactory()->removeClient(m_plugin.get());
-    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "app_save", "-", "app_tool"}));
+    if (!pluginOn)
+        m_window->guiFactory()->removeClient(m_plugin.get());
 
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    // Wide enough for every button to show.
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
     const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
     OvToolBar::setToolBarsEditable(true);
     dropNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
     OvToolBar::setToolBarsEditable(false);
-    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_tool", "app_save"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
     QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
              QStringList({"app_open", "<Merge>", "-", "app_tool", "app_save"}));
 
+    if (pluginOn)
+        m_window->guiFactory()->removeClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_tool", "app_save"}));
     m_window->guiFactory()->addClient(m_plugin.get());
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
              QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"}));
