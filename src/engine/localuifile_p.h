@@ -100,6 +100,9 @@ TESSEL_TESTS_EXPORT TesselClient *entryOwner(TesselFactory *factory, const QWidg
  * The items that the description of @p client made for its custom elements (separators, spacers) in
  * the container @p container of @p factory, in the container's order.
  */
+TESSEL_TESTS_EXPORT QList<QAction *> containerCustomItems(TesselFactory *factory, const QWidget *container,
+                                                          const TesselClient *client);
+
 /**
  * Keeps the positions the factory holds for @p container (its merge points and the end of its items)
  * in step with an entry the user moved there: @p from and @p to are the entry's indexes among the
@@ -108,8 +111,6 @@ TESSEL_TESTS_EXPORT TesselClient *entryOwner(TesselFactory *factory, const QWidg
  */
 TESSEL_TESTS_EXPORT void containerItemMoved(TesselFactory *factory, const QWidget *container, int from, int to,
                                             bool beforeMergePoints);
-TESSEL_TESTS_EXPORT QList<QAction *> containerCustomItems(TesselFactory *factory, const QWidget *container,
-                                                          const TesselClient *client);
 
 } // namespace OrvanPrivate
 
