@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFlags>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 
@@ -43,6 +44,10 @@ TESSEL_TESTS_EXPORT QDomElement findActionPropertiesElement(const QDomDocument &
  * is taken as its default, with a critical message.
  */
 TESSEL_TESTS_EXPORT void saveDefaultShortcuts(const QList<QAction *> &actions);
+
+/// The shortcuts that the "Default" scheme gives @p action: those remembered by saveDefaultShortcuts(),
+/// or its "defaultShortcuts" while none are remembered.
+TESSEL_TESTS_EXPORT QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action);
 
 /**
  * Applies the current scheme to @p actions of @p client (a scheme file, or the remembered defaults
