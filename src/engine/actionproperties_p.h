@@ -56,7 +56,8 @@ TESSEL_TESTS_EXPORT QList<QKeySequence> rememberedDefaultShortcuts(const QAction
 TESSEL_TESTS_EXPORT void applyClientProperties(TesselClient *client, const QList<QAction *> &actions,
                                                const QDomDocument &doc);
 
-/// Applies the scheme file of @p scheme for @p client's component to @p actions.
+/// Applies the scheme file of @p scheme for @p client's component to @p actions. A component without
+/// a file of its own in the scheme keeps its defaults, with what the application's file names on top.
 TESSEL_TESTS_EXPORT void applyShortcutScheme(const QString &scheme, TesselClient *client,
                                              const QList<QAction *> &actions);
 
