@@ -451,8 +451,11 @@ void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
 void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout_data()
 {
     QTest::addColumn<bool>("throughEditor");
-    QTest::newRow("entry added to a toolbar from its menu") << false;
-    QTest::newRow("toolbar editor saved") << true;
+    QTest::addColumn<bool>("moveAnother");
+    QTest::newRow("menu entry added to a toolbar, a toolbar hidden") << false << false;
+    QTest::newRow("menu entry added to a toolbar, a toolbar hidden and another moved") << false << true;
+    QTest::newRow("toolbar editor saved, a toolbar hidden") << true << false;
+    QTest::newRow("toolbar editor saved, a toolbar hidden and another moved") << true << true;
 }
 
 // The user hides one toolbar and moves another just before the GUI is rebuilt: the window's saved
@@ -461,6 +464,7 @@ void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout_data()
 void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout()
 {
     QFETCH(bool, throughEditor);
+    QFETCH(bool, moveAnother);
     // The layout of the last session is applied when the window is built.
     {
         HandlerWindow last;
@@ -480,7 +484,8 @@ void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout()
         window.configureToolbars();
 
     mainBar->toggleViewAction()->trigger();
-    window.addToolBar(Qt::LeftToolBarArea, bareBar);
+    if (moveAnother)
+        window.addToolBar(Qt::LeftToolBarArea, bareBar);
     QVERIFY(mainBar->isHidden());
 
     if (throughEditor) {
@@ -502,7 +507,7 @@ void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout()
     bareBar = window.findChild<OvToolBar *>(QStringLiteral("bareToolBar"));
     QVERIFY(mainBar && bareBar);
     QVERIFY(mainBar->isHidden());
-    QCOMPARE(window.toolBarArea(bareBar), Qt::LeftToolBarArea);
+    QCOMPARE(window.toolBarArea(bareBar), moveAnother ? Qt::LeftToolBarArea : Qt::TopToolBarArea);
 }
 
 void tst_OvMenuMenuHandler::missingToolBarElementIsCreated()
