@@ -625,10 +625,27 @@ private:
         if (!accept)
             return;
         if (inMain) {
-            // What another window saved stays for the actions this one did not touch.
+            // What another window saved stays for the actions this one did not touch, but for a key
+            // this save gave to one of its actions: the file gives it up, and this window then shows
+            // what the file holds for that action.
+            QStringList taken;
+            for (const QString &n : qAsConst(changed))
+                taken += after.shortcuts.value(n);
+            taken.removeAll(QString());
             for (const QString &n : qAsConst(m_stale)) {
-                if (!changed.contains(n) && m_model.shortcuts.contains(n))
-                    after.shortcuts[n] = m_model.shortcuts.value(n);
+                if (changed.contains(n) || !m_model.shortcuts.contains(n))
+                    continue;
+                QStringList kept = m_model.shortcuts.value(n);
+                bool released = false;
+                for (QString &k : kept) {
+                    if (!k.isEmpty() && taken.contains(k)) {
+                        k.clear();
+                        released = true;
+                    }
+                }
+                after.shortcuts[n] = released ? Model::listed(kept) : kept;
+                if (released)
+                    changed << n;
             }
             m_model = after;
             for (const QString &n : changed)
@@ -1023,21 +1040,32 @@ private:
                     }
                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
                 });
+                // What this window shows for the actions another window changed meanwhile.
+                QMap<QString, QStringList> ownView;
+                for (const QString &n : qAsConst(m_stale)) {
+                    if (QAction *a = this->action(n))
+                        ownView[n] = Model::listed(shortcutsOf(a));
+                }
                 popup->hide();
                 configure->trigger();
                 if (!*ran && problem.isEmpty())
                     problem = QStringLiteral("no shortcut dialog");
                 // This dialog shows the shortcuts as listed and gives them back so: the action
-                // robbed of the key keeps its other one, listed.
+                // robbed of the key keeps its other one, listed. For an action another window changed,
+                // the file gives the key up when it holds it there (and this window then shows what
+                // the file holds); otherwise this window's view of it loses the key and is saved.
                 for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
-                    if (it.key() == name || !it.value().contains(key))
+                    const QStringList view = ownView.value(it.key(), it.value());
+                    const QStringList &from = it.value().contains(key) ? it.value() : view;
+                    if (it.key() == name || !from.contains(key))
                         continue;
-                    QStringList kept = it.value();
+                    QStringList kept = from;
                     kept[kept.indexOf(key)].clear();
                     it.value() = Model::listed(kept);
                     changed << it.key();
                 }
-                const QStringList shown = Model::listed(after.shortcuts[name]);
+                // The action is saved as this window shows it, with the new primary key.
+                const QStringList shown = Model::listed(ownView.value(name, after.shortcuts[name]));
                 after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
                 return;
             }
