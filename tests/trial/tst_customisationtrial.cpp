@@ -132,6 +132,9 @@ struct Model
     // Each toolbar as entries of its owner's file: action names, "-" for a separator and "@merge"
     // for the place where the plug-in's entries go.
     QMap<QString, QStringList> toolBars;
+    // The plug-in's own entries on the application's toolbars, kept in the plug-in's file so that they
+    // go with it: they show at the toolbar's merge point, or at its end when it has none.
+    QMap<QString, QStringList> pluginParts;
     QMap<QString, bool> hidden;
     bool plugin = false;
     int version = 1;
@@ -143,7 +146,12 @@ struct Model
         for (const QString &name : appActions + pluginActions)
             m.shortcuts[name] = QStringList{defaultShortcut(name), QString()};
         m.toolBars = defaultToolBars(false);
+        m.pluginParts = defaultPluginParts();
         return m;
+    }
+    static QMap<QString, QStringList> defaultPluginParts()
+    {
+        return {{QStringLiteral("mainToolBar"), QStringList{QStringLiteral("plug_run")}}};
     }
     static QMap<QString, QStringList> defaultToolBars(bool extraEntry)
     {
@@ -172,13 +180,20 @@ struct Model
             pendingSeparator = false;
             out << entry;
         };
-        for (const QString &entry : toolBars.value(bar)) {
+        const QStringList entries = toolBars.value(bar);
+        for (const QString &entry : entries) {
             if (entry == QLatin1String("@merge")) {
-                if (plugin && bar == QLatin1String("mainToolBar"))
-                    add(QStringLiteral("plug_run"));
+                for (const QString &own : pluginParts.value(bar)) {
+                    if (plugin)
+                        add(own);
+                }
             } else if (plugin || !pluginActions.contains(entry)) {
                 add(entry);
             }
+        }
+        if (plugin && !entries.contains(QStringLiteral("@merge"))) {
+            for (const QString &own : pluginParts.value(bar))
+                add(own);
         }
         return out;
     }
@@ -791,6 +806,7 @@ private:
         // Every toolbar back as shipped; shortcuts and visibility stay.
         const QMap<QString, QStringList> defaults = Model::defaultToolBars(m_model.extraEntry);
         m_model.toolBars = defaults;
+        m_model.pluginParts = Model::defaultPluginParts();
         m_stale.remove(QStringLiteral("mainToolBar"));
         m_stale.remove(QStringLiteral("extraToolBar"));
         m_stale.remove(QStringLiteral("pluginToolBar"));
@@ -818,7 +834,17 @@ private:
         const int target = int(s.c % uint(shown.size() + 1)); // before shown[target], or the end
         if (target < shown.size() && (shown.at(target) == dragged || (target > 0 && shown.at(target - 1) == dragged)))
             return; // dropped onto itself: nothing moves
+        const auto foreign = [&](int i) {
+            return !shown.at(i)->isSeparator() && !m_model.actionsOf(name).contains(shown.at(i)->objectName());
+        };
+        if (target > 0 && target < shown.size() && foreign(target) && foreign(target - 1))
+            return; // amid the plug-in's entries, where the application's file has no place
 
+        // A toolbar too narrow for its buttons moves the last ones into its overflow menu, where the
+        // user sees no place to drop before them.
+        QWidget *aim = bar->widgetForAction(target < shown.size() ? shown.at(target) : shown.last());
+        if (!aim || !aim->isVisible())
+            return;
         QPoint pos;
         if (target < shown.size()) {
             const QRect r = bar->widgetForAction(shown.at(target))->geometry();
@@ -866,7 +892,8 @@ private:
                     }
                 }
             } else if (!m_model.actionsOf(name).contains(before)) {
-                at = entries.indexOf(QStringLiteral("@merge"));
+                // The plug-in's entries stand at the merge point, or after all of the application's.
+                at = entries.contains(QStringLiteral("@merge")) ? entries.indexOf(QStringLiteral("@merge")) : entries.size();
             } else {
                 at = entries.indexOf(before);
             }
@@ -1122,13 +1149,19 @@ private:
         if (!m_model.toolBars.contains(toolBarChosen))
             return fail(QStringLiteral("the context menu offers a toolbar called %1").arg(toolBarChosen));
         QStringList &bar = m_model.toolBars[toolBarChosen];
+        // A plug-in's action added to an application's toolbar is kept in the plug-in's file, so that
+        // it goes with the plug-in: it joins the plug-in's entries there.
+        QStringList &part = pluginActions.contains(name) && toolBarChosen != QLatin1String("pluginToolBar")
+            ? m_model.pluginParts[toolBarChosen]
+            : bar;
         if (s.kind == Step::MenuAddToToolBar) {
             // A toolbar holds an action once.
-            if (!bar.contains(name))
-                bar << name;
+            if (!part.contains(name))
+                part << name;
         } else {
             // Each place the entry has on that toolbar goes.
             bar.removeAll(name);
+            m_model.pluginParts[toolBarChosen].removeAll(name);
         }
     }
 
