@@ -10,6 +10,7 @@
 #include "tesselfactory_p.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
+#include "uifilechoice_p.h"
 #include "uifiles_p.h"
 
 #include <QDir>
@@ -69,6 +70,33 @@ QDomElement findToolBarBelow(const QDomElement &parent, const QString &name, int
         }
     }
     return QDomElement();
+}
+
+void collectToolBars(const QDomElement &parent, QList<QDomElement> &toolBars, int depth)
+{
+    if (depth > MaxUiDocumentDepth)
+        return;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "ToolBar"))
+            toolBars.append(e);
+        else if (!isTag(e, "MenuBar"))
+            collectToolBars(e, toolBars, depth + 1);
+    }
+}
+
+// Marks the toolbars of @p after that are new or differ from their namesakes in @p before: those are
+// the ones the user changed, which a newer version of the file must not overwrite.
+void markChangedToolBars(const QDomDocument &before, QDomDocument &after)
+{
+    QList<QDomElement> toolBars;
+    collectToolBars(after.documentElement(), toolBars, 0);
+    for (QDomElement &toolBar : toolBars) {
+        if (toolBar.hasAttribute(QLatin1String(userToolBarAttribute)))
+            continue;
+        const QDomElement old = findToolBarElement(before, toolBar.attribute(QStringLiteral("name")));
+        if (old.isNull() || !sameUiElement(old, toolBar))
+            toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
+    }
 }
 
 } // namespace
@@ -188,7 +216,7 @@ QString shippedUiText(const QString &file, const QString &componentName, const Q
 }
 
 UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componentName, const QString &localFile,
-                                    const UiFileChange &change)
+                                    const UiFileChange &change, UiFileToolBars toolBars)
 {
     const QString path = localFile.isEmpty() ? localUiFileFor(file, componentName) : localFile;
     if (path.isEmpty())
@@ -226,12 +254,21 @@ UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componen
     if (!parseUiDocument(doc, text, false, &parseError) || doc.documentElement().isNull())
         return failure(path, ovTr("tessel5", "The file cannot be read: %1").subs(parseError).toString());
 
+    const bool marking = toolBars == UiFileToolBars::MarkChanged;
+    const QDomDocument before = marking ? doc.cloneNode(true).toDocument() : QDomDocument();
     if (!change(doc))
         return {true, path, QString()};
     if (doc.documentElement().isNull()) {
         if (!QFile::remove(path))
             return failure(path, ovTr("tessel5", "The file cannot be removed.").toString());
         return {true, path, QString()};
+    }
+    if (marking) {
+        markChangedToolBars(before, doc);
+        // A copy made from the shipped file now starts out with its changed toolbars marked; an older
+        // copy keeps counting all its toolbars as the user's.
+        if (!info.exists())
+            doc.documentElement().setAttribute(QLatin1String(markedToolBarsAttribute), QStringLiteral("1"));
     }
 
     QSaveFile out(path);
@@ -338,9 +375,11 @@ UiFileWriteResult resetLocalToolBars(const QString &file, const QString &compone
             if (properties.hasChildNodes())
                 root.appendChild(shipped.importNode(properties, true));
         }
+        // The toolbars are the shipped ones again: none of them is the user's.
+        root.setAttribute(QLatin1String(markedToolBarsAttribute), QStringLiteral("1"));
         doc = shipped;
         return true;
-    });
+    }, UiFileToolBars::AsGiven);
 }
 
 QString uiFileWriteFailureText(const UiFileWriteResult &result)
