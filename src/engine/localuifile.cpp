@@ -84,6 +84,24 @@ void collectToolBars(const QDomElement &parent, QList<QDomElement> &toolBars, in
     }
 }
 
+// A toolbar's description as far as the user sees it: without the flags the writers add when they
+// store it ("noMerge"), and with its titles first, since only the order of the entries counts and a
+// drop at the end puts the entry behind the title.
+QDomElement toolBarContent(const QDomElement &toolBar)
+{
+    QDomElement copy = toolBar.cloneNode(true).toElement();
+    copy.removeAttribute(QStringLiteral("noMerge"));
+    copy.removeAttribute(QStringLiteral("alreadyVisited"));
+    QList<QDomElement> titles;
+    for (QDomElement e = copy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "text"))
+            titles.append(e);
+    }
+    for (int i = titles.size() - 1; i >= 0; --i)
+        copy.insertBefore(titles.at(i), QDomNode());
+    return copy;
+}
+
 // Marks the toolbars of @p after that are new or differ from their namesakes in @p before: those are
 // the ones the user changed, which a newer version of the file must not overwrite.
 void markChangedToolBars(const QDomDocument &before, QDomDocument &after)
@@ -94,7 +112,7 @@ void markChangedToolBars(const QDomDocument &before, QDomDocument &after)
         if (toolBar.hasAttribute(QLatin1String(userToolBarAttribute)))
             continue;
         const QDomElement old = findToolBarElement(before, toolBar.attribute(QStringLiteral("name")));
-        if (old.isNull() || !sameUiElement(old, toolBar))
+        if (old.isNull() || !sameUiElement(toolBarContent(old), toolBarContent(toolBar)))
             toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
     }
 }

@@ -245,6 +245,8 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver_data()
     QTest::newRow("shortcut only") << "shortcut" << newerMain << newerEdit;
     QTest::newRow("entry added to one toolbar") << "add entry" << QStringList({"file_new", "file_save"}) << newerEdit;
     QTest::newRow("toolbar stored unchanged") << "store same" << newerMain << newerEdit;
+    // Dropping the only entry of a toolbar at its end stores it, flagged to replace the standard one.
+    QTest::newRow("only entry dropped at the end") << "store same, noMerge" << newerMain << newerEdit;
     // A later shortcut keeps the mark of the toolbar changed before it.
     QTest::newRow("entry added, then a shortcut") << "add entry, shortcut" << QStringList({"file_new", "file_save"})
                                                   << newerEdit;
@@ -275,6 +277,13 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
         doc.documentElement().replaceChild(toolBar.cloneNode(true), toolBar);
         return true;
     };
+    // As a drop of the toolbar's only entry at its end stores it: whole, with the entry behind the title.
+    const auto storeWhole = [](QDomDocument &doc) {
+        QDomElement toolBar = findToolBarElement(doc, QStringLiteral("editToolBar")).cloneNode(true).toElement();
+        toolBar.appendChild(toolBar.firstChildElement(QStringLiteral("Action")));
+        storeToolBarElement(doc, toolBar);
+        return true;
+    };
     const auto write = [this](const UiFileChange &c) { return changeLocalUiFile(m_installedFile, QString(), m_local, c).ok; };
     if (change == QLatin1String("unmarked")) {
         QVERIFY(writeFile(m_local, QByteArray(shippedV2).replace("</gui>", "<ActionProperties><Action name=\"file_save\" "
@@ -284,7 +293,9 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
             QVERIFY(write(addEntry));
         if (change == QLatin1String("store same"))
             QVERIFY(write(storeSame));
-        if (change.endsWith(QLatin1String("shortcut")) || change == QLatin1String("store same"))
+        if (change == QLatin1String("store same, noMerge"))
+            QVERIFY(write(storeWhole));
+        if (change.endsWith(QLatin1String("shortcut")) || change.startsWith(QLatin1String("store same")))
             QVERIFY(write(setShortcut));
     }
     QVERIFY(QFile::exists(m_local));
