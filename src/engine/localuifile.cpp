@@ -85,13 +85,14 @@ void collectToolBars(const QDomElement &parent, QList<QDomElement> &toolBars, in
 }
 
 // A toolbar's description as far as the user sees it: without the flags the writers add when they
-// store it ("noMerge"), and with its titles first, since only the order of the entries counts and a
+// store it ("noMerge", the user's mark), and with its titles first, since only the order of the entries counts and a
 // drop at the end puts the entry behind the title.
 QDomElement toolBarContent(const QDomElement &toolBar)
 {
     QDomElement copy = toolBar.cloneNode(true).toElement();
     copy.removeAttribute(QStringLiteral("noMerge"));
     copy.removeAttribute(QStringLiteral("alreadyVisited"));
+    copy.removeAttribute(QLatin1String(userToolBarAttribute));
     QList<QDomElement> titles;
     for (QDomElement e = copy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         if (isTag(e, "text"))
@@ -102,17 +103,40 @@ QDomElement toolBarContent(const QDomElement &toolBar)
     return copy;
 }
 
+bool sameToolBar(const QDomElement &a, const QDomElement &b)
+{
+    return !a.isNull() && !b.isNull() && sameUiElement(toolBarContent(a), toolBarContent(b));
+}
+
 // Marks the toolbars of @p after that are new or differ from their namesakes in @p before: those are
-// the ones the user changed, which a newer version of the file must not overwrite.
-void markChangedToolBars(const QDomDocument &before, QDomDocument &after)
+// the ones the user changed, which a newer version of the file must not overwrite. A changed toolbar
+// that is the same as the shipped one (@p shippedText) again, such as an entry added and removed
+// again, loses its mark. Toolbars this change left alone keep theirs.
+void markChangedToolBars(const QDomDocument &before, QDomDocument &after, const std::function<QString()> &shippedText)
 {
     QList<QDomElement> toolBars;
     collectToolBars(after.documentElement(), toolBars, 0);
+    QDomDocument shipped;
+    bool shippedRead = false;
     for (QDomElement &toolBar : toolBars) {
-        if (toolBar.hasAttribute(QLatin1String(userToolBarAttribute)))
+        const QString name = toolBar.attribute(QStringLiteral("name"));
+        const QDomElement old = findToolBarElement(before, name);
+        if (sameToolBar(old, toolBar)) {
+            if (old.hasAttribute(QLatin1String(userToolBarAttribute)))
+                toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
+            else
+                toolBar.removeAttribute(QLatin1String(userToolBarAttribute));
             continue;
-        const QDomElement old = findToolBarElement(before, toolBar.attribute(QStringLiteral("name")));
-        if (old.isNull() || !sameUiElement(toolBarContent(old), toolBarContent(toolBar)))
+        }
+        if (!shippedRead) {
+            shippedRead = true;
+            const QString text = shippedText();
+            if (!text.isEmpty())
+                parseUiDocument(shipped, text);
+        }
+        if (sameToolBar(findToolBarElement(shipped, name), toolBar))
+            toolBar.removeAttribute(QLatin1String(userToolBarAttribute));
+        else
             toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
     }
 }
@@ -282,7 +306,7 @@ UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componen
         return {true, path, QString()};
     }
     if (marking) {
-        markChangedToolBars(before, doc);
+        markChangedToolBars(before, doc, [&]() { return info.exists() ? shippedUiText(file, componentName, path) : text; });
         // A copy made from the shipped file now starts out with its changed toolbars marked; an older
         // copy keeps counting all its toolbars as the user's.
         if (!info.exists())

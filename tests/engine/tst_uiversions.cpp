@@ -247,6 +247,8 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver_data()
     QTest::newRow("toolbar stored unchanged") << "store same" << newerMain << newerEdit;
     // Dropping the only entry of a toolbar at its end stores it, flagged to replace the standard one.
     QTest::newRow("only entry dropped at the end") << "store same, noMerge" << newerMain << newerEdit;
+    // An entry added and removed again leaves the toolbar as shipped: it is the application's again.
+    QTest::newRow("entry added, then removed") << "add entry, remove entry, shortcut" << newerMain << newerEdit;
     // A later shortcut keeps the mark of the toolbar changed before it.
     QTest::newRow("entry added, then a shortcut") << "add entry, shortcut" << QStringList({"file_new", "file_save"})
                                                   << newerEdit;
@@ -284,6 +286,11 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
         storeToolBarElement(doc, toolBar);
         return true;
     };
+    const auto removeEntry = [](QDomDocument &doc) {
+        QDomElement toolBar = findToolBarElement(doc, QStringLiteral("mainToolBar"));
+        toolBar.removeChild(TesselFactory::findActionByName(toolBar, QStringLiteral("file_save"), false));
+        return true;
+    };
     const auto write = [this](const UiFileChange &c) { return changeLocalUiFile(m_installedFile, QString(), m_local, c).ok; };
     if (change == QLatin1String("unmarked")) {
         QVERIFY(writeFile(m_local, QByteArray(shippedV2).replace("</gui>", "<ActionProperties><Action name=\"file_save\" "
@@ -291,6 +298,8 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
     } else {
         if (change.startsWith(QLatin1String("add entry")))
             QVERIFY(write(addEntry));
+        if (change.contains(QLatin1String("remove entry")))
+            QVERIFY(write(removeEntry));
         if (change == QLatin1String("store same"))
             QVERIFY(write(storeSame));
         if (change == QLatin1String("store same, noMerge"))
@@ -310,7 +319,7 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
     // The user's shortcut comes along whatever happens to the toolbars.
     const QDomDocument merged = parse(doc);
     const QDomElement properties = merged.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
-    if (change != QLatin1String("add entry"))
+    if (!change.startsWith(QLatin1String("add entry")) || change.endsWith(QLatin1String("shortcut")))
         QCOMPARE(properties.firstChildElement().attribute(QStringLiteral("shortcut")), QStringLiteral("F2"));
 
     // A further version takes the same decision again from the merged copy: the user's toolbar stays,
