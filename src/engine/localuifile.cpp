@@ -85,8 +85,8 @@ void collectToolBars(const QDomElement &parent, QList<QDomElement> &toolBars, in
 }
 
 // A toolbar's description as far as the user sees it: without the flags the writers add when they
-// store it ("noMerge", the user's mark), and with its titles first, since only the order of the entries counts and a
-// drop at the end puts the entry behind the title.
+// store it ("noMerge", the user's mark), and with its titles first, since only the order of the
+// entries counts and a drop at the end puts the entry behind the title.
 QDomElement toolBarContent(const QDomElement &toolBar)
 {
     QDomElement copy = toolBar.cloneNode(true).toElement();
@@ -306,7 +306,8 @@ UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componen
         return {true, path, QString()};
     }
     if (marking) {
-        markChangedToolBars(before, doc, [&]() { return info.exists() ? shippedUiText(file, componentName, path) : text; });
+        markChangedToolBars(before, doc,
+                            [&]() { return info.exists() ? shippedUiText(file, componentName, path) : text; });
         // A copy made from the shipped file now starts out with its changed toolbars marked; an older
         // copy keeps counting all its toolbars as the user's.
         if (!info.exists())

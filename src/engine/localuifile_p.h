@@ -76,8 +76,9 @@ enum class UiFileToolBars {
  * false, nothing is written and the result counts as success. When it leaves an empty document, the
  * local copy is removed, so that the shipped file applies again.
  *
- * With @p toolBars MarkChanged, every toolbar the change adds or alters gets userToolBarAttribute, and
- * a copy made now from the shipped file gets markedToolBarsAttribute on its root.
+ * With @p toolBars MarkChanged, every toolbar the change adds or alters gets userToolBarAttribute
+ * (or loses it when it is the same as the shipped one again), and a copy made now from the shipped
+ * file gets markedToolBarsAttribute on its root.
  */
 TESSEL_TESTS_EXPORT UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componentName,
                                                         const QString &localFile, const UiFileChange &change,

@@ -291,10 +291,13 @@ void TestUiVersions::onlyChangedToolBarsCarriedOver()
         toolBar.removeChild(TesselFactory::findActionByName(toolBar, QStringLiteral("file_save"), false));
         return true;
     };
-    const auto write = [this](const UiFileChange &c) { return changeLocalUiFile(m_installedFile, QString(), m_local, c).ok; };
+    const auto write = [this](const UiFileChange &c) {
+        return changeLocalUiFile(m_installedFile, QString(), m_local, c).ok;
+    };
     if (change == QLatin1String("unmarked")) {
-        QVERIFY(writeFile(m_local, QByteArray(shippedV2).replace("</gui>", "<ActionProperties><Action name=\"file_save\" "
-                                                                            "shortcut=\"F2\"/></ActionProperties></gui>")));
+        QVERIFY(writeFile(m_local, QByteArray(shippedV2).replace("</gui>", "<ActionProperties><Action "
+                                                                            "name=\"file_save\" shortcut=\"F2\"/>"
+                                                                            "</ActionProperties></gui>")));
     } else {
         if (change.startsWith(QLatin1String("add entry")))
             QVERIFY(write(addEntry));
