@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QKeySequence>
+#include <QPair>
 
 #include <algorithm>
 
@@ -150,6 +151,54 @@ void updateShortcutEntries(const OvActionCollection *collection, QDomElement pro
     }
 }
 
+bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
+{
+    return a.matches(b) != QKeySequence::NoMatch || b.matches(a) != QKeySequence::NoMatch;
+}
+
+// Another process may have saved, for an action this one left alone, a key that this process has just
+// given to one of its own actions. The key goes to the action it was given to last, as it would within
+// one window; the other action keeps its other shortcuts. Without this the file would hold the key
+// twice, and neither action would react to it after the next start. Returns the actions whose entries
+// changed, with the shortcuts they now have.
+QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
+                                                              QDomElement properties,
+                                                              const QList<QAction *> &written)
+{
+    QList<QPair<QAction *, QList<QKeySequence>>> released;
+    QList<QKeySequence> taken;
+    for (QAction *action : written)
+        taken += effectiveShortcuts(action->shortcuts());
+    if (taken.isEmpty())
+        return released;
+    for (QDomElement entry = properties.firstChildElement(QStringLiteral("Action")); !entry.isNull();) {
+        QDomElement next = entry.nextSiblingElement(QStringLiteral("Action"));
+        QAction *action = collection->action(entry.attribute(QStringLiteral("name")));
+        if (!action || written.contains(action) || !entry.hasAttribute(QStringLiteral("shortcut"))) {
+            entry = next;
+            continue;
+        }
+        const QList<QKeySequence> stored = effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut"))));
+        QList<QKeySequence> kept;
+        for (const QKeySequence &cut : stored) {
+            if (std::none_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); }))
+                kept.append(cut);
+        }
+        if (kept.size() != stored.size()) {
+            if (kept == effectiveShortcuts(collection->defaultShortcuts(action))) {
+                entry.removeAttribute(QStringLiteral("shortcut"));
+                if (entry.attributes().count() == 1)
+                    properties.removeChild(entry);
+            } else {
+                entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
+            }
+            released.append({action, kept});
+        }
+        entry = next;
+    }
+    return released;
+}
+
 bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
                    QString *error)
 {
@@ -161,6 +210,7 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
         ? QDomElement()
         : findActionPropertiesElement(inMemory, currentShortcutScheme());
     const bool haveKnown = !inMemory.documentElement().isNull();
+    QList<QPair<QAction *, QList<QKeySequence>>> released;
     const UiFileWriteResult result =
         changeLocalUiFile(client->xmlFile(), collection->componentName(), client->localXMLFile(),
                           [&](QDomDocument &doc) {
@@ -170,6 +220,15 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
                               if (haveKnown && base.isNull())
                                   base = doc.createElement(QStringLiteral("ActionProperties"));
                               updateShortcutEntries(collection, properties, oneAction, true, base);
+                              if (haveKnown) {
+                                  QList<QAction *> written;
+                                  for (QAction *action : actionsToHandle(collection, oneAction)) {
+                                      if (!action->objectName().startsWith(QLatin1String(unnamedPrefix))
+                                          && !matchesKnownEntry(collection, action, base))
+                                          written.append(action);
+                                  }
+                                  released = releaseTakenKeys(collection, properties, written);
+                              }
                               return true;
                           });
     if (!result.ok) {
@@ -180,9 +239,15 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     }
     // The client's merged document in memory gets the same entries, so that adding the client again
     // (as a toolbar change does) applies the shortcuts just saved instead of the ones it was loaded
-    // with. The build document is dropped: it no longer matches the file.
-    if (haveKnown)
+    // with. The build document is dropped: it no longer matches the file. An action that gave a key up
+    // in the file shows, and from now on knows, what the file holds.
+    for (const auto &change : qAsConst(released))
+        change.first->setShortcuts(change.second);
+    if (haveKnown) {
         updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), oneAction, false);
+        for (const auto &change : qAsConst(released))
+            updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), change.first, false);
+    }
     const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
     return true;
 }

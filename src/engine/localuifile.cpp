@@ -202,6 +202,34 @@ TesselClient *entryOwner(TesselFactory *factory, const QWidget *container, const
     return clients.indexOf(own) > clients.indexOf(creator) ? own : creator;
 }
 
+void containerItemMoved(TesselFactory *factory, const QWidget *container, int from, int to, bool beforeMergePoints)
+{
+    if (!factory || !container)
+        return;
+    TesselFactoryPrivate *d = TesselFactoryPrivate::get(factory);
+    auto *node = const_cast<ContainerNode *>(d->rootNode ? findContainer(d->rootNode.get(), container, 0) : nullptr);
+    if (!node)
+        return;
+    // A merge point is an index into the container's actions: without this, a later client's items
+    // would go where the merge point's index points now, not where its element stands in the file.
+    if (from >= 0) {
+        for (MergingIndex &point : node->mergePoints) {
+            if (point.value > from)
+                --point.value;
+        }
+        if (node->endIndex > from)
+            --node->endIndex;
+    }
+    if (to >= 0) {
+        for (MergingIndex &point : node->mergePoints) {
+            if (point.value > to || (point.value == to && beforeMergePoints))
+                ++point.value;
+        }
+        if (node->endIndex >= to)
+            ++node->endIndex;
+    }
+}
+
 QList<QAction *> containerCustomItems(TesselFactory *factory, const QWidget *container, const TesselClient *client)
 {
     QList<QAction *> items;

@@ -128,6 +128,15 @@ TESSEL_TESTS_EXPORT TesselClient *entryOwner(TesselFactory *factory, const QWidg
 TESSEL_TESTS_EXPORT QList<QAction *> containerCustomItems(TesselFactory *factory, const QWidget *container,
                                                           const TesselClient *client);
 
+/**
+ * Keeps the positions the factory holds for @p container (its merge points and the end of its items)
+ * in step with an entry the user moved there: @p from and @p to are the entry's indexes among the
+ * container's actions before and after the move (-1: not there). @p beforeMergePoints tells whether the
+ * entry now stands in front of merge points that share its new place.
+ */
+TESSEL_TESTS_EXPORT void containerItemMoved(TesselFactory *factory, const QWidget *container, int from, int to,
+                                            bool beforeMergePoints);
+
 } // namespace OrvanPrivate
 
 #endif

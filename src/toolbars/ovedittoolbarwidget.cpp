@@ -596,16 +596,26 @@ void OvEditToolBarWidget::loadToolBarItems(const QDomElement &toolBar)
             continue;
         }
         const QString name = e.attribute(attrName);
-        for (QAction *action : actions) {
-            if (action->objectName() != name)
-                continue;
-            auto *item = new ToolBarItem(m_currentList, e.tagName(), action->objectName(), action->toolTip());
-            item->setText(actionEntryText(action->iconText()));
-            item->setIcon(action->icon().isNull() ? QIcon(m_emptyIcon) : action->icon());
-            item->setTextAlongsideIconHidden(action->priority() < QAction::NormalPriority);
-            shown.insert(name);
-            break;
+        QAction *action = nullptr;
+        for (QAction *own : actions) {
+            if (own->objectName() == name) {
+                action = own;
+                break;
+            }
         }
+        // An entry for another client's action (put here from a menu or by a drag) shows on the
+        // toolbar too, so it is listed where the user can see, move and remove it.
+        for (int i = 0; !action && i < m_documents.size(); ++i) {
+            if (m_documents.at(i).collection && m_documents.at(i).collection != collection)
+                action = m_documents.at(i).collection->action(name);
+        }
+        if (!action)
+            continue;
+        auto *item = new ToolBarItem(m_currentList, e.tagName(), action->objectName(), action->toolTip());
+        item->setText(actionEntryText(action->iconText()));
+        item->setIcon(action->icon().isNull() ? QIcon(m_emptyIcon) : action->icon());
+        item->setTextAlongsideIconHidden(action->priority() < QAction::NormalPriority);
+        shown.insert(name);
     }
 
     // Ordered by a plain comparison of the texts' code units: the list widget's own sorting would

@@ -103,7 +103,8 @@ public:
     bool storeToolBar(TesselClient *client, const QDomElement &toolBar,
                       const std::function<bool(QDomElement &)> &sameChange);
     /// Writes where the user dropped @p dropped into the description of the toolbar; only that entry moves.
-    void saveDroppedEntry(QAction *dropped);
+    /// @p from is its index on this toolbar before the drop, or -1 when it came from elsewhere.
+    void saveDroppedEntry(QAction *dropped, int from);
     /// Takes the entry @p name, dragged off the toolbar, out of its description.
     void saveRemovedEntry(const QString &name);
 

@@ -515,7 +515,7 @@ void OvToolBarPrivate::saveRemovedEntry(const QString &name)
     });
 }
 
-void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
+void OvToolBarPrivate::saveDroppedEntry(QAction *dropped, int from)
 {
     Q_Q(OvToolBar);
     const QString name = dropped->objectName();
@@ -627,6 +627,18 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped)
         q->insertAction(nullptr, dropped);
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
+    // The entry stands in front of a merge point at its new place when the next element that shows
+    // anything is a merge point, so that a later client's items still go after it.
+    bool beforeMergePoints = false;
+    for (QDomElement e = entry.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "Merge") || isTag(e, "ActionList") || isTag(e, "DefineGroup")) {
+            beforeMergePoints = true;
+            break;
+        }
+        if (isTag(e, "Action") || isTag(e, "Separator") || isTag(e, "Spacer"))
+            break;
+    }
+    OrvanPrivate::containerItemMoved(f, q, from, q->actions().indexOf(dropped), beforeMergePoints);
     // In the file: the same entry after the counterpart of the element it now follows.
     const QDomElement previousElement = entry.previousSiblingElement();
     storeToolBar(client, toolBar, [&](QDomElement &stored) {
@@ -701,6 +713,7 @@ void OvToolBar::mouseMoveEvent(QMouseEvent *event)
     drag->setMimeData(mimeData);
     const Qt::DropAction result = drag->exec(Qt::MoveAction);
     if (result == Qt::MoveAction && drag->target() != this && action) {
+        OrvanPrivate::containerItemMoved(d->factory(), this, actions().indexOf(action), -1, false);
         removeAction(action);
         d->saveRemovedEntry(action->objectName());
     }
@@ -796,11 +809,15 @@ void OvToolBar::dropEvent(QDropEvent *event)
     // The dragged entries are looked up again: one may have gone meanwhile (its plug-in switched off
     // during the drag), and is then left out.
     QList<QAction *> dropped;
+    QList<int> droppedFrom;
     if (editable && d->dropIndicatorAction) {
+        QList<QAction *> before = actions();
+        before.removeOne(d->dropIndicatorAction);
         for (const QString &name : qAsConst(d->actionsBeingDragged)) {
             QAction *action = OrvanPrivate::findActionInCollections(name);
             if (!action || dropped.contains(action))
                 continue;
+            droppedFrom.append(before.indexOf(action));
             if (actions().contains(action))
                 removeAction(action);
             insertAction(d->dropIndicatorAction, action);
@@ -815,6 +832,6 @@ void OvToolBar::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    for (QAction *action : qAsConst(dropped))
-        d->saveDroppedEntry(action);
+    for (int i = 0; i < dropped.size(); ++i)
+        d->saveDroppedEntry(dropped.at(i), droppedFrom.at(i));
 }

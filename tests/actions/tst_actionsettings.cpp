@@ -332,6 +332,65 @@ private Q_SLOTS:
         QCOMPARE(text(f.action("file_open")->shortcuts()), QStringLiteral("Ctrl+O"));
     }
 
+    // Two windows of one application share the file. The other window saved a key for file_open that
+    // this window, still showing file_open as it was, then gives to file_save. The key goes to
+    // file_save; file_open keeps whatever else it had, and never falls back to its default unasked.
+    // The expected entry is "-" for an entry without a shortcut.
+    void uiFileKeyTakenFromOtherWindowsEntry_data()
+    {
+        QTest::addColumn<QString>("otherSets");
+        QTest::addColumn<QString>("expectedEntry");
+        QTest::addColumn<QString>("expectedShortcuts");
+        QTest::newRow("only shortcut") << "Meta+F7" << "" << "";
+        QTest::newRow("primary, alternate kept") << "Meta+F7; Alt+F7" << "Alt+F7" << "Alt+F7";
+        QTest::newRow("alternate, primary kept") << "Alt+F7; Meta+F7" << "Alt+F7" << "Alt+F7";
+        QTest::newRow("left with its default") << "Ctrl+O; Meta+F7" << "-" << "Ctrl+O";
+        QTest::newRow("no clash") << "Alt+F7" << "Alt+F7" << "Alt+F7";
+    }
+
+    void uiFileKeyTakenFromOtherWindowsEntry()
+    {
+        QFETCH(QString, otherSets);
+        QFETCH(QString, expectedEntry);
+        QFETCH(QString, expectedShortcuts);
+
+        const auto load = [](ClientFixture &f) {
+            const QList<QAction *> actions = f.client.actionCollection()->actions();
+            saveDefaultShortcuts(actions);
+            applyClientProperties(&f.client, actions, f.client.domDocument());
+        };
+        ClientFixture here;
+        load(here);
+        {
+            ClientFixture other;
+            load(other);
+            other.action("file_open")->setShortcuts(keysOf(otherSets));
+            QVERIFY(writeCollectionSettings(other.client.actionCollection(), nullptr, false, nullptr));
+        }
+        const bool clash = keysOf(otherSets).contains(QKeySequence(QStringLiteral("Meta+F7")));
+        QCOMPARE(text(here.action("file_open")->shortcuts()), QStringLiteral("Ctrl+O"));
+        here.action("file_save")->setShortcut(QKeySequence(QStringLiteral("Meta+F7")));
+        QVERIFY(writeCollectionSettings(here.client.actionCollection(), nullptr, false, nullptr));
+
+        const QDomDocument doc = readDocument(here.client.localXMLFile());
+        QCOMPARE(propertyEntry(doc, QStringLiteral("file_save")).attribute(QStringLiteral("shortcut")),
+                 QStringLiteral("Meta+F7"));
+        const QDomElement open = propertyEntry(doc, QStringLiteral("file_open"));
+        QCOMPARE(open.hasAttribute(QStringLiteral("shortcut")) ? open.attribute(QStringLiteral("shortcut")) : QStringLiteral("-"),
+                 expectedEntry);
+        QCOMPARE(propertyEntry(doc, QStringLiteral("edit_copy")).attribute(QStringLiteral("shortcut")),
+                 QStringLiteral("Ctrl+Q"));
+        // This window shows what the file now holds for an action that gave its key up, and leaves
+        // the other window's choice alone otherwise.
+        QCOMPARE(text(here.action("file_open")->shortcuts()), clash ? expectedShortcuts : QStringLiteral("Ctrl+O"));
+
+        // The next start finds each key once.
+        ClientFixture next;
+        load(next);
+        QCOMPARE(text(next.action("file_open")->shortcuts()), expectedShortcuts);
+        QCOMPARE(text(next.action("file_save")->shortcuts()), QStringLiteral("Meta+F7"));
+    }
+
     // When the client's file cannot be read any more, nothing is written: an empty local copy would
     // hide the real file from every later start.
     void uiFileUnreadableWritesNothing()

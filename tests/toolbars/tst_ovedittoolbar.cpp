@@ -203,6 +203,7 @@ private Q_SLOTS:
     void listsToolBarsOfAllClients();
     void removedClientLeavesEditor();
     void itemLists();
+    void listsOtherClientsEntries();
     void defaultToolBar_data();
     void defaultToolBar();
     void commandsChangeDocument();
@@ -227,6 +228,8 @@ private Q_SLOTS:
     void twoWindowsKeepEachOthersChanges();
     void dragMovesOnlyTheDraggedEntry_data();
     void dragMovesOnlyTheDraggedEntry();
+    void dragKeepsMergePointBeforeSeparator_data();
+    void dragKeepsMergePointBeforeSeparator();
     void dragOntoPluginToolBarSurvivesEditor();
     void dragsInTwoWindowsKeepEachOther();
     void failedSaveKeepsDialogOpen_data();
@@ -388,6 +391,35 @@ void TestOvEditToolBar::itemLists()
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(texts, sorted);
     QVERIFY(rowOf(widget.availableList(), QStringLiteral("app_tool")) < rowOf(widget.availableList(), QStringLiteral("app_zoom")));
+}
+
+void TestOvEditToolBar::listsOtherClientsEntries()
+{
+    // The window's action put on the plug-in's toolbar (from a menu entry or by a drag) is kept in the
+    // plug-in's file, so that it goes with the plug-in's toolbar.
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"pluginToolBar\" noMerge=\"1\"><text>Plugin Bar</text>"
+                                                 "<Action name=\"plugin_run\"/><Action name=\"app_tool\"/>"
+                                                 "</ToolBar></gui>"));
+    makeWindow();
+    const QStringList entries = {"plugin_run", "app_tool"};
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), entries);
+
+    // The entry shows on the toolbar, so the editor lists it there too.
+    OvEditToolBarWidget widget;
+    widget.load(m_window->guiFactory(), QStringLiteral("pluginToolBar"));
+    QCOMPARE(widget.currentToolBarElement().attribute(QStringLiteral("name")), QStringLiteral("pluginToolBar"));
+    QCOMPARE(listNames(widget.currentList()), entries);
+
+    // A change elsewhere on the toolbar keeps it; the user can take it off there.
+    widget.currentList()->setCurrentRow(1);
+    widget.upActive();
+    QCOMPARE(listNames(widget.currentList()), QStringList({"app_tool", "plugin_run"}));
+    widget.removeActive();
+    QCOMPARE(listNames(widget.currentList()), QStringList({"plugin_run"}));
+    QVERIFY(widget.save().ok);
+    QCOMPARE(fileToolBar(readText(m_localPlugin), QStringLiteral("pluginToolBar")), QStringList({"plugin_run"}));
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run"}));
 }
 
 void TestOvEditToolBar::defaultToolBar_data()
@@ -964,6 +996,54 @@ void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
     const QStringList seen = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
     makeWindow();
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+}
+
+void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator_data()
+{
+    QTest::addColumn<bool>("pluginOn"); // while the user drags
+    QTest::addColumn<QStringList>("seen");
+
+    QTest::newRow("plug-in off") << false << QStringList({"app_open", "-", "app_tool", "app_save"});
+    QTest::newRow("plug-in on") << true << QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"});
+}
+
+void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
+{
+    QFETCH(bool, pluginOn);
+    QFETCH(QStringList, seen);
+    // The plug-in's entry goes at the merge point, right before a separator. The plug-in is switched
+    // off and on after the drag: its entry must come back at the merge point, not after the separator.
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\"><text>Main Toolbar</text>"
+                                              "<Action name=\"app_open\"/><Action name=\"app_save\"/><Merge/>"
+                                              "<Separator/><Action name=\"app_tool\"/></ToolBar></gui>"));
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"mainToolBar\"><Action name=\"plugin_run\"/></ToolBar>"
+                                                 "</gui>"));
+    makeWindow();
+    if (!pluginOn)
+        m_window->guiFactory()->removeClient(m_plugin.get());
+
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    // Wide enough for every button to show.
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
+    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
+             QStringList({"app_open", "<Merge>", "-", "app_tool", "app_save"}));
+
+    if (pluginOn)
+        m_window->guiFactory()->removeClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"app_open", "-", "app_tool", "app_save"}));
+    m_window->guiFactory()->addClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
+             QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"}));
 }
 
 void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()

@@ -132,6 +132,9 @@ struct Model
     // Each toolbar as entries of its owner's file: action names, "-" for a separator and "@merge"
     // for the place where the plug-in's entries go.
     QMap<QString, QStringList> toolBars;
+    // The plug-in's own entries on the application's toolbars, kept in the plug-in's file so that they
+    // go with it: they show at the toolbar's merge point, or at its end when it has none.
+    QMap<QString, QStringList> pluginParts;
     QMap<QString, bool> hidden;
     bool plugin = false;
     int version = 1;
@@ -143,7 +146,12 @@ struct Model
         for (const QString &name : appActions + pluginActions)
             m.shortcuts[name] = QStringList{defaultShortcut(name), QString()};
         m.toolBars = defaultToolBars(false);
+        m.pluginParts = defaultPluginParts();
         return m;
+    }
+    static QMap<QString, QStringList> defaultPluginParts()
+    {
+        return {{QStringLiteral("mainToolBar"), QStringList{QStringLiteral("plug_run")}}};
     }
     static QMap<QString, QStringList> defaultToolBars(bool extraEntry)
     {
@@ -172,13 +180,20 @@ struct Model
             pendingSeparator = false;
             out << entry;
         };
-        for (const QString &entry : toolBars.value(bar)) {
+        const QStringList entries = toolBars.value(bar);
+        for (const QString &entry : entries) {
             if (entry == QLatin1String("@merge")) {
-                if (plugin && bar == QLatin1String("mainToolBar"))
-                    add(QStringLiteral("plug_run"));
+                for (const QString &own : pluginParts.value(bar)) {
+                    if (plugin)
+                        add(own);
+                }
             } else if (plugin || !pluginActions.contains(entry)) {
                 add(entry);
             }
+        }
+        if (plugin && !entries.contains(QStringLiteral("@merge"))) {
+            for (const QString &own : pluginParts.value(bar))
+                add(own);
         }
         return out;
     }
@@ -625,10 +640,27 @@ private:
         if (!accept)
             return;
         if (inMain) {
-            // What another window saved stays for the actions this one did not touch.
+            // What another window saved stays for the actions this one did not touch, but for a key
+            // this save gave to one of its actions: the file gives it up, and this window then shows
+            // what the file holds for that action.
+            QStringList taken;
+            for (const QString &n : qAsConst(changed))
+                taken += after.shortcuts.value(n);
+            taken.removeAll(QString());
             for (const QString &n : qAsConst(m_stale)) {
-                if (!changed.contains(n) && m_model.shortcuts.contains(n))
-                    after.shortcuts[n] = m_model.shortcuts.value(n);
+                if (changed.contains(n) || !m_model.shortcuts.contains(n))
+                    continue;
+                QStringList kept = m_model.shortcuts.value(n);
+                bool released = false;
+                for (QString &k : kept) {
+                    if (!k.isEmpty() && taken.contains(k)) {
+                        k.clear();
+                        released = true;
+                    }
+                }
+                after.shortcuts[n] = released ? Model::listed(kept) : kept;
+                if (released)
+                    changed << n;
             }
             m_model = after;
             for (const QString &n : changed)
@@ -774,6 +806,7 @@ private:
         // Every toolbar back as shipped; shortcuts and visibility stay.
         const QMap<QString, QStringList> defaults = Model::defaultToolBars(m_model.extraEntry);
         m_model.toolBars = defaults;
+        m_model.pluginParts = Model::defaultPluginParts();
         m_stale.remove(QStringLiteral("mainToolBar"));
         m_stale.remove(QStringLiteral("extraToolBar"));
         m_stale.remove(QStringLiteral("pluginToolBar"));
@@ -801,7 +834,17 @@ private:
         const int target = int(s.c % uint(shown.size() + 1)); // before shown[target], or the end
         if (target < shown.size() && (shown.at(target) == dragged || (target > 0 && shown.at(target - 1) == dragged)))
             return; // dropped onto itself: nothing moves
+        const auto foreign = [&](int i) {
+            return !shown.at(i)->isSeparator() && !m_model.actionsOf(name).contains(shown.at(i)->objectName());
+        };
+        if (target > 0 && target < shown.size() && foreign(target) && foreign(target - 1))
+            return; // amid the plug-in's entries, where the application's file has no place
 
+        // A toolbar too narrow for its buttons moves the last ones into its overflow menu, where the
+        // user sees no place to drop before them.
+        QWidget *aim = bar->widgetForAction(target < shown.size() ? shown.at(target) : shown.last());
+        if (!aim || !aim->isVisible())
+            return;
         QPoint pos;
         if (target < shown.size()) {
             const QRect r = bar->widgetForAction(shown.at(target))->geometry();
@@ -849,7 +892,8 @@ private:
                     }
                 }
             } else if (!m_model.actionsOf(name).contains(before)) {
-                at = entries.indexOf(QStringLiteral("@merge"));
+                // The plug-in's entries stand at the merge point, or after all of the application's.
+                at = entries.contains(QStringLiteral("@merge")) ? entries.indexOf(QStringLiteral("@merge")) : entries.size();
             } else {
                 at = entries.indexOf(before);
             }
@@ -1023,21 +1067,32 @@ private:
                     }
                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
                 });
+                // What this window shows for the actions another window changed meanwhile.
+                QMap<QString, QStringList> ownView;
+                for (const QString &n : qAsConst(m_stale)) {
+                    if (QAction *a = this->action(n))
+                        ownView[n] = Model::listed(shortcutsOf(a));
+                }
                 popup->hide();
                 configure->trigger();
                 if (!*ran && problem.isEmpty())
                     problem = QStringLiteral("no shortcut dialog");
                 // This dialog shows the shortcuts as listed and gives them back so: the action
-                // robbed of the key keeps its other one, listed.
+                // robbed of the key keeps its other one, listed. For an action another window changed,
+                // the file gives the key up when it holds it there (and this window then shows what
+                // the file holds); otherwise this window's view of it loses the key and is saved.
                 for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
-                    if (it.key() == name || !it.value().contains(key))
+                    const QStringList view = ownView.value(it.key(), it.value());
+                    const QStringList &from = it.value().contains(key) ? it.value() : view;
+                    if (it.key() == name || !from.contains(key))
                         continue;
-                    QStringList kept = it.value();
+                    QStringList kept = from;
                     kept[kept.indexOf(key)].clear();
                     it.value() = Model::listed(kept);
                     changed << it.key();
                 }
-                const QStringList shown = Model::listed(after.shortcuts[name]);
+                // The action is saved as this window shows it, with the new primary key.
+                const QStringList shown = Model::listed(ownView.value(name, after.shortcuts[name]));
                 after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
                 return;
             }
@@ -1094,13 +1149,19 @@ private:
         if (!m_model.toolBars.contains(toolBarChosen))
             return fail(QStringLiteral("the context menu offers a toolbar called %1").arg(toolBarChosen));
         QStringList &bar = m_model.toolBars[toolBarChosen];
+        // A plug-in's action added to an application's toolbar is kept in the plug-in's file, so that
+        // it goes with the plug-in: it joins the plug-in's entries there.
+        QStringList &part = pluginActions.contains(name) && toolBarChosen != QLatin1String("pluginToolBar")
+            ? m_model.pluginParts[toolBarChosen]
+            : bar;
         if (s.kind == Step::MenuAddToToolBar) {
             // A toolbar holds an action once.
-            if (!bar.contains(name))
-                bar << name;
+            if (!part.contains(name))
+                part << name;
         } else {
             // Each place the entry has on that toolbar goes.
             bar.removeAll(name);
+            m_model.pluginParts[toolBarChosen].removeAll(name);
         }
     }
 
