@@ -194,6 +194,12 @@ void saveDefaultShortcuts(const QList<QAction *> &actions)
     }
 }
 
+QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action)
+{
+    const QVariant saved = action->property(savedDefaultProperty);
+    return (saved.isValid() ? saved : action->property(defaultShortcutsProperty)).value<QList<QKeySequence>>();
+}
+
 void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc)
 {
     const QString scheme = currentShortcutScheme();
@@ -214,9 +220,16 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
     const QString component = client->componentName();
     const QString application = QCoreApplication::applicationName();
 
+    // A component's own file holds all of its shortcuts in the scheme: what it does not name has
+    // none. A component without a file of its own (a plug-in that was not loaded when the scheme was
+    // made) is one the scheme says nothing about: its actions keep their defaults, and only what the
+    // application's file names for them changes.
     QString file;
+    bool ownFile = false;
     if (isUsableSchemeName(scheme)) {
         file = locateSchemeFile(component, scheme);
+        // Clients without a component name are the application's, as when the scheme is saved.
+        ownFile = !file.isEmpty() || component.isEmpty() || component == application;
         if (file.isEmpty())
             file = locateSchemeFile(application, scheme);
     } else {
@@ -251,7 +264,10 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
         return;
     }
 
-    clearShortcuts(actions);
+    if (ownFile)
+        clearShortcuts(actions);
+    else
+        restoreRememberedDefaults(actions);
     const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);

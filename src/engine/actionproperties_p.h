@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFlags>
+#include <QKeySequence>
 #include <QList>
 #include <QString>
 
@@ -44,6 +45,10 @@ TESSEL_TESTS_EXPORT QDomElement findActionPropertiesElement(const QDomDocument &
  */
 TESSEL_TESTS_EXPORT void saveDefaultShortcuts(const QList<QAction *> &actions);
 
+/// The shortcuts that the "Default" scheme gives @p action: those remembered by saveDefaultShortcuts(),
+/// or its "defaultShortcuts" while none are remembered.
+TESSEL_TESTS_EXPORT QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action);
+
 /**
  * Applies the current scheme to @p actions of @p client (a scheme file, or the remembered defaults
  * for "Default"), then the properties of the current scheme stored in @p doc.
@@ -51,7 +56,8 @@ TESSEL_TESTS_EXPORT void saveDefaultShortcuts(const QList<QAction *> &actions);
 TESSEL_TESTS_EXPORT void applyClientProperties(TesselClient *client, const QList<QAction *> &actions,
                                                const QDomDocument &doc);
 
-/// Applies the scheme file of @p scheme for @p client's component to @p actions.
+/// Applies the scheme file of @p scheme for @p client's component to @p actions. A component without
+/// a file of its own in the scheme keeps its defaults, with what the application's file names on top.
 TESSEL_TESTS_EXPORT void applyShortcutScheme(const QString &scheme, TesselClient *client,
                                              const QList<QAction *> &actions);
 

@@ -10,6 +10,7 @@
 #include "tesselfactory_p.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
+#include "uifilechoice_p.h"
 #include "uifiles_p.h"
 
 #include <QDir>
@@ -69,6 +70,75 @@ QDomElement findToolBarBelow(const QDomElement &parent, const QString &name, int
         }
     }
     return QDomElement();
+}
+
+void collectToolBars(const QDomElement &parent, QList<QDomElement> &toolBars, int depth)
+{
+    if (depth > MaxUiDocumentDepth)
+        return;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "ToolBar"))
+            toolBars.append(e);
+        else if (!isTag(e, "MenuBar"))
+            collectToolBars(e, toolBars, depth + 1);
+    }
+}
+
+// A toolbar's description as far as the user sees it: without the flags the writers add when they
+// store it ("noMerge", the user's mark), and with its titles first, since only the order of the
+// entries counts and a drop at the end puts the entry behind the title.
+QDomElement toolBarContent(const QDomElement &toolBar)
+{
+    QDomElement copy = toolBar.cloneNode(true).toElement();
+    copy.removeAttribute(QStringLiteral("noMerge"));
+    copy.removeAttribute(QStringLiteral("alreadyVisited"));
+    copy.removeAttribute(QLatin1String(userToolBarAttribute));
+    QList<QDomElement> titles;
+    for (QDomElement e = copy.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isTag(e, "text"))
+            titles.append(e);
+    }
+    for (int i = titles.size() - 1; i >= 0; --i)
+        copy.insertBefore(titles.at(i), QDomNode());
+    return copy;
+}
+
+bool sameToolBar(const QDomElement &a, const QDomElement &b)
+{
+    return !a.isNull() && !b.isNull() && sameUiElement(toolBarContent(a), toolBarContent(b));
+}
+
+// Marks the toolbars of @p after that are new or differ from their namesakes in @p before: those are
+// the ones the user changed, which a newer version of the file must not overwrite. A changed toolbar
+// that is the same as the shipped one (@p shippedText) again, such as an entry added and removed
+// again, loses its mark. Toolbars this change left alone keep theirs.
+void markChangedToolBars(const QDomDocument &before, QDomDocument &after, const std::function<QString()> &shippedText)
+{
+    QList<QDomElement> toolBars;
+    collectToolBars(after.documentElement(), toolBars, 0);
+    QDomDocument shipped;
+    bool shippedRead = false;
+    for (QDomElement &toolBar : toolBars) {
+        const QString name = toolBar.attribute(QStringLiteral("name"));
+        const QDomElement old = findToolBarElement(before, name);
+        if (sameToolBar(old, toolBar)) {
+            if (old.hasAttribute(QLatin1String(userToolBarAttribute)))
+                toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
+            else
+                toolBar.removeAttribute(QLatin1String(userToolBarAttribute));
+            continue;
+        }
+        if (!shippedRead) {
+            shippedRead = true;
+            const QString text = shippedText();
+            if (!text.isEmpty())
+                parseUiDocument(shipped, text);
+        }
+        if (sameToolBar(findToolBarElement(shipped, name), toolBar))
+            toolBar.removeAttribute(QLatin1String(userToolBarAttribute));
+        else
+            toolBar.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
+    }
 }
 
 } // namespace
@@ -216,7 +286,7 @@ QString shippedUiText(const QString &file, const QString &componentName, const Q
 }
 
 UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componentName, const QString &localFile,
-                                    const UiFileChange &change)
+                                    const UiFileChange &change, UiFileToolBars toolBars)
 {
     const QString path = localFile.isEmpty() ? localUiFileFor(file, componentName) : localFile;
     if (path.isEmpty())
@@ -254,12 +324,22 @@ UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componen
     if (!parseUiDocument(doc, text, false, &parseError) || doc.documentElement().isNull())
         return failure(path, ovTr("tessel5", "The file cannot be read: %1").subs(parseError).toString());
 
+    const bool marking = toolBars == UiFileToolBars::MarkChanged;
+    const QDomDocument before = marking ? doc.cloneNode(true).toDocument() : QDomDocument();
     if (!change(doc))
         return {true, path, QString()};
     if (doc.documentElement().isNull()) {
         if (!QFile::remove(path))
             return failure(path, ovTr("tessel5", "The file cannot be removed.").toString());
         return {true, path, QString()};
+    }
+    if (marking) {
+        markChangedToolBars(before, doc,
+                            [&]() { return info.exists() ? shippedUiText(file, componentName, path) : text; });
+        // A copy made from the shipped file now starts out with its changed toolbars marked; an older
+        // copy keeps counting all its toolbars as the user's.
+        if (!info.exists())
+            doc.documentElement().setAttribute(QLatin1String(markedToolBarsAttribute), QStringLiteral("1"));
     }
 
     QSaveFile out(path);
@@ -366,9 +446,11 @@ UiFileWriteResult resetLocalToolBars(const QString &file, const QString &compone
             if (properties.hasChildNodes())
                 root.appendChild(shipped.importNode(properties, true));
         }
+        // The toolbars are the shipped ones again: none of them is the user's.
+        root.setAttribute(QLatin1String(markedToolBarsAttribute), QStringLiteral("1"));
         doc = shipped;
         return true;
-    });
+    }, UiFileToolBars::AsGiven);
 }
 
 QString uiFileWriteFailureText(const UiFileWriteResult &result)

@@ -46,6 +46,26 @@ TESSEL_TESTS_EXPORT QString shippedUiText(const QString &file, const QString &co
 using UiFileChange = std::function<bool(QDomDocument &doc)>;
 
 /**
+ * The attribute that marks a "ToolBar" element of a local copy as changed by the user. Only marked
+ * toolbars are carried over into a newer version of the file; the others are the application's.
+ */
+inline const char userToolBarAttribute[] = "userChanged";
+
+/**
+ * The attribute on the root element of a local copy whose changed toolbars are marked. A copy without
+ * it was written before toolbars were marked: all its toolbars count as the user's.
+ */
+inline const char markedToolBarsAttribute[] = "userToolBarsMarked";
+
+/// How changeLocalUiFile() treats the toolbars of the document.
+enum class UiFileToolBars {
+    /// The toolbars the change adds or alters are marked as the user's.
+    MarkChanged,
+    /// The document is written as the change leaves it (the change sets any marks itself).
+    AsGiven,
+};
+
+/**
  * The one way the user's local UI files are changed. Under the file's lock (the one the configuration
  * store takes too), the document is read as it is on disk now: the local copy @p localFile (made from
  * @p file when empty), or the shipped file when there is no local copy yet. @p change edits its own
@@ -55,9 +75,14 @@ using UiFileChange = std::function<bool(QDomDocument &doc)>;
  * A local copy that exists but cannot be read or parsed is not overwritten. When @p change returns
  * false, nothing is written and the result counts as success. When it leaves an empty document, the
  * local copy is removed, so that the shipped file applies again.
+ *
+ * With @p toolBars MarkChanged, every toolbar the change adds or alters gets userToolBarAttribute
+ * (or loses it when it is the same as the shipped one again), and a copy made now from the shipped
+ * file gets markedToolBarsAttribute on its root.
  */
 TESSEL_TESTS_EXPORT UiFileWriteResult changeLocalUiFile(const QString &file, const QString &componentName,
-                                                        const QString &localFile, const UiFileChange &change);
+                                                        const QString &localFile, const UiFileChange &change,
+                                                        UiFileToolBars toolBars = UiFileToolBars::MarkChanged);
 
 /// The text that tells the user that a change could not be stored: the file and the reason.
 TESSEL_TESTS_EXPORT QString uiFileWriteFailureText(const UiFileWriteResult &result);

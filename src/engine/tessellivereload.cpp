@@ -1,4 +1,5 @@
 #include "tessellivereload.h"
+#include "clientrebuild_p.h"
 
 #include "ovlocalizedstring.h"
 #include "rcchecker_p.h"
@@ -396,25 +397,10 @@ void TesselLiveReloadPrivate::rebuild(TesselFactory *factory, const QList<Tessel
 
     // The window keeps what the user arranged: its size, where the toolbars are and which are shown,
     // and the widget that has the focus (the central widget is not rebuilt, so its content stays).
-    auto *window = qobject_cast<QWidget *>(factory->parent());
-    auto *mainWindow = qobject_cast<QMainWindow *>(window);
-    const QByteArray layout = mainWindow ? mainWindow->saveState() : QByteArray();
-    const QSize size = window ? window->size() : QSize();
-    QPointer<QWidget> focus = QApplication::focusWidget();
-
-    for (int i = tail.size() - 1; i >= 0; --i)
-        factory->removeClient(tail.at(i));
-    for (TesselClient *client : changed)
-        client->reloadUiFile();
-    for (TesselClient *client : tail)
-        factory->addClient(client);
-
-    if (mainWindow)
-        mainWindow->restoreState(layout);
-    if (window && window->size() != size)
-        window->resize(size);
-    if (focus && QApplication::focusWidget() != focus)
-        focus->setFocus(Qt::OtherFocusReason);
+    OrvanPrivate::rebuildKeepingLayout(factory, tail, [&changed]() {
+        for (TesselClient *client : changed)
+            client->reloadUiFile();
+    });
 }
 
 void TesselLiveReloadPrivate::updateNotices()

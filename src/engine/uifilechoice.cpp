@@ -96,6 +96,11 @@ QString exchangeLoadedText(const QString &path, const QString &text)
     return earlier;
 }
 
+bool sameUiElement(const QDomElement &a, const QDomElement &b)
+{
+    return sameElement(a, b);
+}
+
 QString withoutUnchangedToolBars(const QString &localText, const QString &earlierText)
 {
     if (earlierText.isEmpty())

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDomElement;
+
 namespace OrvanPrivate
 {
 
@@ -49,6 +51,9 @@ void noteLoadedText(const QString &path, const QString &text);
  * when no toolbar goes.
  */
 TESSEL_TESTS_EXPORT QString withoutUnchangedToolBars(const QString &localText, const QString &earlierText);
+
+/// Whether two elements say the same: tags, attributes in any order, child elements and their texts.
+bool sameUiElement(const QDomElement &a, const QDomElement &b);
 
 /// Logs at info level which of several @p files (with @p texts) was chosen as @p chosen, and why.
 void logUiFileChoice(const QStringList &files, const QStringList &texts, int chosen);

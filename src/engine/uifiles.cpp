@@ -132,9 +132,16 @@ bool saveUiFile(const QDomDocument &doc, const QString &filename, const QString 
         qCCritical(TESSEL_LOG) << "Could not write to" << filename;
         return false;
     }
+    // A document written as a whole says nothing of which toolbars the caller changed: the copy goes
+    // back to counting all of them as the user's.
+    QDomDocument written = doc;
+    if (doc.documentElement().hasAttribute(QLatin1String(markedToolBarsAttribute))) {
+        written = doc.cloneNode(true).toDocument();
+        written.documentElement().removeAttribute(QLatin1String(markedToolBarsAttribute));
+    }
     QTextStream stream(&file);
     OrvanPrivate::QtCompat::setUtf8(stream);
-    doc.save(stream, 1);
+    written.save(stream, 1);
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit()) {
         qCCritical(TESSEL_LOG) << "Could not write to" << filename;

@@ -1,5 +1,6 @@
 #include "uiversions_p.h"
 
+#include "localuifile_p.h"
 #include "ovlocalizedstring.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace OrvanPrivate
@@ -57,24 +57,18 @@ PropertyMap keptProperties(const QDomElement &root)
     return kept;
 }
 
+// The user's toolbars of the local copy: the marked ones, or all of them in a copy written before
+// changed toolbars were marked, since nothing tells there which ones the user changed.
 QList<QDomElement> keptToolBars(const QDomElement &root)
 {
+    const bool marked = root.hasAttribute(QLatin1String(markedToolBarsAttribute));
     QList<QDomElement> toolBars;
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName().compare(QLatin1String("ToolBar"), Qt::CaseInsensitive) == 0)
+        if (e.tagName().compare(QLatin1String("ToolBar"), Qt::CaseInsensitive) == 0
+            && (!marked || e.hasAttribute(QLatin1String(userToolBarAttribute))))
             toolBars.append(e);
     }
     return toolBars;
-}
-
-// Replaces the file's content in one step, so that a failed write leaves the user's copy whole.
-bool writeText(const QString &path, const QString &text)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(text.toUtf8());
-    return file.commit();
 }
 
 } // namespace
@@ -198,17 +192,30 @@ QString carryOverLocalChanges(const QString &localFile, const QString &localText
         // The user's toolbars go behind the menu bar in the order the user had them; each one after
         // the one placed before it, so that the window builds them in that order again.
         for (const QDomElement &toolBar : toolBars) {
-            const QDomNode copy = merged.importNode(toolBar, true);
+            QDomElement copy = merged.importNode(toolBar, true).toElement();
+            copy.setAttribute(QLatin1String(userToolBarAttribute), QStringLiteral("1"));
             if (reference.isNull())
                 root.appendChild(copy);
             else
                 root.insertAfter(copy, reference);
-            reference = copy.toElement();
+            reference = copy;
         }
     }
 
+    // From now on the copy's toolbars are marked: those carried over as the user's, the rest the
+    // newer file's.
+    root.setAttribute(QLatin1String(markedToolBarsAttribute), QStringLiteral("1"));
     doc = merged.toString(1);
-    if (!writeText(localFile, doc)) {
+    // Written under the lock every other writer of the local copy takes, in one step, so that a failed
+    // write leaves the user's copy whole.
+    const UiFileWriteResult written = changeLocalUiFile(
+        newerFile, QString(), localFile,
+        [&merged](QDomDocument &onDisk) {
+            onDisk = merged;
+            return true;
+        },
+        UiFileToolBars::AsGiven);
+    if (!written.ok) {
         report.problem = ovTr("tessel5", "The updated copy could not be saved to %1.").subs(localFile).toString();
         qCWarning(TESSEL_LOG) << "Could not write the updated UI file" << localFile
                               << "; the merged text is used for this run only";

@@ -403,6 +403,13 @@ QByteArray OvMainWindowPrivate::layoutHolding(const QString &toolBarName) const
     return layoutHasToolBar(firstLayout, toolBarName) ? firstLayout : QByteArray();
 }
 
+void OvMainWindowPrivate::restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout)
+{
+    OvMainWindowPrivate *d = window->d_ptr.get();
+    if (restoreLayout(window, layout, d))
+        d->setSettingsDirty(CompressCalls);
+}
+
 void OvMainWindowPrivate::setSettingsDirty(CallCompression callCompression)
 {
     if (!letDirtySettings)

@@ -48,6 +48,12 @@ public:
     /// The latest layout saved or applied while the window held the toolbar, else the first layout
     /// applied when that one holds it, else an empty array.
     QByteArray layoutHolding(const QString &toolBarName) const;
+    /**
+     * Gives @p window back a layout that QMainWindow::saveState() took from it moments ago, after its
+     * GUI was built again. A toolbar the layout does not know goes where an earlier layout put it, or
+     * on a row of its own, as when a saved layout is applied; moving one so marks the settings changed.
+     */
+    static void restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout);
 
     OvMainWindow *q_ptr = nullptr;
 

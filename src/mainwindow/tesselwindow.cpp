@@ -1,6 +1,8 @@
 #include "tesselwindow.h"
 #include "tesselwindow_p.h"
 
+#include "clientrebuild_p.h"
+
 #include "ovaboutdata.h"
 #include "ovactioncollection.h"
 #include "ovcommandbar.h"
@@ -482,17 +484,15 @@ void TesselWindow::saveNewToolbarConfig()
 {
     // Removing and adding the client again keeps plugged-in clients; the UI file is not read again.
     // The clients added after the window go and come back with it, so that its menus keep their place
-    // before those of its plug-ins.
+    // before those of its plug-ins. The settings saved when the editor opened give the rebuilt
+    // toolbars back their look; the layout stays the one the window has now, which the user may have
+    // changed while the editor was open.
     TesselFactory *factory = guiFactory();
     const QList<TesselClient *> clients = factory->clients();
-    const QList<TesselClient *> later = clients.mid(clients.indexOf(this) + 1);
-    for (int i = later.size() - 1; i >= 0; --i)
-        factory->removeClient(later.at(i));
-    factory->removeClient(this);
-    factory->addClient(this);
-    for (TesselClient *client : later)
-        factory->addClient(client);
-    applyMainWindowSettings(toolbarEditorGroup(this));
+    QList<TesselClient *> rebuilt = clients.mid(clients.indexOf(this) + 1);
+    rebuilt.prepend(this);
+    OrvanPrivate::rebuildKeepingLayout(factory, rebuilt, std::function<void()>(),
+                                       [this]() { applyMainWindowSettings(toolbarEditorGroup(this)); });
 }
 
 bool TesselWindow::event(QEvent *ev)

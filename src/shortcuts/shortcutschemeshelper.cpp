@@ -1,5 +1,7 @@
 #include "shortcutschemeshelper_p.h"
 
+#include "actionproperties_p.h"
+
 #include "ovactioncollection.h"
 #include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
@@ -189,11 +191,13 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
 
         // The collection added last comes first.
         const QList<OvActionCollection *> &componentCollections = it.value();
+        bool hasDefaults = false;
         for (int i = componentCollections.size() - 1; i >= 0; --i) {
             const QList<QAction *> actions = componentCollections.at(i)->actions();
             for (QAction *action : actions) {
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
+                hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
                 const QString shortcuts = portableText(action->shortcuts());
                 if (shortcuts.isEmpty())
                     continue;
@@ -205,7 +209,9 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
         }
 
         // The application's file stays even without entries: the list of schemes is made of them.
-        if (!properties.hasChildNodes() && component != QCoreApplication::applicationName()) {
+        // A component without a file keeps its defaults in the scheme, so the empty file of one
+        // whose shortcuts were all cleared stays too; without defaults, no file means the same.
+        if (!properties.hasChildNodes() && !hasDefaults && component != QCoreApplication::applicationName()) {
             if (!removeFile(path, error))
                 return false;
             continue;

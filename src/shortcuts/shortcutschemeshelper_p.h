@@ -57,8 +57,10 @@ TESSEL_TESTS_EXPORT QString writableAppSchemeFile(const QString &scheme);
 /**
  * Saves the current shortcuts of the actions of @p collections as scheme @p scheme: one file per
  * component of the collections' GUI clients (collections without a client are left out). A
- * component whose actions have no shortcuts gets its file removed, except the application's own
- * file, which is kept (empty) because it is what lists the scheme. Returns false, with @p error
+ * component whose actions have neither shortcuts nor default shortcuts gets its file removed, except
+ * the application's own file, which is kept (empty) because it is what lists the scheme; one whose
+ * shortcuts were all cleared keeps an empty file, since without a file it would get its defaults
+ * back. Returns false, with @p error
  * filled when given, when a file could not be written (later components are then not written) or a
  * name is refused.
  */

@@ -1,4 +1,5 @@
 #include "ovedittoolbarwidget_p.h"
+#include "clientrebuild_p.h"
 
 #include "icontexteditdialog_p.h"
 #include "ovactioncollection.h"
@@ -453,23 +454,19 @@ void OvEditToolBarWidget::rebuildTesselGUI()
     for (TesselClient *client : clients)
         files.append(client->xmlFile());
 
-    for (int i = clients.size() - 1; i >= 0; --i)
-        m_factory->removeClient(clients.at(i));
-
-    bool first = true;
-    for (int i = 0; i < clients.size(); ++i) {
-        if (files.at(i).isEmpty())
-            continue;
-        TesselClient *client = clients.at(i);
-        client->setTesselBuildDocument(QDomDocument());
-        if (first)
-            client->loadStandardsXmlFile();
-        client->setXMLFile(files.at(i), first, true);
-        first = false;
-    }
-
-    for (TesselClient *client : clients)
-        m_factory->addClient(client);
+    OrvanPrivate::rebuildKeepingLayout(m_factory, clients, [&clients, &files]() {
+        bool first = true;
+        for (int i = 0; i < clients.size(); ++i) {
+            if (files.at(i).isEmpty())
+                continue;
+            TesselClient *client = clients.at(i);
+            client->setTesselBuildDocument(QDomDocument());
+            if (first)
+                client->loadStandardsXmlFile();
+            client->setXMLFile(files.at(i), first, true);
+            first = false;
+        }
+    });
 }
 
 QString OvEditToolBarWidget::toolBarDisplayText(const ToolBarDocument &document, const QDomElement &toolBar) const

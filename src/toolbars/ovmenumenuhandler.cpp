@@ -1,6 +1,7 @@
 #include "ovmenumenuhandler_p.h"
 
 #include "actionsettings_p.h"
+#include "clientrebuild_p.h"
 #include "ovactioncollection.h"
 #include "ovguiitem.h"
 #include "ovkeysequencewidget.h"
@@ -490,10 +491,7 @@ void OvMenuMenuHandler::rebuildClient(TesselClient *client)
             if (c && !c->parentClient() && !topLevel.contains(c))
                 topLevel.append(c);
         }
-        for (int i = topLevel.size() - 1; i >= 0; --i)
-            guard->removeClient(topLevel.at(i));
-        for (TesselClient *c : qAsConst(topLevel))
-            guard->addClient(c);
+        rebuildKeepingLayout(guard, topLevel);
     });
 }
 

@@ -301,11 +301,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("componentFile");
         QTest::addColumn<bool>("applicationFile");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("unnamed"); // the shortcuts of an action the file does not name
 
-        QTest::newRow("component file") << true << false << "Alt+C";
-        QTest::newRow("application file") << false << true << "Alt+A";
-        QTest::newRow("component wins over application") << true << true << "Alt+C";
-        QTest::newRow("no file: no shortcuts") << false << false << "";
+        QTest::newRow("component file") << true << false << "Alt+C" << "";
+        // Without a file of its own the component keeps its defaults where the application's file is silent.
+        QTest::newRow("application file") << false << true << "Alt+A" << "Ctrl+S";
+        QTest::newRow("component wins over application") << true << true << "Alt+C" << "";
+        QTest::newRow("no file: no shortcuts") << false << false << "" << "";
     }
 
     void schemeFileLocation()
@@ -313,6 +315,7 @@ private Q_SLOTS:
         QFETCH(bool, componentFile);
         QFETCH(bool, applicationFile);
         QFETCH(QString, expected);
+        QFETCH(QString, unnamed);
 
         if (componentFile)
             writeFile(schemePath(QString::fromLatin1(component), QStringLiteral("Vi")),
@@ -326,12 +329,14 @@ private Q_SLOTS:
                                                                    "after trying \"tst_actionproperties\" and")));
 
         ClientFixture f;
+        // As the factory does when it adds the client.
+        OrvanPrivate::saveDefaultShortcuts(f.actions());
         applyShortcutScheme(QStringLiteral("Vi"), &f.client, f.actions());
         QCOMPARE(text(f.open->shortcuts()), expected);
         QCOMPARE(defaultsText(f.open), expected);
-        // The scheme brings all defaults: an action it does not name has none.
-        QCOMPARE(text(f.save->shortcuts()), QString());
-        QCOMPARE(defaultsText(f.save), QString());
+        // The component's own file brings all its defaults: an action it does not name has none.
+        QCOMPARE(text(f.save->shortcuts()), unnamed);
+        QCOMPARE(defaultsText(f.save), unnamed);
     }
 
     // The user's properties of each scheme live next to each other in one document; switching the

@@ -1,6 +1,8 @@
 #include "tesseltest.h"
 
+#include "localuifile_p.h"
 #include "tesselclient.h"
+#include "tesselfactory.h"
 #include "uidocument_p.h"
 #include "uifiles_p.h"
 #include "uiversions_p.h"
@@ -9,6 +11,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -65,6 +68,9 @@ private Q_SLOTS:
     void nothingToKeepIsMovedAside_data();
     void nothingToKeepIsMovedAside();
     void toolBarsReplaceAndKeepOrder();
+    void onlyChangedToolBarsCarriedOver_data();
+    void onlyChangedToolBarsCarriedOver();
+    void carryOverWritesUnderTheLock();
     void noCarryOver_data();
     void noCarryOver();
     void unwritableLocalCopy();
@@ -194,6 +200,164 @@ void TestUiVersions::toolBarsReplaceAndKeepOrder()
     QVERIFY2(report.text().contains(QLatin1String("toolbars (Mine, extraToolBar)")), qPrintable(report.text()));
 }
 
+namespace
+{
+
+// The names of the actions on the toolbar @p name of @p text, in order.
+QStringList toolBarActions(const QString &text, const QString &name)
+{
+    QStringList actions;
+    const QDomDocument doc = parse(text);
+    for (QDomElement t = doc.documentElement().firstChildElement(QStringLiteral("ToolBar")); !t.isNull();
+         t = t.nextSiblingElement(QStringLiteral("ToolBar"))) {
+        if (t.attribute(QStringLiteral("name")) != name)
+            continue;
+        for (QDomElement a = t.firstChildElement(QStringLiteral("Action")); !a.isNull();
+             a = a.nextSiblingElement(QStringLiteral("Action")))
+            actions.append(a.attribute(QStringLiteral("name")));
+    }
+    return actions;
+}
+
+const char shippedV2[] = "<!DOCTYPE gui>\n<gui name=\"app\" version=\"2\">\n"
+                         " <ToolBar name=\"mainToolBar\"><text>Main</text><Action name=\"file_new\"/></ToolBar>\n"
+                         " <ToolBar name=\"editToolBar\"><text>Edit</text><Action name=\"edit_copy\"/></ToolBar>\n"
+                         "</gui>\n";
+// The next version adds an entry to each of its toolbars.
+const char shippedV3[] = "<!DOCTYPE gui>\n<gui name=\"app\" version=\"3\">\n"
+                         " <ToolBar name=\"mainToolBar\"><text>Main</text><Action name=\"file_new\"/>"
+                         "<Action name=\"file_open\"/></ToolBar>\n"
+                         " <ToolBar name=\"editToolBar\"><text>Edit</text><Action name=\"edit_copy\"/>"
+                         "<Action name=\"edit_paste\"/></ToolBar>\n"
+                         "</gui>\n";
+const QStringList newerMain = {"file_new", "file_open"};
+const QStringList newerEdit = {"edit_copy", "edit_paste"};
+
+} // namespace
+
+void TestUiVersions::onlyChangedToolBarsCarriedOver_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("mainActions");
+    QTest::addColumn<QStringList>("editActions");
+
+    // A shortcut alone writes a full copy of the file; its toolbars are still the application's.
+    QTest::newRow("shortcut only") << "shortcut" << newerMain << newerEdit;
+    QTest::newRow("entry added to one toolbar") << "add entry" << QStringList({"file_new", "file_save"}) << newerEdit;
+    QTest::newRow("toolbar stored unchanged") << "store same" << newerMain << newerEdit;
+    // Dropping the only entry of a toolbar at its end stores it, flagged to replace the standard one.
+    QTest::newRow("only entry dropped at the end") << "store same, noMerge" << newerMain << newerEdit;
+    // An entry added and removed again leaves the toolbar as shipped: it is the application's again.
+    QTest::newRow("entry added, then removed") << "add entry, remove entry, shortcut" << newerMain << newerEdit;
+    // A later shortcut keeps the mark of the toolbar changed before it.
+    QTest::newRow("entry added, then a shortcut") << "add entry, shortcut" << QStringList({"file_new", "file_save"})
+                                                  << newerEdit;
+    // A copy written before toolbars were marked cannot tell which ones are the user's: all stay.
+    QTest::newRow("unmarked copy") << "unmarked" << QStringList({"file_new"}) << QStringList({"edit_copy"});
+}
+
+void TestUiVersions::onlyChangedToolBarsCarriedOver()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, mainActions);
+    QFETCH(QStringList, editActions);
+
+    QVERIFY(writeFile(m_installedFile, shippedV2));
+    const auto setShortcut = [](QDomDocument &doc) {
+        QDomElement properties = TesselFactory::actionPropertiesElement(doc);
+        TesselFactory::findActionByName(properties, QStringLiteral("file_save"), true)
+            .setAttribute(QStringLiteral("shortcut"), QStringLiteral("F2"));
+        return true;
+    };
+    const auto addEntry = [](QDomDocument &doc) {
+        QDomElement toolBar = findToolBarElement(doc, QStringLiteral("mainToolBar"));
+        TesselFactory::findActionByName(toolBar, QStringLiteral("file_save"), true);
+        return true;
+    };
+    const auto storeSame = [](QDomDocument &doc) {
+        const QDomElement toolBar = findToolBarElement(doc, QStringLiteral("editToolBar"));
+        doc.documentElement().replaceChild(toolBar.cloneNode(true), toolBar);
+        return true;
+    };
+    // As a drop of the toolbar's only entry at its end stores it: whole, with the entry behind the title.
+    const auto storeWhole = [](QDomDocument &doc) {
+        QDomElement toolBar = findToolBarElement(doc, QStringLiteral("editToolBar")).cloneNode(true).toElement();
+        toolBar.appendChild(toolBar.firstChildElement(QStringLiteral("Action")));
+        storeToolBarElement(doc, toolBar);
+        return true;
+    };
+    const auto removeEntry = [](QDomDocument &doc) {
+        QDomElement toolBar = findToolBarElement(doc, QStringLiteral("mainToolBar"));
+        toolBar.removeChild(TesselFactory::findActionByName(toolBar, QStringLiteral("file_save"), false));
+        return true;
+    };
+    const auto write = [this](const UiFileChange &c) {
+        return changeLocalUiFile(m_installedFile, QString(), m_local, c).ok;
+    };
+    if (change == QLatin1String("unmarked")) {
+        QVERIFY(writeFile(m_local, QByteArray(shippedV2).replace("</gui>", "<ActionProperties><Action "
+                                                                            "name=\"file_save\" shortcut=\"F2\"/>"
+                                                                            "</ActionProperties></gui>")));
+    } else {
+        if (change.startsWith(QLatin1String("add entry")))
+            QVERIFY(write(addEntry));
+        if (change.contains(QLatin1String("remove entry")))
+            QVERIFY(write(removeEntry));
+        if (change == QLatin1String("store same"))
+            QVERIFY(write(storeSame));
+        if (change == QLatin1String("store same, noMerge"))
+            QVERIFY(write(storeWhole));
+        if (change.endsWith(QLatin1String("shortcut")) || change.startsWith(QLatin1String("store same")))
+            QVERIFY(write(setShortcut));
+    }
+    QVERIFY(QFile::exists(m_local));
+
+    QVERIFY(writeFile(m_installedFile, shippedV3));
+    QString doc;
+    QCOMPARE(findMostRecentXMLFile({m_local, m_installedFile}, doc), m_local);
+    QCOMPARE(parse(doc).documentElement().attribute(QStringLiteral("version")), QStringLiteral("3"));
+    QCOMPARE(toolBarActions(doc, QStringLiteral("mainToolBar")), mainActions);
+    QCOMPARE(toolBarActions(doc, QStringLiteral("editToolBar")), editActions);
+    QCOMPARE(readText(m_local), doc);
+    // The user's shortcut comes along whatever happens to the toolbars.
+    const QDomDocument merged = parse(doc);
+    const QDomElement properties = merged.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    if (!change.startsWith(QLatin1String("add entry")) || change.endsWith(QLatin1String("shortcut")))
+        QCOMPARE(properties.firstChildElement().attribute(QStringLiteral("shortcut")), QStringLiteral("F2"));
+
+    // A further version takes the same decision again from the merged copy: the user's toolbar stays,
+    // and a toolbar taken over from the newer file is still the application's.
+    QByteArray v4 = QByteArray(shippedV3).replace("version=\"3\"", "version=\"4\"");
+    v4.replace("<Action name=\"file_open\"/>", "<Action name=\"file_open\"/><Action name=\"file_quit\"/>");
+    v4.replace("<Action name=\"edit_paste\"/>", "<Action name=\"edit_paste\"/><Action name=\"edit_cut\"/>");
+    QVERIFY(writeFile(m_installedFile, v4));
+    QCOMPARE(findMostRecentXMLFile({m_local, m_installedFile}, doc), m_local);
+    const auto next = [](QStringList actions, const QStringList &newer, const QString &added) {
+        return actions == newer ? actions << added : actions;
+    };
+    QCOMPARE(toolBarActions(doc, QStringLiteral("mainToolBar")), next(mainActions, newerMain, "file_quit"));
+    QCOMPARE(toolBarActions(doc, QStringLiteral("editToolBar")), next(editActions, newerEdit, "edit_cut"));
+}
+
+void TestUiVersions::carryOverWritesUnderTheLock()
+{
+    // Another writer holds the copy's lock throughout: the carry-over must not write past it. The
+    // merged text serves this run, the copy stays as it was and the report says so.
+    const QByteArray localText = "<gui version=\"2\"><ActionProperties><Action name=\"file_save\" shortcut=\"F2\"/>"
+                                 "</ActionProperties></gui>";
+    QVERIFY(writeFile(m_local, localText));
+    QLockFile other(m_local + QLatin1String(".lock"));
+    QVERIFY(other.tryLock(0));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the UI file"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the updated UI file"));
+    QString doc;
+    QCOMPARE(findMostRecentXMLFile({m_local, m_installedFile}, doc), m_local);
+    other.unlock();
+    QCOMPARE(parse(doc).documentElement().attribute(QStringLiteral("version")), QStringLiteral("3"));
+    QCOMPARE(readText(m_local), QString::fromUtf8(localText));
+    QVERIFY(!takeUiVersionReport().problem.isEmpty());
+}
+
 void TestUiVersions::noCarryOver_data()
 {
     QTest::addColumn<bool>("firstIsLocal");
@@ -238,6 +402,7 @@ void TestUiVersions::unwritableLocalCopy()
         QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QSKIP("running with permissions that ignore read-only folders");
     }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the UI file"));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Could not write the updated UI file"));
     QString doc;
     QCOMPARE(findMostRecentXMLFile({m_local, m_installedFile}, doc), m_local);

@@ -32,6 +32,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -245,6 +246,8 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme_data();
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
+    void pluginAbsentFromTheSchemeKeepsItsDefaults_data();
+    void pluginAbsentFromTheSchemeKeepsItsDefaults();
     void defaultIsNeverDeletedNorEmpty();
     void failedWritesAreReported_data();
     void failedWritesAreReported();
@@ -812,6 +815,73 @@ void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults_data()
+{
+    QTest::addColumn<bool>("loadedWhenCreated");
+    QTest::addColumn<QString>("userShortcut"); // set before the scheme is made; "-" for none
+    QTest::addColumn<QString>("expected");     // once the plug-in is loaded again
+
+    QTest::newRow("not loaded when the scheme was made") << false << QStringLiteral("-") << QStringLiteral("Ctrl+Shift+R");
+    QTest::newRow("loaded, default kept") << true << QStringLiteral("-") << QStringLiteral("Ctrl+Shift+R");
+    QTest::newRow("loaded, changed") << true << QStringLiteral("Ctrl+K") << QStringLiteral("Ctrl+K");
+    QTest::newRow("loaded, cleared") << true << QString() << QString();
+}
+
+// A new scheme is a copy of the shortcuts of the clients loaded at the time. A plug-in loaded only
+// later has no file in it: the scheme changes nothing for it, so it keeps its default shortcuts,
+// while a plug-in that was copied gets back exactly what it had, even when that was no shortcut.
+void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults()
+{
+    QFETCH(bool, loadedWhenCreated);
+    QFETCH(QString, userShortcut);
+    QFETCH(QString, expected);
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    auto makePlugin = []() {
+        auto plugin = std::make_unique<ComponentClient>(QStringLiteral("schemeplugin"));
+        plugin->setXML(QStringLiteral("<gui name=\"schemeplugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
+                                      "<Action name=\"plug_run\"/></Menu></MenuBar></gui>"));
+        plugin->actionCollection()->setDefaultShortcut(plugin->actionCollection()->addAction(QStringLiteral("plug_run")),
+                                                       QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+        return plugin;
+    };
+    std::unique_ptr<ComponentClient> plugin;
+    if (loadedWhenCreated) {
+        plugin = makePlugin();
+        window.guiFactory()->addClient(plugin.get());
+        if (userShortcut != QLatin1String("-"))
+            plugin->actionCollection()->action(QStringLiteral("plug_run"))->setShortcut(QKeySequence(userShortcut));
+    }
+
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(window.actionCollection());
+        if (plugin)
+            dialog.addCollection(plugin->actionCollection());
+        MessageBoxAnswerer answerer;
+        answerNameQuestion(QStringLiteral("Work 1"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work 1"));
+    }
+    if (plugin)
+        window.guiFactory()->removeClient(plugin.get());
+
+    // The plug-in comes (back) in a new client, as after switching it on again.
+    plugin = makePlugin();
+    window.guiFactory()->addClient(plugin.get());
+    QAction *run = plugin->actionCollection()->action(QStringLiteral("plug_run"));
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+
+    // Applied again from the files, as at the next start.
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+    window.guiFactory()->removeClient(plugin.get());
     window.guiFactory()->removeClient(&window);
 }
 

@@ -245,6 +245,7 @@ private Q_SLOTS:
     void singleToolBarHidesChooser();
     void configureToolbarsOpensOneEditor();
     void applyKeepsWindowSettings();
+    void applyKeepsLayoutChangedWhileOpen();
 
 private:
     void makeWindow();
@@ -1394,6 +1395,36 @@ void TestOvEditToolBar::applyKeepsWindowSettings()
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
     QCOMPARE(m_window->toolBarArea(rebuilt), Qt::LeftToolBarArea);
     QCOMPARE(rebuilt->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    editor->close();
+}
+
+// The user hides a toolbar and moves another while the editor is open, just before applying: the
+// layout saved when the editor opened (and the one saved in the window's settings, which follows a
+// change after a short delay) is older than the window's, and the rebuild must not bring it back.
+void TestOvEditToolBar::applyKeepsLayoutChangedWhileOpen()
+{
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->configureToolbars();
+    auto *editor = m_window->findChild<OvEditToolBar *>();
+    QVERIFY(editor);
+    auto *extra = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("extraToolBar"), nullptr));
+    auto *main = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(extra && main);
+    QVERIFY(!extra->isHidden());
+    extra->toggleViewAction()->trigger();
+    m_window->addToolBar(Qt::LeftToolBarArea, main);
+
+    auto *current = editor->findChild<QListWidget *>(QStringLiteral("currentList"));
+    current->setCurrentRow(0);
+    QTest::mouseClick(editor->findChild<QToolButton *>(QStringLiteral("removeButton")), Qt::LeftButton);
+    QTest::mouseClick(editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Apply), Qt::LeftButton);
+
+    extra = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("extraToolBar"), nullptr));
+    main = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(extra && main);
+    QVERIFY(extra->isHidden());
+    QCOMPARE(m_window->toolBarArea(main), Qt::LeftToolBarArea);
     editor->close();
 }
 

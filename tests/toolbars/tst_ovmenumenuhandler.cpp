@@ -209,6 +209,8 @@ private Q_SLOTS:
     void setShortcutAndAddToToolBarPersist();
     void removeFromToolBarPersists();
     void rebuildKeepsOtherClientsInPlace();
+    void rebuildKeepsWindowLayout_data();
+    void rebuildKeepsWindowLayout();
     void missingToolBarElementIsCreated();
     void lockedToolBarIsNotWritten();
     void actionWithoutCollection();
@@ -444,6 +446,68 @@ void tst_OvMenuMenuHandler::rebuildKeepsOtherClientsInPlace()
     auto *pluginMenu = qobject_cast<QMenu *>(window.guiFactory()->container(QStringLiteral("plugin_menu"), &plugin));
     QVERIFY(pluginMenu);
     QVERIFY(pluginMenu->actions().contains(plugin.actionCollection()->action(QStringLiteral("plugin_run"))));
+}
+
+void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout_data()
+{
+    QTest::addColumn<bool>("throughEditor");
+    QTest::addColumn<bool>("moveAnother");
+    QTest::newRow("menu entry added to a toolbar, a toolbar hidden") << false << false;
+    QTest::newRow("menu entry added to a toolbar, a toolbar hidden and another moved") << false << true;
+    QTest::newRow("toolbar editor saved, a toolbar hidden") << true << false;
+    QTest::newRow("toolbar editor saved, a toolbar hidden and another moved") << true << true;
+}
+
+// The user hides one toolbar and moves another just before the GUI is rebuilt: the window's saved
+// settings still hold the layout from before (a layout change is saved after a short delay), and the
+// rebuild must not bring that one back.
+void tst_OvMenuMenuHandler::rebuildKeepsWindowLayout()
+{
+    QFETCH(bool, throughEditor);
+    QFETCH(bool, moveAnother);
+    // The layout of the last session is applied when the window is built.
+    {
+        HandlerWindow last;
+        QVERIFY(QMetaObject::invokeMethod(&last, "saveAutoSaveSettings"));
+    }
+    HandlerWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *mainBar = window.findChild<OvToolBar *>(QStringLiteral("mainToolBar"));
+    auto *bareBar = window.findChild<OvToolBar *>(QStringLiteral("bareToolBar"));
+    QVERIFY(mainBar && bareBar);
+    QVERIFY(!mainBar->isHidden());
+    QCOMPARE(window.toolBarArea(bareBar), Qt::TopToolBarArea);
+    QVERIFY(QMetaObject::invokeMethod(&window, "saveAutoSaveSettings"));
+    // The editor saves the window's settings when it opens.
+    if (throughEditor)
+        window.configureToolbars();
+
+    mainBar->toggleViewAction()->trigger();
+    if (moveAnother)
+        window.addToolBar(Qt::LeftToolBarArea, bareBar);
+    QVERIFY(mainBar->isHidden());
+
+    if (throughEditor) {
+        QVERIFY(QMetaObject::invokeMethod(&window, "saveNewToolbarConfig"));
+        if (auto *editor = window.findChild<QDialog *>())
+            editor->reject();
+    } else {
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        auto ran = whenContextMenuOpens([](QMenu *popup) { chooseWithKeyboard(popup, QStringLiteral("addToToolBarAction"), 0); });
+        QVERIFY(rightClick(file, window.entry("app_tool")));
+        QVERIFY(*ran);
+        QTRY_VERIFY(window.fileMenu() != file);
+        QCOMPARE(toolBarActionNames(&window, QStringLiteral("mainToolBar")),
+                 (QStringList{QStringLiteral("app_open"), QStringLiteral("app_tool")}));
+    }
+
+    mainBar = window.findChild<OvToolBar *>(QStringLiteral("mainToolBar"));
+    bareBar = window.findChild<OvToolBar *>(QStringLiteral("bareToolBar"));
+    QVERIFY(mainBar && bareBar);
+    QVERIFY(mainBar->isHidden());
+    QCOMPARE(window.toolBarArea(bareBar), moveAnother ? Qt::LeftToolBarArea : Qt::TopToolBarArea);
 }
 
 void tst_OvMenuMenuHandler::missingToolBarElementIsCreated()

@@ -803,10 +803,17 @@ private:
         QCoreApplication::processEvents();
         delete m_window->findChild<OvEditToolBar *>();
         QCoreApplication::processEvents();
-        // Every toolbar back as shipped; shortcuts and visibility stay.
+        // Every toolbar of the clients in the window back as shipped; shortcuts and visibility stay.
+        // A plug-in that is off is not in the editor, so its toolbars stay as the user left them.
         const QMap<QString, QStringList> defaults = Model::defaultToolBars(m_model.extraEntry);
+        const QStringList pluginToolBar = m_model.toolBars.value(QStringLiteral("pluginToolBar"));
+        const QMap<QString, QStringList> pluginParts = m_model.pluginParts;
         m_model.toolBars = defaults;
         m_model.pluginParts = Model::defaultPluginParts();
+        if (!m_model.plugin) {
+            m_model.toolBars[QStringLiteral("pluginToolBar")] = pluginToolBar;
+            m_model.pluginParts = pluginParts;
+        }
         m_stale.remove(QStringLiteral("mainToolBar"));
         m_stale.remove(QStringLiteral("extraToolBar"));
         m_stale.remove(QStringLiteral("pluginToolBar"));
@@ -1082,6 +1089,10 @@ private:
                 // the file gives the key up when it holds it there (and this window then shows what
                 // the file holds); otherwise this window's view of it loses the key and is saved.
                 for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
+                    // Only the actions in the window can give the key up: a plug-in that is off is
+                    // not asked.
+                    if (!liveActions().contains(it.key()))
+                        continue;
                     const QStringList view = ownView.value(it.key(), it.value());
                     const QStringList &from = it.value().contains(key) ? it.value() : view;
                     if (it.key() == name || !from.contains(key))
@@ -1174,11 +1185,29 @@ private:
     std::unique_ptr<Plugin> m_plugin;
 };
 
+// The kinds of step left out of a run: TESSEL_TRIAL_WITHOUT names them, separated by commas, as the
+// trial prints them ("new shortcut scheme").
+QSet<int> kindsLeftOut()
+{
+    QSet<int> out;
+    const QStringList names = qEnvironmentVariable("TESSEL_TRIAL_WITHOUT").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        for (int kind = 0; kind < Step::KindCount; ++kind) {
+            if (name.trimmed() == QLatin1String(kindName(kind)))
+                out.insert(kind);
+        }
+    }
+    return out;
+}
+
 QList<Step> makeSteps(quint32 seed, int count)
 {
     QRandomGenerator random(seed);
     // Restarts and shipped files are rarer than edits.
-    const int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1, 3, 3, 2, 2};
+    int weights[Step::KindCount] = {6, 2, 2, 4, 3, 2, 2, 1, 5, 2, 3, 2, 2, 1, 1, 3, 3, 2, 2};
+    const QSet<int> leftOut = kindsLeftOut();
+    for (int kind : leftOut)
+        weights[kind] = 0;
     int total = 0;
     for (int w : weights)
         total += w;
@@ -1238,6 +1267,8 @@ void CustomisationTrial::trial()
 {
     std::fprintf(stderr, "customisation trial: %d steps, seed %u (replay: tst_customisationtrial %d %u)\n", steps, seed,
                  steps, seed);
+    if (!qEnvironmentVariableIsEmpty("TESSEL_TRIAL_WITHOUT"))
+        std::fprintf(stderr, "left out: %s\n", qPrintable(qEnvironmentVariable("TESSEL_TRIAL_WITHOUT")));
     QList<Step> all = makeSteps(seed, steps);
     QString why;
     const int at = Trial(all, qEnvironmentVariableIsSet("TESSEL_TRIAL_VERBOSE")).run(&why);
