@@ -438,8 +438,15 @@ void TesselWindow::finalizeGUI(bool force)
     if (!autoSaveSettings())
         return;
     const OvConfigGroup group = autoSaveConfigGroup();
-    if (group.isValid())
-        applyMainWindowSettings(group);
+    if (!group.isValid())
+        return;
+    // A change the user made to the layout (a toolbar hidden or moved) is saved a moment later; a
+    // client added or removed before then would otherwise bring back the layout saved before it. The
+    // toolbars that are there keep the layout they have now; new ones are placed as saved.
+    const QByteArray unsaved = settingsDirty() ? saveState(0) : QByteArray();
+    applyMainWindowSettings(group);
+    if (!unsaved.isEmpty())
+        OvMainWindowPrivate::restoreCurrentLayout(this, unsaved);
 }
 
 void TesselWindow::finalizeGUI(TesselClient *client)

@@ -300,6 +300,12 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
     connect(this, &QDialog::rejected, d->editor, &OvShortcutsEditor::undo);
     // A scheme picked or created in the dialog is in use at once; without OK it is not kept.
     connect(this, &QDialog::rejected, this, [d]() { d->restoreOpeningScheme(); });
+    connect(this, &QDialog::rejected, this, [d]() {
+        if (!d->partlyStored)
+            return;
+        d->partlyStored = false;
+        d->storeShortcuts(nullptr);
+    });
     connect(d->schemesEditor, &OvShortcutSchemesEditor::shortcutsSchemeChanged, this,
             [d](const QString &name) { d->changeShortcutScheme(name); });
     d->schemesEditor->setSwitchConfirmation([d]() { return d->settleChanges(); });
@@ -420,6 +426,7 @@ void OvShortcutsDialog::accept()
         // that the user can make room and press OK again, or cancel.
         QStringList failed;
         if (!d->storeShortcuts(&failed)) {
+            d->partlyStored = true;
             QString files;
             for (const QString &file : qAsConst(failed))
                 files += QStringLiteral("\n%1: %2").arg(file, writeProblem(file));

@@ -54,6 +54,9 @@ public:
     QDialogButtonBox *buttonBox = nullptr;
     QWidget *actionRow = nullptr; // the buttons of the action role, when they need a row of their own
     bool saveSettings = false;
+    /// An OK whose save failed may have written some collections: leaving without OK writes their
+    /// earlier shortcuts back.
+    bool partlyStored = false;
     /// The scheme in use when the dialog was opened; leaving the dialog without OK returns to it.
     QString openingScheme;
 };

@@ -16,6 +16,7 @@
 #include "ovcommandbarmodel_p.h"
 #include "toolbarhandler_p.h"
 
+#include <QToolBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -92,6 +93,8 @@ private Q_SLOTS:
     void cleanup();
 
     void setupGUIDefault();
+    void hiddenToolBarStaysHiddenWhenAClientComes_data();
+    void hiddenToolBarStaysHiddenWhenAClientComes();
     void setupGUIOptions_data();
     void setupGUIOptions();
     void defaultSize_data();
@@ -190,6 +193,39 @@ void TesselWindowTest::setupGUIDefault()
     QVERIFY(w->findChild<QStatusBar *>());
     QVERIFY(w->autoSaveSettings());
     QCOMPARE(w->autoSaveGroup(), QStringLiteral("MainWindow"));
+}
+
+void TesselWindowTest::hiddenToolBarStaysHiddenWhenAClientComes_data()
+{
+    QTest::addColumn<bool>("remove");
+    QTest::newRow("plug-in added") << false;
+    QTest::newRow("plug-in added and removed") << true;
+}
+
+// A toolbar hidden a moment before a plug-in comes or goes stays hidden: the layout is saved before
+// the settings are applied to the rebuilt window.
+void TesselWindowTest::hiddenToolBarStaysHiddenWhenAClientComes()
+{
+    QFETCH(bool, remove);
+    TestWindow *w = newWindow();
+    w->setupGUI(TesselWindow::Default);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    auto *bar = qobject_cast<QToolBar *>(w->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(bar);
+    QVERIFY(!bar->isHidden());
+    // The layout of an earlier start is stored, with the toolbar shown.
+    w->saveAutoSaveSettings();
+    bar->toggleViewAction()->trigger();
+    QVERIFY(bar->isHidden());
+
+    PluginClient plugin(pluginXml);
+    w->guiFactory()->addClient(&plugin);
+    QVERIFY(bar->isHidden());
+    if (remove)
+        w->guiFactory()->removeClient(&plugin);
+    QVERIFY(bar->isHidden());
+    w->guiFactory()->removeClient(&plugin);
 }
 
 void TesselWindowTest::setupGUIOptions_data()

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void acceptWithoutSaving();
     void failedSaveKeepsTheDialog_data();
     void failedSaveKeepsTheDialog();
+    void cancelAfterFailedSaveLeavesNothingWritten();
     void dialogSizePersists();
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
@@ -327,6 +328,40 @@ void tst_OvShortcutsDialog::failedSaveKeepsTheDialog()
     QVERIFY2(boxes.first().text.contains(target) && boxes.first().text.contains(reason), qPrintable(boxes.first().text));
     QCOMPARE(saved.count(), 1);
     QVERIFY(QFileInfo(target).isFile());
+}
+
+// An OK that could store one collection but not the other, then Cancel: the collection that was
+// stored gets its earlier shortcuts back on disk, so nothing the user cancelled comes back later.
+void tst_OvShortcutsDialog::cancelAfterFailedSaveLeavesNothingWritten()
+{
+    QTemporaryDir dir;
+    const QString import = dir.filePath(QStringLiteral("import.shortcuts"));
+    writeShortcutsFile(import, {QStringLiteral("app_open=Ctrl+Alt+Q"), QStringLiteral("a=Ctrl+Alt+W")});
+    DialogWindow window;
+    OvActionCollection collection(nullptr, QStringLiteral("app"));
+    addAction(&collection, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    const QString blocked = window.localXMLFile();
+    QVERIFY(QDir().mkpath(blocked));
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection());
+    dialog.addCollection(&collection);
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        d->importConfiguration(import);
+        {
+            TesselTest::MessageBoxAnswerer answerer;
+            button(d, QDialogButtonBox::Ok)->click();
+        }
+        QDir(blocked).removeRecursively();
+        button(d, QDialogButtonBox::Cancel)->click();
+    });
+    QCOMPARE(dialog.configure(true), 0);
+    QVERIFY(*ran);
+
+    OvActionCollection again(nullptr, QStringLiteral("app"));
+    QAction *a = addAction(&again, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
+    again.readSettings();
+    QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
 }
 
 void tst_OvShortcutsDialog::dialogSizePersists()
