@@ -1103,7 +1103,13 @@ private:
                     changed << it.key();
                 }
                 // The action is saved as this window shows it, with the new primary key.
+                // Qt 6 keeps an empty primary in an action's shortcuts, so the dialog shows each by
+                // its place there; Qt 5 lists them.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+                const QStringList shown = ownView.value(name, after.shortcuts[name]);
+#else
                 const QStringList shown = Model::listed(ownView.value(name, after.shortcuts[name]));
+#endif
                 after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
                 return;
             }
