@@ -7,6 +7,10 @@
 #include <OvSharedConfig>
 
 #include <QApplication>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,6 +61,28 @@ inline void answerNextModal(int result, int timeoutMs = 5000)
         }
     });
     timer->start();
+}
+
+// The drag payload of toolbar buttons: the names of the dragged actions as a string list.
+inline QByteArray actionNamesPayload(const QStringList &names)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << names;
+    return payload;
+}
+
+// Drags the actions called @p names onto @p target at @p pos and drops them there, as a user would.
+inline void dropActionNames(QWidget *target, const QStringList &names, const QPoint &pos)
+{
+    QMimeData data;
+    data.setData(QStringLiteral("application/x-orvan-action-list"), actionNamesPayload(names));
+    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
 }
 
 // Writes content to the file at path, making its folder first. Returns whether all of it was written.

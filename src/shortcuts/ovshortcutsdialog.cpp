@@ -43,25 +43,6 @@ QString detailsText(bool shown)
     return ovTr("tessel5", "Manage &Schemes").toString() + (shown ? QStringLiteral(" <<") : QStringLiteral(" >>"));
 }
 
-// Why @p path could not be written, as far as the file system tells: something in the way, missing
-// permissions, or else most likely a full disk.
-QString writeProblem(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return ovTr("tessel5", "a folder is in its place").toString();
-    QFileInfo folder(info.absolutePath());
-    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
-        folder = QFileInfo(folder.absolutePath());
-    if (folder.exists() && !folder.isDir())
-        return ovTr("tessel5", "%1 is a file, not a folder").subs(folder.absoluteFilePath()).toString();
-    if (info.exists() && !info.isWritable())
-        return ovTr("tessel5", "no permission to change the file").toString();
-    if (folder.exists() && !folder.isWritable())
-        return ovTr("tessel5", "no permission to write in the folder %1").subs(folder.absoluteFilePath()).toString();
-    return ovTr("tessel5", "it could not be written completely; the disk may be full").toString();
-}
-
 // The collection's client, which shortcut schemes are applied through.
 TesselClient *clientOf(const OvActionCollection *collection)
 {
@@ -429,7 +410,7 @@ void OvShortcutsDialog::accept()
             d->partlyStored = true;
             QString files;
             for (const QString &file : qAsConst(failed))
-                files += QStringLiteral("\n%1: %2").arg(file, writeProblem(file));
+                files += QStringLiteral("\n%1: %2").arg(file, writeFailureReason(file));
             OvMessageBox::error(this,
                                 ovTr("tessel5", "The shortcuts could not be stored:%1\n\nYour changes are still in the "
                                                 "dialog: press OK to try again, or Cancel to discard them.")

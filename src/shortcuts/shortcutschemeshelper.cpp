@@ -276,14 +276,19 @@ bool schemeExists(const QString &scheme)
 
 QString writeFailureReason(const QString &path)
 {
-    const QString dir = QFileInfo(path).absolutePath();
-    if (!QFileInfo(dir).isDir())
-        return ovTr("tessel5", "The folder %1 does not exist.").subs(dir).toString();
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.cancelWriting();
-    return ovTr("tessel5", "The file could not be written completely; the disk may be full.").toString();
+    const QFileInfo info(path);
+    if (info.isDir())
+        return ovTr("tessel5", "a folder is in its place").toString();
+    QFileInfo folder(info.absolutePath());
+    while (!folder.exists() && !folder.isRoot() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    if (folder.exists() && !folder.isDir())
+        return ovTr("tessel5", "%1 is a file, not a folder").subs(folder.absoluteFilePath()).toString();
+    if (info.exists() && !info.isWritable())
+        return ovTr("tessel5", "no permission to change the file").toString();
+    if (folder.exists() && !folder.isWritable())
+        return ovTr("tessel5", "no permission to write in the folder %1").subs(folder.absoluteFilePath()).toString();
+    return ovTr("tessel5", "it could not be written completely; the disk may be full").toString();
 }
 
 } // namespace OrvanPrivate

@@ -87,9 +87,9 @@ TESSEL_TESTS_EXPORT bool removeScheme(const QList<OvActionCollection *> &collect
 TESSEL_TESTS_EXPORT bool schemeExists(const QString &scheme);
 
 /**
- * Why @p path, which a writer just failed to write, cannot be written: the system's reason where a
- * trial open of the file shows one (no permission, a folder in its place), else that the file could
- * not be written completely (a full disk, for example).
+ * Why @p path, which a writer just failed to write, cannot be written, as far as the file system
+ * tells: a folder in its place, a file where a folder of its path should be, missing permissions, or
+ * else most likely a full disk. Nothing is written to find out.
  */
 TESSEL_TESTS_EXPORT QString writeFailureReason(const QString &path);
 

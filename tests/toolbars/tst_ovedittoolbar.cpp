@@ -146,26 +146,8 @@ QStringList fileEntries(const QString &text, const QString &name)
     return result;
 }
 
-QByteArray namesPayload(const QStringList &names)
-{
-    QByteArray payload;
-    QDataStream stream(&payload, QIODevice::WriteOnly);
-    stream << names;
-    return payload;
-}
-
-// Drags the actions called @p names onto @p bar at @p pos and drops them there, as a user would.
-void dropNames(OvToolBar *bar, const QStringList &names, const QPoint &pos)
-{
-    QMimeData data;
-    data.setData(QStringLiteral("application/x-orvan-action-list"), namesPayload(names));
-    QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &enter);
-    QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &move);
-    QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &drop);
-}
+using TesselTest::actionNamesPayload;
+using TesselTest::dropActionNames;
 
 // Answers the next modal dialog after letting @p prepare fill it in.
 template<typename Prepare>
@@ -989,7 +971,7 @@ void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
     const QPoint pos = target ? QPoint(at.left() + at.width() / 4, at.center().y())
                               : QPoint(bar->width() - 2, at.center().y());
     OvToolBar::setToolBarsEditable(true);
-    dropNames(bar, {dragged}, pos);
+    dropActionNames(bar, {dragged}, pos);
     OvToolBar::setToolBarsEditable(false);
 
     QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")), file);
@@ -1033,7 +1015,7 @@ void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
     QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
     const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
     OvToolBar::setToolBarsEditable(true);
-    dropNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
+    dropActionNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
     OvToolBar::setToolBarsEditable(false);
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
     QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
@@ -1057,7 +1039,7 @@ void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     const QRect run = bar->widgetForAction(bar->actions().first())->geometry();
     OvToolBar::setToolBarsEditable(true);
-    dropNames(bar, {QStringLiteral("app_tool")}, QPoint(run.right() - 1, run.center().y()));
+    dropActionNames(bar, {QStringLiteral("app_tool")}, QPoint(run.right() - 1, run.center().y()));
     OvToolBar::setToolBarsEditable(false);
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool"}));
     QCOMPARE(fileToolBar(readText(m_localPlugin), QStringLiteral("pluginToolBar")), QStringList({"plugin_run", "app_tool"}));
@@ -1094,7 +1076,7 @@ void TestOvEditToolBar::dragsInTwoWindowsKeepEachOther()
                 continue;
             const QRect at = bar->widgetForAction(action)->geometry();
             OvToolBar::setToolBarsEditable(true);
-            dropNames(bar, {dragged}, QPoint(at.left() + at.width() / 4, at.center().y()));
+            dropActionNames(bar, {dragged}, QPoint(at.left() + at.width() / 4, at.center().y()));
             OvToolBar::setToolBarsEditable(false);
         }
     };
@@ -1156,7 +1138,7 @@ void TestOvEditToolBar::dropOfDeletedActionIsSkipped()
     const QRect first = bar->widgetForAction(bar->actions().first())->geometry();
     const QPoint pos(first.left() + 1, first.center().y());
     OvToolBar::setToolBarsEditable(true);
-    const QByteArray payload = namesPayload({QStringLiteral("gone_action"), QStringLiteral("app_save")});
+    const QByteArray payload = actionNamesPayload({QStringLiteral("gone_action"), QStringLiteral("app_save")});
     QMimeData data;
     data.setData(QStringLiteral("application/x-orvan-action-list"), payload);
     QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);

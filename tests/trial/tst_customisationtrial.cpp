@@ -860,20 +860,8 @@ private:
             const QRect r = bar->widgetForAction(shown.last())->geometry();
             pos = QPoint(r.right() - 1, r.center().y());
         }
-        QMimeData data;
-        QByteArray payload;
-        {
-            QDataStream stream(&payload, QIODevice::WriteOnly);
-            stream << QStringList{dragged->objectName()};
-        }
-        data.setData(QStringLiteral("application/x-orvan-action-list"), payload);
         OvToolBar::setToolBarsEditable(true);
-        QDragEnterEvent enter(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &enter);
-        QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
-        QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &drop);
+        TesselTest::dropActionNames(bar, {dragged->objectName()}, pos);
         OvToolBar::setToolBarsEditable(false);
         QCoreApplication::processEvents();
 
