@@ -160,7 +160,10 @@ bool authorizeAction(const QString &action)
 {
     if (action.isEmpty())
         return true;
-    return authorize(QLatin1String("action/") + action);
+    // Asked for every action of every window: without any restriction there is no key to build.
+    Restrictions &cache = restrictions();
+    cache.refresh();
+    return cache.refused.isEmpty() || !cache.refused.contains(QLatin1String("action/") + action);
 }
 
 } // namespace OvAuthorized
