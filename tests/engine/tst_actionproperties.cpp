@@ -296,7 +296,7 @@ private Q_SLOTS:
             QString defaults;
             QString remembered;
         };
-        const auto run = [&](bool onePass) {
+        const auto run = [&](bool onePass, bool repeated) {
             TesselClient client;
             OvActionCollection *collection = client.actionCollection();
             QAction *action = declaredClass ? new LevelAction(collection) : new QAction(collection);
@@ -314,8 +314,8 @@ private Q_SLOTS:
                 QTest::ignoreMessage(QtCriticalMsg,
                                      "Shortcut for action edit_thing Thing set with QAction::setShortcut()! "
                                      "Use OvActionCollection::setDefaultShortcut(s) instead.");
-            // The same action twice and an empty place, as a plugged list may hold them.
-            const QList<QAction *> list{action, nullptr, action};
+            // Or the same action twice and an empty place, as a plugged list may hold them.
+            const QList<QAction *> list = repeated ? QList<QAction *>{action, nullptr, action} : QList<QAction *>{action};
             const QDomDocument doc = client.domDocument();
             if (onePass) {
                 saveDefaultsAndApplyProperties(&client, list, doc, true);
@@ -327,14 +327,16 @@ private Q_SLOTS:
                           defaultsText(action),
                           text(action->property("_ov_DefaultShortcut").value<QList<QKeySequence>>())};
         };
-        const Result twoSteps = run(false);
-        const Result onePass = run(true);
-        QCOMPARE(onePass.shortcuts, twoSteps.shortcuts);
-        QCOMPARE(onePass.hasDefaults, twoSteps.hasDefaults);
-        QCOMPARE(onePass.defaults, twoSteps.defaults);
-        QCOMPARE(onePass.remembered, twoSteps.remembered);
-        // What the "Default" scheme gives: the shortcuts remembered at the first sighting.
-        QCOMPARE(onePass.shortcuts, onePass.remembered);
+        for (bool repeated : {false, true}) {
+            const Result twoSteps = run(false, repeated);
+            const Result onePass = run(true, repeated);
+            QCOMPARE(onePass.shortcuts, twoSteps.shortcuts);
+            QCOMPARE(onePass.hasDefaults, twoSteps.hasDefaults);
+            QCOMPARE(onePass.defaults, twoSteps.defaults);
+            QCOMPARE(onePass.remembered, twoSteps.remembered);
+            // What the "Default" scheme gives: the shortcuts remembered at the first sighting.
+            QCOMPARE(onePass.shortcuts, onePass.remembered);
+        }
     }
 
     void currentScheme()
