@@ -40,8 +40,11 @@ TESSEL_TESTS_EXPORT QList<QKeySequence> withoutTrailingEmpty(QList<QKeySequence>
 class TESSEL_TESTS_EXPORT OvShortcutsEditorItem : public QTreeWidgetItem
 {
 public:
-    /// A row for @p action below @p parent.
-    OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action);
+    /// A row for @p action below @p parent. @p namePattern, when given, is namePattern() as it is
+    /// now: many rows made in a row look the translation up once.
+    OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action, const QString *namePattern = nullptr);
+    /// The translated form in which a row shows its action's name ("%1" where it is shown as it is).
+    static QString namePattern();
     ~OvShortcutsEditorItem() override;
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
