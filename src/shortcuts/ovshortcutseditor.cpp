@@ -129,6 +129,10 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                            + 3 * (std::max(list->fontMetrics().height(), list->iconSize().height()) + 6));
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
+    // Only the name and the two local shortcuts ever hold text (the global and gesture columns stay
+    // empty in every row): a keystroke need not read the other columns of every row.
+    searchFilter->searchLine()->setSearchColumns(
+        {OvShortcutsEditor::ActionNameColumn, OvShortcutsEditor::PrimaryColumn, OvShortcutsEditor::AlternateColumn});
     searchFilter->searchLine()->setTreeWidget(list);
 
     // The columns fit their contents when the list is filled (resizeColumns()), not at every change
