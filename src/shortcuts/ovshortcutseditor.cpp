@@ -218,8 +218,15 @@ namespace {
 void sortDetached(QTreeWidgetItem *item)
 {
     QList<QTreeWidgetItem *> children = item->takeChildren();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return *a < *b; });
+    for (const QTreeWidgetItem *child : qAsConst(children)) {
+        if (child->type() == ActionItem)
+            static_cast<const OvShortcutsEditorItem *>(child)->prepareSortKey();
+    }
+    std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        if (a->type() == ActionItem && b->type() == ActionItem)
+            return static_cast<const OvShortcutsEditorItem *>(a)->sortsBefore(*static_cast<const OvShortcutsEditorItem *>(b));
+        return *a < *b;
+    });
     for (QTreeWidgetItem *child : qAsConst(children))
         sortDetached(child);
     item->addChildren(children);

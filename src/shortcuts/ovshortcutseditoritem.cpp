@@ -162,6 +162,15 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
     return QVariant();
 }
 
+void OvShortcutsEditorItem::prepareSortKey() const
+{
+    const RowCollator collator = rowCollator();
+    if (!m_sortKey || m_sortKeyGeneration != collator.generation) {
+        m_sortKey.emplace(collator.collator.sortKey(m_actionNameInTable));
+        m_sortKeyGeneration = collator.generation;
+    }
+}
+
 bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const
 {
     const int column = treeWidget() ? treeWidget()->sortColumn() : 0;

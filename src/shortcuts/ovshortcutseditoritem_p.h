@@ -49,6 +49,11 @@ public:
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
     bool operator<(const QTreeWidgetItem &other) const override;
+    /// Makes the collation key of the name for the collator in use now, if it has none for it.
+    void prepareSortKey() const;
+    /// operator<() between two rows outside a tree, whose keys prepareSortKey() made: a sort that
+    /// compares many rows looks the collator up once instead of at every comparison.
+    bool sortsBefore(const OvShortcutsEditorItem &other) const { return m_sortKey->compare(*other.m_sortKey) < 0; }
 
     /// Column 1 the action's first shortcut, column 2 its second; empty for every other column.
     QKeySequence keySequence(uint column) const;
