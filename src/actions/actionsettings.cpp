@@ -304,7 +304,7 @@ void releaseInOtherClients(const TesselClient *client, const OvActionCollection 
 }
 
 bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
-                   QString *failedFile, QString *error)
+                   QString *failedFile, QString *error, bool takeKeys)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
     // What this process last knew of the file: the client's document. Only the shortcuts changed since
@@ -312,7 +312,8 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     QDomDocument inMemory = client->domDocument();
     const QDomElement known = knownEntries(client);
     const bool haveKnown = !known.isNull();
-    const QList<QKeySequence> taken = haveKnown ? givenKeys(collection, oneAction, known) : QList<QKeySequence>();
+    const QList<QKeySequence> taken =
+        haveKnown && takeKeys ? givenKeys(collection, oneAction, known) : QList<QKeySequence>();
     QList<QPair<QAction *, QList<QKeySequence>>> released;
     const UiFileWriteResult result =
         changeLocalUiFile(client->xmlFile(), collection->componentName(), client->localXMLFile(),
@@ -410,7 +411,7 @@ bool isReadableShortcutText(const QString &text)
 }
 
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
-                             QAction *oneAction, QString *failedFile, QString *reason)
+                             QAction *oneAction, QString *failedFile, QString *reason, bool takeKeys)
 {
     if (!collection)
         return true;
@@ -423,7 +424,7 @@ bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup
     }
     const TesselClient *client = collection->parentGUIClient();
     if (client && !client->xmlFile().isEmpty())
-        return writeToUiFile(collection, client, oneAction, failedFile, reason);
+        return writeToUiFile(collection, client, oneAction, failedFile, reason, takeKeys);
     OvConfigGroup group = ownGroup(collection);
     if (writeToGroup(collection, group, writeDefaults, oneAction))
         return true;

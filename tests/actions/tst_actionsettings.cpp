@@ -347,11 +347,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("otherSets");
         QTest::addColumn<QString>("expectedEntry");
         QTest::addColumn<QString>("expectedShortcuts");
-        QTest::newRow("only shortcut") << "Meta+F7" << "" << "";
-        QTest::newRow("primary, alternate kept in its place") << "Meta+F7; Alt+F7" << "; Alt+F7" << "; Alt+F7";
-        QTest::newRow("alternate, primary kept") << "Alt+F7; Meta+F7" << "Alt+F7" << "Alt+F7";
-        QTest::newRow("left with its default") << "Ctrl+O; Meta+F7" << "-" << "Ctrl+O";
-        QTest::newRow("no clash") << "Alt+F7" << "Alt+F7" << "Alt+F7";
+        QTest::addColumn<bool>("takeKeys");
+        QTest::newRow("only shortcut") << "Meta+F7" << "" << "" << true;
+        QTest::newRow("primary, alternate kept in its place") << "Meta+F7; Alt+F7" << "; Alt+F7" << "; Alt+F7" << true;
+        QTest::newRow("alternate, primary kept") << "Alt+F7; Meta+F7" << "Alt+F7" << "Alt+F7" << true;
+        QTest::newRow("left with its default") << "Ctrl+O; Meta+F7" << "-" << "Ctrl+O" << true;
+        QTest::newRow("no clash") << "Alt+F7" << "Alt+F7" << "Alt+F7" << true;
+        // A save that only puts back what it had stored takes no key from anyone.
+        QTest::newRow("written back") << "Meta+F7" << "Meta+F7" << "Meta+F7" << false;
     }
 
     void uiFileKeyTakenFromOtherWindowsEntry()
@@ -359,6 +362,7 @@ private Q_SLOTS:
         QFETCH(QString, otherSets);
         QFETCH(QString, expectedEntry);
         QFETCH(QString, expectedShortcuts);
+        QFETCH(bool, takeKeys);
 
         const auto load = [](ClientFixture &f) {
             const QList<QAction *> actions = f.client.actionCollection()->actions();
@@ -376,7 +380,7 @@ private Q_SLOTS:
         const bool clash = keysOf(otherSets).contains(QKeySequence(QStringLiteral("Meta+F7")));
         QCOMPARE(text(here.action("file_open")->shortcuts()), QStringLiteral("Ctrl+O"));
         here.action("file_save")->setShortcut(QKeySequence(QStringLiteral("Meta+F7")));
-        QVERIFY(writeCollectionSettings(here.client.actionCollection(), nullptr, false, nullptr));
+        QVERIFY(writeCollectionSettings(here.client.actionCollection(), nullptr, false, nullptr, nullptr, nullptr, takeKeys));
 
         const QDomDocument doc = readDocument(here.client.localXMLFile());
         QCOMPARE(propertyEntry(doc, QStringLiteral("file_save")).attribute(QStringLiteral("shortcut")),
@@ -388,9 +392,10 @@ private Q_SLOTS:
                  QStringLiteral("Ctrl+Q"));
         // This window shows what the file now holds for an action that gave its key up, and leaves
         // the other window's choice alone otherwise.
-        QCOMPARE(text(QtCompat::shortcutsByPlace(here.action("file_open"))), clash ? expectedShortcuts : QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(QtCompat::shortcutsByPlace(here.action("file_open"))),
+                 clash && takeKeys ? expectedShortcuts : QStringLiteral("Ctrl+O"));
 
-        // The next start finds each key once.
+        // The next start finds what the file holds: each key once where keys were taken.
         ClientFixture next;
         load(next);
         QCOMPARE(text(QtCompat::shortcutsByPlace(next.action("file_open"))), expectedShortcuts);

@@ -434,9 +434,13 @@ private:
     void checkLive()
     {
         for (const QString &name : liveActions()) {
+            QAction *a = action(name);
+            // A window built again from the files (as a toolbar change does) shows what another window
+            // saved: the action is no longer shown as it was before.
+            if (m_stale.contains(name) && a && shortcutsOf(a) == m_model.shortcuts.value(name))
+                m_stale.remove(name);
             if (m_stale.contains(name))
                 continue;
-            QAction *a = action(name);
             if (!a) {
                 fail(QStringLiteral("action %1 is missing").arg(name));
                 return;
@@ -1059,8 +1063,10 @@ private:
                     }
                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
                 });
-                // What this window shows for the actions another window changed meanwhile.
+                // What this window shows for the actions another window changed meanwhile, and those
+                // of them whose entry in the file gives the key up.
                 QMap<QString, QStringList> ownView;
+                QStringList givenUpInFile;
                 for (const QString &n : qAsConst(m_stale)) {
                     if (QAction *a = this->action(n))
                         ownView[n] = shortcutsOf(a);
@@ -1089,6 +1095,8 @@ private:
                     const QStringList &from = it.value().contains(key) ? it.value() : view;
                     if (it.key() == name || !from.contains(key))
                         continue;
+                    if (m_stale.contains(it.key()) && it.value().contains(key))
+                        givenUpInFile << it.key();
                     QStringList kept = from;
                     kept[kept.indexOf(key)].clear();
                     it.value() = kept;
@@ -1098,7 +1106,7 @@ private:
                 // As with the shortcuts dialog: the file gives up every key that this save stores for
                 // the action, where another window saved it for an action this one did not touch.
                 for (const QString &n : qAsConst(m_stale)) {
-                    if (n == name || changed.contains(n) || !after.shortcuts.contains(n))
+                    if (n == name || (changed.contains(n) && !givenUpInFile.contains(n)) || !after.shortcuts.contains(n))
                         continue;
                     QStringList &kept = after.shortcuts[n];
                     for (QString &k : kept) {
