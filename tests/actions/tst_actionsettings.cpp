@@ -146,7 +146,7 @@ private Q_SLOTS:
 
         f.open->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
         readCollectionSettings(&f.collection, nullptr);
-        QCOMPARE(f.open->shortcuts(), keysOf(current));
+        QCOMPARE(keysOf(text(f.open->shortcuts())), keysOf(current));
         // Each shortcut comes back in its place: an alternate alone stays the alternate.
         QCOMPARE(text(QtCompat::shortcutsByPlace(f.open)), current);
         QCOMPARE(text(f.keep->shortcuts()), QStringLiteral("Alt+K"));
