@@ -116,7 +116,7 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
                 next = current.at(position);
         }
         widget->insertAction(next, action);
-        record = node->recordFor(state.client, group, point);
+        record = recordFor(group, point);
         record->actions.append(action);
     } else {
         if (!node->builder)
@@ -124,10 +124,22 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         QAction *item = node->builder->createCustomElement(widget, position, element);
         if (!item)
             return;
-        record = node->recordFor(state.client, group, point);
+        record = recordFor(group, point);
         record->customItems.append(item);
     }
     node->shiftPositions(widget->actions().size() - before, point, position);
+}
+
+ContainerClient *BuildHelper::recordFor(const QString &group, int point)
+{
+    // The client's items of one level mostly go into one record, and the node holds a record for
+    // every client: the record found last is asked for again while it is still the node's newest.
+    // Records are only ever appended while a client is added, so it is still the first that fits.
+    if (record && group == recordGroup && !node->records.isEmpty() && node->records.constLast() == record)
+        return record;
+    record = node->recordFor(state.client, group, point);
+    recordGroup = group;
+    return record;
 }
 
 QAction *BuildHelper::otherClientAction(const QString &name) const
