@@ -56,7 +56,10 @@ void BuildHelper::build(const QDomElement &element)
 
 void BuildHelper::processElement(const QDomElement &element)
 {
-    const QString tag = element.tagName().toLower();
+    // Most elements are actions, written "Action": their tag needs no lower-cased copy.
+    static const QString actionTag = QStringLiteral("action");
+    const QString elementTag = element.tagName();
+    const QString tag = elementTag == QLatin1String("Action") ? actionTag : elementTag.toLower();
     const QString name = element.attribute(QStringLiteral("name"));
 
     if (tag == QLatin1String("action") || customTags.contains(tag))

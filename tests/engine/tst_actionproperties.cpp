@@ -272,6 +272,55 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("Current Scheme"), QString()), QStringLiteral("Vi"));
     }
 
+    // The name is not read from the files for every client added; a change still shows at the next
+    // question, however it was made.
+    void currentSchemeFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("through the factory's setter") << "setter";
+        QTest::newRow("through a handle released at once") << "handle";
+        QTest::newRow("through a handle held meanwhile") << "held";
+        QTest::newRow("in the file, by another program") << "file";
+    }
+
+    void currentSchemeFollowsChanges()
+    {
+        QFETCH(QString, how);
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+            + QCoreApplication::applicationName() + QStringLiteral("rc");
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+        // The text another program would write, made before the question above is answered again.
+        QByteArray written;
+        {
+            setCurrentShortcutScheme(QStringLiteral("Emacs"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            written = file.readAll();
+            setCurrentShortcutScheme(QStringLiteral("Default"));
+        }
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+
+        OvSharedConfig::Ptr held;
+        if (how == QLatin1String("setter")) {
+            setCurrentShortcutScheme(QStringLiteral("Emacs"));
+        } else if (how == QLatin1String("handle")) {
+            OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                              QStringLiteral("Emacs"));
+        } else if (how == QLatin1String("held")) {
+            held = OvSharedConfig::openConfig();
+            QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+            held->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"), QStringLiteral("Emacs"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(written), qint64(written.size()));
+            file.close();
+            // Another program's change is seen once control has been back in the event loop.
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Emacs"));
+    }
+
     void findActionPropertiesElement_data()
     {
         QTest::addColumn<QString>("scheme");
