@@ -232,8 +232,11 @@ QDomElement findActionPropertiesElement(const QDomDocument &doc, const QString &
 
 void saveDefaultShortcuts(const QList<QAction *> &actions)
 {
+    // Asked of the action's few dynamic property names: reading the value would first search the
+    // class's properties and copy the name, at every client added.
+    static const QByteArray savedName(savedDefaultProperty);
     for (QAction *action : actions) {
-        if (!action || action->property(savedDefaultProperty).isValid())
+        if (!action || action->dynamicPropertyNames().contains(savedName))
             continue;
         const auto defaults = action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
         const QList<QKeySequence> current = action->shortcuts();
