@@ -73,6 +73,24 @@ void clearShortcuts(const QList<QAction *> &actions)
     }
 }
 
+// The action's "defaultShortcuts" value. Most actions have none: the few names of its dynamic
+// properties tell so without the read, which searches the class's properties and copies the name.
+QList<QKeySequence> defaultShortcutsOf(const QAction *action)
+{
+    static const QByteArray name(defaultShortcutsProperty);
+    // A class might declare the property itself; that is asked once per class, not per action.
+    static const QMetaObject *lastClass = nullptr;
+    static bool lastClassDeclares = false;
+    const QMetaObject *meta = action->metaObject();
+    if (meta != lastClass) {
+        lastClass = meta;
+        lastClassDeclares = meta->indexOfProperty(defaultShortcutsProperty) >= 0;
+    }
+    if (!lastClassDeclares && !action->dynamicPropertyNames().contains(name))
+        return QList<QKeySequence>();
+    return action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+}
+
 // The shortcuts of the "Default" scheme: those remembered when the action was first seen.
 void restoreRememberedDefaults(const QList<QAction *> &actions)
 {
@@ -85,7 +103,7 @@ void restoreRememberedDefaults(const QList<QAction *> &actions)
             action->setShortcuts(shortcuts);
             // Every build restores every action; a property write costs an event even when it
             // changes nothing, and readers take a missing value as no default shortcuts.
-            if (action->property(defaultShortcutsProperty).value<QList<QKeySequence>>() != shortcuts)
+            if (defaultShortcutsOf(action) != shortcuts)
                 setDefaultShortcutsProperty(action, shortcuts);
         } else {
             action->setShortcuts(QList<QKeySequence>());
