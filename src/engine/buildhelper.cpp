@@ -60,14 +60,15 @@ void BuildHelper::processElement(const QDomElement &element)
     static const QString actionTag = QStringLiteral("action");
     const QString elementTag = element.tagName();
     const QString tag = elementTag == QLatin1String("Action") ? actionTag : elementTag.toLower();
-    const QString name = element.attribute(QStringLiteral("name"));
+    // Items find their action by the name themselves; only containers and merge points need it here.
+    const auto name = [&element]() { return element.attribute(QStringLiteral("name")); };
 
     if (tag == QLatin1String("action") || customTags.contains(tag))
         processItem(element, tag == QLatin1String("action"));
     else if (containerTags.contains(tag))
-        processContainer(element, tag, name);
+        processContainer(element, tag, name());
     else if (tag == QLatin1String("merge") || tag == QLatin1String("definegroup") || tag == QLatin1String("actionlist"))
-        processMergePoint(tag, name, element);
+        processMergePoint(tag, name(), element);
     else if (tag == QLatin1String("state"))
         processState(element);
 }
