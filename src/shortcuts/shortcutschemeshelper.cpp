@@ -6,6 +6,7 @@
 #include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
 #include "pathnames_p.h"
+#include "qtcompat_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 
@@ -198,7 +199,11 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
-                const QString shortcuts = portableText(action->shortcuts());
+                // By place: an alternate without a primary stays the alternate in the scheme.
+                QList<QKeySequence> placed = QtCompat::shortcutsByPlace(action);
+                while (!placed.isEmpty() && placed.last().isEmpty())
+                    placed.removeLast();
+                const QString shortcuts = portableText(placed);
                 if (shortcuts.isEmpty())
                     continue;
                 QDomElement entry = doc.createElement(QStringLiteral("Action"));
