@@ -246,6 +246,8 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme_data();
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
+    void shortcutsOfEverySchemeAreKept_data();
+    void shortcutsOfEverySchemeAreKept();
     void pluginAbsentFromTheSchemeKeepsItsDefaults_data();
     void pluginAbsentFromTheSchemeKeepsItsDefaults();
     void defaultIsNeverDeletedNorEmpty();
@@ -815,6 +817,73 @@ void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::shortcutsOfEverySchemeAreKept_data()
+{
+    QTest::addColumn<bool>("newerFile");
+    QTest::addColumn<QString>("print"); // app_print's shortcut of the user's in "Default"
+
+    QTest::newRow("window built again") << false << QStringLiteral("Ctrl+Shift+P");
+    QTest::newRow("newer UI file shipped") << true << QStringLiteral("Ctrl+Shift+P");
+    // Only the other scheme has entries of the user's: they stay that scheme's.
+    QTest::newRow("newer UI file, no change in Default") << true << QStringLiteral("Ctrl+P");
+}
+
+// The local UI file keeps the user's shortcuts of each scheme apart. A window built again, also on
+// a newer shipped file, applies those of the current scheme, and those of the others stay for when
+// the user switches back.
+void tst_ShortcutSchemes::shortcutsOfEverySchemeAreKept()
+{
+    QFETCH(bool, newerFile);
+    QFETCH(QString, print);
+
+    {
+        SchemesWindow window;
+        window.setupGUI(TesselWindow::Default, QString());
+        OvActionCollection *collection = window.actionCollection();
+        collection->action(QStringLiteral("app_print"))->setShortcut(QKeySequence(print));
+        collection->writeSettings();
+        {
+            OvShortcutsDialog dialog;
+            dialog.addCollection(collection);
+            MessageBoxAnswerer answerer;
+            answerNameQuestion(QStringLiteral("Work"));
+            QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+            dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+        }
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+        // Changed in the new scheme: kept as the user's shortcut of that scheme.
+        collection->action(QStringLiteral("app_open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        collection->writeSettings();
+        window.guiFactory()->removeClient(&window);
+    }
+    const QString localFile = dataDir() + QStringLiteral("/tessel5/tst_shortcutschemes/tst_shortcutschemesui.rc");
+    if (newerFile) {
+        QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/tst_shortcutschemes/tst_shortcutschemesui.rc"),
+                                      QByteArray(readAll(QStringLiteral(":/tessel5/tst_shortcutschemes/tst_shortcutschemesui.rc")))
+                                          .replace("version=\"1\"", "version=\"2\"")));
+    }
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *printAction = window.actionCollection()->action(QStringLiteral("app_print"));
+    QDomDocument local;
+    QVERIFY(local.setContent(readAll(localFile)));
+    QCOMPARE(local.documentElement().attribute(QStringLiteral("version")), newerFile ? QStringLiteral("2") : QStringLiteral("1"));
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QCOMPARE(printAction->shortcut(), QKeySequence(print));
+
+    // Back in "Default": the user's shortcut made there, and the default where the change was the
+    // other scheme's.
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Default"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(printAction->shortcut(), QKeySequence(print));
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     window.guiFactory()->removeClient(&window);
 }
 
