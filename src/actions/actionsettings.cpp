@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFile>
 #include <QKeySequence>
 #include <QPair>
 
@@ -317,6 +318,42 @@ bool isReadableShortcutText(const QString &text)
         }
     }
     return true;
+}
+
+QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvActionCollection *collection)
+{
+    QList<QPair<QAction *, QList<QKeySequence>>> saved;
+    const TesselClient *client = collection ? collection->parentGUIClient() : nullptr;
+    if (!client || client->xmlFile().isEmpty())
+        return saved;
+    const QDomDocument inMemory = client->domDocument();
+    QFile file(client->localXMLFile());
+    if (inMemory.documentElement().isNull() || !file.open(QIODevice::ReadOnly))
+        return saved;
+    QDomDocument onDisk;
+    if (!parseUiDocument(onDisk, file.readAll()) || onDisk.documentElement().isNull())
+        return saved;
+
+    // Without an element of the scheme, a document knows only the defaults.
+    const QString scheme = currentShortcutScheme();
+    QDomElement known = findActionPropertiesElement(inMemory, scheme);
+    if (known.isNull())
+        known = onDisk.createElement(QStringLiteral("ActionProperties"));
+    QDomElement stored = findActionPropertiesElement(onDisk, scheme);
+    if (stored.isNull())
+        stored = onDisk.createElement(QStringLiteral("ActionProperties"));
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)))
+            continue;
+        // Changed here since the file was last read or written: what the action shows is the newer.
+        if (!matchesKnownEntry(collection, action, known) || matchesKnownEntry(collection, action, stored))
+            continue;
+        const QDomElement entry = TesselFactory::findActionByName(stored, action->objectName(), false);
+        saved.append({action, !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
+                                  ? shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))
+                                  : collection->defaultShortcuts(action)});
+    }
+    return saved;
 }
 
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,

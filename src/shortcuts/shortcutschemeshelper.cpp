@@ -1,6 +1,7 @@
 #include "shortcutschemeshelper_p.h"
 
 #include "actionproperties_p.h"
+#include "actionsettings_p.h"
 
 #include "ovactioncollection.h"
 #include "ovconfigfile_p.h"
@@ -15,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
@@ -193,12 +195,19 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
         const QList<OvActionCollection *> &componentCollections = it.value();
         bool hasDefaults = false;
         for (int i = componentCollections.size() - 1; i >= 0; --i) {
+            // The shortcuts as the user has them: what this window shows, and what another window
+            // saved meanwhile for the actions this one left alone, which this window shows only
+            // once it reads the file again.
+            QHash<QAction *, QList<QKeySequence>> current;
+            const auto savedElsewhere = shortcutsSavedElsewhere(componentCollections.at(i));
+            for (const auto &saved : savedElsewhere)
+                current.insert(saved.first, saved.second);
             const QList<QAction *> actions = componentCollections.at(i)->actions();
             for (QAction *action : actions) {
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
-                const QString shortcuts = portableText(action->shortcuts());
+                const QString shortcuts = portableText(current.value(action, action->shortcuts()));
                 if (shortcuts.isEmpty())
                     continue;
                 QDomElement entry = doc.createElement(QStringLiteral("Action"));

@@ -56,7 +56,9 @@ TESSEL_TESTS_EXPORT QString writableAppSchemeFile(const QString &scheme);
 
 /**
  * Saves the current shortcuts of the actions of @p collections as scheme @p scheme: one file per
- * component of the collections' GUI clients (collections without a client are left out). A
+ * component of the collections' GUI clients (collections without a client are left out). The current
+ * shortcuts are those the actions have, but for what another window saved into the client's local
+ * UI file for an action this one has not changed since (see shortcutsSavedElsewhere()). A
  * component whose actions have neither shortcuts nor default shortcuts gets its file removed, except
  * the application's own file, which is kept (empty) because it is what lists the scheme; one whose
  * shortcuts were all cleared keeps an empty file, since without a file it would get its defaults

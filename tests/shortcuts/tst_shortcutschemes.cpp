@@ -247,6 +247,8 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
     void shortcutsOfEverySchemeAreKept_data();
+    void newSchemeCopiesWhatAnotherWindowSaved_data();
+    void newSchemeCopiesWhatAnotherWindowSaved();
     void shortcutsOfEverySchemeAreKept();
     void pluginAbsentFromTheSchemeKeepsItsDefaults_data();
     void pluginAbsentFromTheSchemeKeepsItsDefaults();
@@ -885,6 +887,67 @@ void tst_ShortcutSchemes::shortcutsOfEverySchemeAreKept()
     window.guiFactory()->changeShortcutScheme(QStringLiteral("Work"));
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::newSchemeCopiesWhatAnotherWindowSaved_data()
+{
+    QTest::addColumn<QString>("here");  // app_open's shortcut set in this window first; empty for none
+    QTest::addColumn<bool>("savedHere"); // whether this window saved it
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("left alone here") << QString() << false << QStringLiteral("Ctrl+K");
+    QTest::newRow("saved here, then there") << QStringLiteral("Ctrl+L") << true << QStringLiteral("Ctrl+K");
+    QTest::newRow("changed here, not saved") << QStringLiteral("Ctrl+L") << false << QStringLiteral("Ctrl+L");
+}
+
+// Another window of the application saved app_open's shortcut; this window still shows what it read
+// before. A new scheme made here starts as the shortcuts the user has: the other window's, unless
+// this window changed the action since.
+void tst_ShortcutSchemes::newSchemeCopiesWhatAnotherWindowSaved()
+{
+    QFETCH(QString, here);
+    QFETCH(bool, savedHere);
+    QFETCH(QString, expected);
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    SchemesWindow other;
+    other.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    if (!here.isEmpty()) {
+        open->setShortcut(QKeySequence(here));
+        if (savedHere)
+            window.actionCollection()->writeSettings();
+    }
+    other.actionCollection()->action(QStringLiteral("app_open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    other.actionCollection()->writeSettings();
+
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(window.actionCollection());
+        MessageBoxAnswerer answerer;
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        QCOMPARE(answerer.requests.size(), 0);
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(expected));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readAll(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")))));
+    QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    const QDomElement entry = TesselFactory::findActionByName(properties, QStringLiteral("app_open"), false);
+    QCOMPARE(entry.attribute(QStringLiteral("shortcut")), expected);
+
+    // Built again, as at the next start, the window has the scheme's shortcuts.
+    other.guiFactory()->removeClient(&other);
+    window.guiFactory()->removeClient(&window);
+    SchemesWindow again;
+    again.setupGUI(TesselWindow::Default, QString());
+    QCOMPARE(again.actionCollection()->action(QStringLiteral("app_open"))->shortcut(), QKeySequence(expected));
+    again.guiFactory()->removeClient(&again);
 }
 
 void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults_data()
