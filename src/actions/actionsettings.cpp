@@ -160,8 +160,9 @@ bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
 // Another process may have saved, for an action this one left alone, a key that this process has just
 // given to one of its own actions. The key goes to the action it was given to last, as it would within
 // one window; the other action keeps its other shortcuts. Without this the file would hold the key
-// twice, and neither action would react to it after the next start. Returns the actions whose entries
-// changed, with the shortcuts they now have.
+// twice, and neither action would react to it after the next start. An action without an entry holds
+// its default shortcuts, which a scheme may have made of keys the user handed out; giving one up gives
+// it an entry. Returns the actions whose entries changed, with the shortcuts they now have.
 QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
                                                               QDomElement properties,
                                                               const QList<QAction *> &written)
@@ -172,30 +173,31 @@ QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionColl
         taken += effectiveShortcuts(action->shortcuts());
     if (taken.isEmpty())
         return released;
-    for (QDomElement entry = properties.firstChildElement(QStringLiteral("Action")); !entry.isNull();) {
-        QDomElement next = entry.nextSiblingElement(QStringLiteral("Action"));
-        QAction *action = collection->action(entry.attribute(QStringLiteral("name")));
-        if (!action || written.contains(action) || !entry.hasAttribute(QStringLiteral("shortcut"))) {
-            entry = next;
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (written.contains(action) || action->objectName().startsWith(QLatin1String(unnamedPrefix)))
             continue;
-        }
-        const QList<QKeySequence> stored = effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut"))));
+        QDomElement entry = TesselFactory::findActionByName(properties, action->objectName(), false);
+        const bool hasEntry = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"));
+        const QList<QKeySequence> defaults = effectiveShortcuts(collection->defaultShortcuts(action));
+        const QList<QKeySequence> stored =
+            hasEntry ? effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
         QList<QKeySequence> kept;
         for (const QKeySequence &cut : stored) {
             if (std::none_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); }))
                 kept.append(cut);
         }
-        if (kept.size() != stored.size()) {
-            if (kept == effectiveShortcuts(collection->defaultShortcuts(action))) {
-                entry.removeAttribute(QStringLiteral("shortcut"));
-                if (entry.attributes().count() == 1)
-                    properties.removeChild(entry);
-            } else {
-                entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
-            }
-            released.append({action, kept});
+        if (kept.size() == stored.size())
+            continue;
+        if (kept == defaults) {
+            entry.removeAttribute(QStringLiteral("shortcut"));
+            if (entry.attributes().count() == 1)
+                properties.removeChild(entry);
+        } else {
+            if (entry.isNull())
+                entry = TesselFactory::findActionByName(properties, action->objectName(), true);
+            entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
         }
-        entry = next;
+        released.append({action, kept});
     }
     return released;
 }

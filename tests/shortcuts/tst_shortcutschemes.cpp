@@ -248,6 +248,8 @@ private Q_SLOTS:
     void newSchemeCopiesTheCurrentShortcuts();
     void shortcutsOfEverySchemeAreKept_data();
     void newSchemeCopiesWhatAnotherWindowSaved_data();
+    void keyTakenFromAnotherActionIsGivenUp_data();
+    void keyTakenFromAnotherActionIsGivenUp();
     void newSchemeCopiesWhatAnotherWindowSaved();
     void shortcutsOfEverySchemeAreKept();
     void pluginAbsentFromTheSchemeKeepsItsDefaults_data();
@@ -948,6 +950,47 @@ void tst_ShortcutSchemes::newSchemeCopiesWhatAnotherWindowSaved()
     again.setupGUI(TesselWindow::Default, QString());
     QCOMPARE(again.actionCollection()->action(QStringLiteral("app_open"))->shortcut(), QKeySequence(expected));
     again.guiFactory()->removeClient(&again);
+}
+
+void tst_ShortcutSchemes::keyTakenFromAnotherActionIsGivenUp_data()
+{
+    QTest::addColumn<bool>("userEntry"); // app_open's Ctrl+K is the user's, not the scheme's default
+
+    QTest::newRow("default of the scheme") << false;
+    QTest::newRow("saved by the user") << true;
+}
+
+// A save that gives app_print the key app_open has in the file, whether the scheme brought it as
+// app_open's default or the user saved it, takes it from app_open: the file never holds one key
+// for two actions, which would leave neither working after the next start.
+void tst_ShortcutSchemes::keyTakenFromAnotherActionIsGivenUp()
+{
+    QFETCH(bool, userEntry);
+
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")),
+                                  schemeWithOpen(userEntry ? "Ctrl+O" : "Ctrl+K")));
+    setCurrentSchemeInConfig(QStringLiteral("Work"));
+    {
+        SchemesWindow window;
+        window.setupGUI(TesselWindow::Default, QString());
+        QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+        QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+        if (userEntry) {
+            open->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+            window.actionCollection()->writeSettings();
+        }
+        QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+        print->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        window.actionCollection()->writeSettings(nullptr, false, print);
+        QCOMPARE(open->shortcuts(), QList<QKeySequence>());
+        window.guiFactory()->removeClient(&window);
+    }
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QCOMPARE(window.actionCollection()->action(QStringLiteral("app_open"))->shortcuts(), QList<QKeySequence>());
+    QCOMPARE(window.actionCollection()->action(QStringLiteral("app_print"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    window.guiFactory()->removeClient(&window);
 }
 
 void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults_data()
