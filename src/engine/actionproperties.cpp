@@ -200,20 +200,63 @@ QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action)
     return (saved.isValid() ? saved : action->property(defaultShortcutsProperty)).value<QList<QKeySequence>>();
 }
 
+namespace {
+void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth);
+} // namespace
+
 void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc)
 {
     const QString scheme = currentShortcutScheme();
     if (scheme == QLatin1String(defaultSchemeName))
         restoreRememberedDefaults(actions);
     else
-        applyShortcutScheme(scheme, client, actions);
+        applySchemeFile(scheme, client, actions, &doc, 0);
 
     const QDomElement properties = findActionPropertiesElement(doc, scheme);
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut);
 }
 
+namespace {
+
+// How many schemes, each copied from the one before, are followed back for a component that none of
+// them has a file for; a loop of such records ends there too.
+const int maxSchemeChain = 16;
+
+// A scheme made while a component was not loaded says nothing about that component: the component
+// keeps what it had in the scheme the new one was copied from (@p base, recorded in the application's
+// file of the new scheme), the user's shortcuts of that scheme in @p local included. Without such a
+// record it keeps its defaults.
+void applyBaseScheme(const QString &scheme, const QString &base, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth)
+{
+    if (base.isEmpty() || base == scheme || depth >= maxSchemeChain || !isUsableSchemeName(base)) {
+        restoreRememberedDefaults(actions);
+        return;
+    }
+    if (base == QLatin1String(defaultSchemeName))
+        restoreRememberedDefaults(actions);
+    else
+        applySchemeFile(base, client, actions, local, depth + 1);
+    // As for a component that is copied into a new scheme, what it has there becomes its defaults in
+    // the new scheme, which the user's changes there are told apart from.
+    const QDomElement properties = local ? findActionPropertiesElement(*local, base) : QDomElement();
+    if (!properties.isNull())
+        applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
+}
+
+} // namespace
+
 void applyShortcutScheme(const QString &scheme, TesselClient *client, const QList<QAction *> &actions)
+{
+    applySchemeFile(scheme, client, actions, nullptr, 0);
+}
+
+namespace {
+
+void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth)
 {
     if (!client)
         return;
@@ -267,11 +310,13 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
     if (ownFile)
         clearShortcuts(actions);
     else
-        restoreRememberedDefaults(actions);
+        applyBaseScheme(scheme, doc.documentElement().attribute(QStringLiteral("basedOn")), client, actions, local, depth);
     const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
 }
+
+} // namespace
 
 void applyActionProperties(TesselClient *client, const QDomElement &element, ShortcutOptions options)
 {

@@ -57,7 +57,9 @@ TESSEL_TESTS_EXPORT void applyClientProperties(TesselClient *client, const QList
                                                const QDomDocument &doc);
 
 /// Applies the scheme file of @p scheme for @p client's component to @p actions. A component without
-/// a file of its own in the scheme keeps its defaults, with what the application's file names on top.
+/// a file of its own in the scheme has the shortcuts of the scheme the application's file records as
+/// the one it was copied from (its defaults without such a record), with what the application's file
+/// names on top.
 TESSEL_TESTS_EXPORT void applyShortcutScheme(const QString &scheme, TesselClient *client,
                                              const QList<QAction *> &actions);
 

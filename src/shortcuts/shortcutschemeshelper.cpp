@@ -9,6 +9,7 @@
 #include "pathnames_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
+#include "uidocument_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,6 +26,9 @@
 namespace OrvanPrivate {
 
 namespace {
+
+// On the root of a scheme's application file: the scheme it was copied from.
+const char basedOnAttribute[] = "basedOn";
 
 QString portableText(const QList<QKeySequence> &shortcuts)
 {
@@ -158,7 +162,33 @@ QString writableAppSchemeFile(const QString &scheme)
     return writableSchemeFile(QCoreApplication::applicationName(), scheme);
 }
 
+namespace {
+
+// The scheme @p scheme was copied from, as its application file records it (see createScheme()).
+QString recordedBase(const QString &scheme)
+{
+    QFile file(writableAppSchemeFile(scheme));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !parseUiDocument(doc, file.readAll()))
+        return QString();
+    return doc.documentElement().attribute(QLatin1String(basedOnAttribute));
+}
+
+bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QString &scheme, const QString &basedOn,
+                     SchemeFileError *error);
+
+} // namespace
+
 bool saveScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
+{
+    // Saved again, a scheme still stands for the one it was copied from where it has no file.
+    return saveSchemeFiles(collections, scheme, isValidSchemeName(scheme) ? recordedBase(scheme) : QString(), error);
+}
+
+namespace {
+
+bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QString &scheme, const QString &basedOn,
+                     SchemeFileError *error)
 {
     if (!isValidSchemeName(scheme)) {
         qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
@@ -187,6 +217,8 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
         QDomElement root = doc.createElement(QStringLiteral("gui"));
         root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
         root.setAttribute(QStringLiteral("name"), component);
+        if (!basedOn.isEmpty() && component == QCoreApplication::applicationName())
+            root.setAttribute(QLatin1String(basedOnAttribute), basedOn);
         doc.appendChild(root);
         QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
         root.appendChild(properties);
@@ -232,9 +264,14 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
     return true;
 }
 
+} // namespace
+
 bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
 {
-    if (!saveScheme(collections, scheme, error))
+    // The scheme in use is recorded with the application's shortcuts, so that a component not loaded
+    // now (a plug-in switched off) keeps in the new scheme the shortcuts it has in that one.
+    const QString basedOn = currentShortcutScheme();
+    if (!saveSchemeFiles(collections, scheme, basedOn, error))
         return false;
     const QString path = writableAppSchemeFile(scheme);
     if (QFileInfo::exists(path))

@@ -71,7 +71,10 @@ TESSEL_TESTS_EXPORT bool saveScheme(const QList<OvActionCollection *> &collectio
 
 /**
  * Creates the scheme @p scheme as a copy of the current shortcuts of @p collections: saveScheme(),
- * and the application's own file even when no collection belongs to the application.
+ * and the application's own file even when no collection belongs to the application. The
+ * application's file records the current scheme as the one the new scheme was copied from, which
+ * gives a component not among @p collections (a plug-in switched off) its shortcuts of that scheme;
+ * saving the scheme again keeps the record.
  */
 TESSEL_TESTS_EXPORT bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme,
                                       SchemeFileError *error = nullptr);

@@ -249,6 +249,8 @@ private Q_SLOTS:
     void shortcutsOfEverySchemeAreKept_data();
     void newSchemeCopiesWhatAnotherWindowSaved_data();
     void keyTakenFromAnotherActionIsGivenUp_data();
+    void pluginOffKeepsItsShortcutsInANewScheme_data();
+    void pluginOffKeepsItsShortcutsInANewScheme();
     void keyTakenFromAnotherActionIsGivenUp();
     void newSchemeCopiesWhatAnotherWindowSaved();
     void shortcutsOfEverySchemeAreKept();
@@ -1057,6 +1059,79 @@ void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
     window.guiFactory()->removeClient(plugin.get());
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme_data()
+{
+    QTest::addColumn<QString>("defaultShortcut"); // plug_run's own default
+    QTest::addColumn<QString>("inNewScheme");     // plug_run's shortcut set in the new scheme; "-" for none
+    QTest::addColumn<QString>("expected");
+
+    const QString def = QStringLiteral("Ctrl+Shift+R");
+    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K");
+    QTest::newRow("cleared in the new scheme") << def << QString() << QString();
+    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString();
+    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J");
+}
+
+// The user changed a plug-in's shortcut, switched the plug-in off and made a new scheme. Switched on
+// again, the plug-in has the shortcuts it had, and what the user changes in the new scheme stays.
+void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
+{
+    QFETCH(QString, defaultShortcut);
+    QFETCH(QString, inNewScheme);
+    QFETCH(QString, expected);
+
+    QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/schemeplugin/schemepluginui.rc"),
+                                  "<gui name=\"schemeplugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
+                                  "<Action name=\"plug_run\"/></Menu></MenuBar></gui>"));
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    std::unique_ptr<ComponentClient> plugin;
+    auto switchOn = [&]() {
+        plugin = std::make_unique<ComponentClient>(QStringLiteral("schemeplugin"));
+        QAction *action = plugin->actionCollection()->addAction(QStringLiteral("plug_run"));
+        if (!defaultShortcut.isEmpty())
+            plugin->actionCollection()->setDefaultShortcut(action, QKeySequence(defaultShortcut));
+        plugin->setXMLFile(QStringLiteral("schemepluginui.rc"));
+        window.guiFactory()->addClient(plugin.get());
+        return plugin->actionCollection()->action(QStringLiteral("plug_run"));
+    };
+    auto switchOff = [&]() {
+        window.guiFactory()->removeClient(plugin.get());
+        plugin.reset();
+    };
+
+    switchOn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    plugin->actionCollection()->writeSettings();
+    switchOff();
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(window.actionCollection());
+        MessageBoxAnswerer answerer;
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+
+    QAction *run = switchOn();
+    QCOMPARE(run->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    if (inNewScheme != QLatin1String("-")) {
+        run->setShortcuts(inNewScheme.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{QKeySequence(inNewScheme)});
+        plugin->actionCollection()->writeSettings();
+    }
+    switchOff();
+    run = switchOn();
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+
+    // The scheme it was made from still has the plug-in's shortcut of the user's.
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Default"));
+    QCOMPARE(run->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    switchOff();
     window.guiFactory()->removeClient(&window);
 }
 
