@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QWidget>
 
+#include <memory>
+
 class OvActionCollectionPrivate
 {
 public:
@@ -50,6 +52,8 @@ public:
     bool forwardTriggered = false;
     bool forwardHovered = false;
     QList<QWidget *> associatedWidgets;
+    // Whether this object still exists, for the connections from actions and widgets.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 
     OvActionCollection *const q_ptr;
     Q_DECLARE_PUBLIC(OvActionCollection)
@@ -147,10 +151,10 @@ OvActionCollection::~OvActionCollection()
     Q_D(OvActionCollection);
     OvActionCollectionPrivate::all().removeAll(this);
     // Actions owned by the collection die with it through QObject; they are not reported as removed.
-    for (QAction *action : qAsConst(d->actions))
-        disconnect(action, nullptr, this, nullptr);
-    for (QWidget *widget : qAsConst(d->associatedWidgets))
-        disconnect(widget, nullptr, this, nullptr);
+    // Every connection from an action or an associated widget has the collection as its receiver,
+    // and QObject drops those before it deletes the children; only a slot on the collection's own
+    // destroyed() could still delete one in between, and the connections do nothing from now on.
+    *d->alive = false;
 }
 
 const QList<OvActionCollection *> &OvActionCollection::allCollections()
@@ -360,8 +364,9 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
     // disconnect, and filling a collection should not pay for looking.
     if (renamed)
         disconnect(action, &QObject::destroyed, this, nullptr);
-    connect(action, &QObject::destroyed, this, [d, action]() {
-        d->actionDestroyed(action);
+    connect(action, &QObject::destroyed, this, [d, action, alive = d->alive]() {
+        if (*alive)
+            d->actionDestroyed(action);
     });
 
     action->setProperty("componentName", d->componentName);
@@ -507,8 +512,9 @@ void OvActionCollection::addAssociatedWidget(QWidget *widget)
         return;
     appendActions(widget, d->actions);
     d->associatedWidgets.append(widget);
-    connect(widget, &QObject::destroyed, this, [d, widget]() {
-        d->associatedWidgets.removeAll(widget);
+    connect(widget, &QObject::destroyed, this, [d, widget, alive = d->alive]() {
+        if (*alive)
+            d->associatedWidgets.removeAll(widget);
     });
 }
 

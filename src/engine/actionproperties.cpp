@@ -23,6 +23,7 @@
 #include <QKeySequence>
 #include <QStandardPaths>
 #include <QVariant>
+#include <QVector>
 
 namespace OrvanPrivate {
 
@@ -71,19 +72,66 @@ void clearShortcuts(const QList<QAction *> &actions)
     }
 }
 
-// The shortcuts of the "Default" scheme: those remembered when the action was first seen.
-void restoreRememberedDefaults(const QList<QAction *> &actions)
+// Whether @p action has the dynamic property @p name. A plain action declares none of the names used
+// here, so for it the list of dynamic names answers; asking for the value of a missing property
+// costs a search through the class's declared properties first.
+bool hasDynamicProperty(const QAction *action, const QList<QByteArray> &names, const char *name)
 {
-    for (QAction *action : actions) {
+    if (action->metaObject() != &QAction::staticMetaObject)
+        return action->property(name).isValid();
+    for (const QByteArray &present : names) {
+        if (present == name)
+            return true;
+    }
+    return false;
+}
+
+// The "defaultShortcuts" of an action as a list: empty when absent.
+QList<QKeySequence> defaultShortcutsOf(const QAction *action, const QList<QByteArray> &names)
+{
+    if (!hasDynamicProperty(action, names, defaultShortcutsProperty))
+        return QList<QKeySequence>();
+    return action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+}
+
+} // namespace
+
+// What saving the default shortcuts of a list remembered for each of its actions just now, so that
+// restoring them right afterwards does not read back what was just written.
+struct RememberedDefaults {
+    struct Entry {
+        bool now = false;         // remembered by this save, not an earlier one
+        bool fromCurrent = false; // the current shortcuts, which differ from "defaultShortcuts"
+        QList<QKeySequence> shortcuts;
+    };
+    QVector<Entry> entries;
+};
+
+namespace {
+
+// The shortcuts of the "Default" scheme: those remembered when the action was first seen. @p just,
+// when given, is what saving them over the same list found a moment ago.
+void restoreRememberedDefaults(const QList<QAction *> &actions, const RememberedDefaults *just = nullptr)
+{
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
         if (!action)
             continue;
-        const QVariant saved = action->property(savedDefaultProperty);
-        if (saved.isValid()) {
-            const auto shortcuts = saved.value<QList<QKeySequence>>();
+        if (just && i < just->entries.size() && just->entries.at(i).now) {
+            const RememberedDefaults::Entry &entry = just->entries.at(i);
+            action->setShortcuts(entry.shortcuts);
+            // Remembered from "defaultShortcuts", which therefore holds the list already.
+            if (entry.fromCurrent)
+                setDefaultShortcutsProperty(action, entry.shortcuts);
+            continue;
+        }
+        const QList<QByteArray> names = action->dynamicPropertyNames();
+        if (hasDynamicProperty(action, names, savedDefaultProperty)) {
+            const auto shortcuts = action->property(savedDefaultProperty).value<QList<QKeySequence>>();
             action->setShortcuts(shortcuts);
             // Every build restores every action; a property write costs an event even when it
             // changes nothing, and readers take a missing value as no default shortcuts.
-            if (action->property(defaultShortcutsProperty).value<QList<QKeySequence>>() != shortcuts)
+            if (defaultShortcutsOf(action, names) != shortcuts)
                 setDefaultShortcutsProperty(action, shortcuts);
         } else {
             action->setShortcuts(QList<QKeySequence>());
@@ -176,22 +224,50 @@ QDomElement findActionPropertiesElement(const QDomDocument &doc, const QString &
     return QDomElement();
 }
 
-void saveDefaultShortcuts(const QList<QAction *> &actions)
+namespace {
+
+RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
 {
-    for (QAction *action : actions) {
-        if (!action || action->property(savedDefaultProperty).isValid())
+    RememberedDefaults remembered;
+    remembered.entries.resize(actions.size());
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
+        if (!action)
             continue;
-        const auto defaults = action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
+        const QList<QByteArray> names = action->dynamicPropertyNames();
+        if (hasDynamicProperty(action, names, savedDefaultProperty))
+            continue;
+        RememberedDefaults::Entry &entry = remembered.entries[i];
+        entry.now = true;
+        const QList<QKeySequence> defaults = defaultShortcutsOf(action, names);
         const QList<QKeySequence> current = action->shortcuts();
         if (!current.isEmpty() && defaults.isEmpty()) {
             qCCritical(TESSEL_LOG).noquote()
                 << QStringLiteral("Shortcut for action ") + action->objectName() + QLatin1Char(' ') + action->text()
                        + QStringLiteral(" set with QAction::setShortcut()! Use OvActionCollection::setDefaultShortcut(s) instead.");
-            action->setProperty(savedDefaultProperty, QVariant::fromValue(current));
+            entry.fromCurrent = true;
+            entry.shortcuts = current;
         } else {
-            action->setProperty(savedDefaultProperty, QVariant::fromValue(defaults));
+            entry.shortcuts = defaults;
         }
+        action->setProperty(savedDefaultProperty, QVariant::fromValue(entry.shortcuts));
     }
+    return remembered;
+}
+
+} // namespace
+
+void saveDefaultShortcuts(const QList<QAction *> &actions)
+{
+    rememberDefaultShortcuts(actions);
+}
+
+void saveDefaultsAndApplyProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc,
+                                    bool apply)
+{
+    const RememberedDefaults remembered = rememberDefaultShortcuts(actions);
+    if (apply)
+        applyClientProperties(client, actions, doc, &remembered);
 }
 
 QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action)
@@ -207,9 +283,15 @@ void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QA
 
 void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc)
 {
+    applyClientProperties(client, actions, doc, nullptr);
+}
+
+void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc,
+                           const RememberedDefaults *remembered)
+{
     const QString scheme = currentShortcutScheme();
     if (scheme == QLatin1String(defaultSchemeName))
-        restoreRememberedDefaults(actions);
+        restoreRememberedDefaults(actions, remembered);
     else
         applySchemeFile(scheme, client, actions, &doc, 0);
 

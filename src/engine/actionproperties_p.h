@@ -45,6 +45,16 @@ TESSEL_TESTS_EXPORT QDomElement findActionPropertiesElement(const QDomDocument &
  */
 TESSEL_TESTS_EXPORT void saveDefaultShortcuts(const QList<QAction *> &actions);
 
+struct RememberedDefaults;
+
+/**
+ * saveDefaultShortcuts() and then, when @p apply is true, applyClientProperties() over the same
+ * list, as the factory does for a client it adds or a list it plugs; what was just remembered is not
+ * read back from the actions.
+ */
+TESSEL_TESTS_EXPORT void saveDefaultsAndApplyProperties(TesselClient *client, const QList<QAction *> &actions,
+                                                        const QDomDocument &doc, bool apply);
+
 /// The shortcuts that the "Default" scheme gives @p action: those remembered by saveDefaultShortcuts(),
 /// or its "defaultShortcuts" while none are remembered.
 TESSEL_TESTS_EXPORT QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action);
@@ -55,6 +65,9 @@ TESSEL_TESTS_EXPORT QList<QKeySequence> rememberedDefaultShortcuts(const QAction
  */
 TESSEL_TESTS_EXPORT void applyClientProperties(TesselClient *client, const QList<QAction *> &actions,
                                                const QDomDocument &doc);
+/// The same, given what saveDefaultsAndApplyProperties() remembered over the same list just now.
+void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc,
+                           const RememberedDefaults *remembered);
 
 /// Applies the scheme file of @p scheme for @p client's component to @p actions. A component without
 /// a file of its own in the scheme has the shortcuts of the scheme the application's file records as

@@ -32,15 +32,10 @@ TesselFactoryPrivate::TesselFactoryPrivate(TesselFactory *q)
 
 TesselFactoryPrivate::~TesselFactoryPrivate() = default;
 
-void TesselFactoryPrivate::saveDefaultShortcuts(const QList<QAction *> &actions)
+void TesselFactoryPrivate::saveDefaultsAndApplyProperties(TesselClient *client, const QList<QAction *> &actions,
+                                                          const QDomDocument &doc, bool apply)
 {
-    OrvanPrivate::saveDefaultShortcuts(actions);
-}
-
-void TesselFactoryPrivate::applyActionProperties(TesselClient *client, const QList<QAction *> &actions,
-                                                 const QDomDocument &doc)
-{
-    applyClientProperties(client, actions, doc);
+    OrvanPrivate::saveDefaultsAndApplyProperties(client, actions, doc, apply);
 }
 
 TesselFactory::TesselFactory(TesselBuilder *builder, QObject *parent)
@@ -108,9 +103,7 @@ void TesselFactory::addClient(TesselClient *client)
     }
 
     const QList<QAction *> actions = client->actionCollection()->actions();
-    d->saveDefaultShortcuts(actions);
-    if (!doc.isNull())
-        d->applyActionProperties(client, actions, doc);
+    d->saveDefaultsAndApplyProperties(client, actions, doc, !doc.isNull());
 
     BuildHelper(d->state, d->rootNode.get()).build(root);
 
@@ -252,8 +245,7 @@ void TesselFactory::plugActionList(TesselClient *client, const QString &name, co
     const QDomDocument doc = client->domDocument();
     d->state.clientName = doc.documentElement().attribute(QStringLiteral("name"));
     d->rootNode->plugList(d->state);
-    d->saveDefaultShortcuts(actionList);
-    d->applyActionProperties(client, actionList, doc);
+    d->saveDefaultsAndApplyProperties(client, actionList, doc, true);
     d->state.reset();
     d->popState();
 }

@@ -32,10 +32,10 @@ public:
     /// Whether a pass of this factory is running.
     bool passRunning() const { return !stateStack.isEmpty(); }
 
-    /// Remembers the default shortcuts of @p actions the first time they are seen.
-    void saveDefaultShortcuts(const QList<QAction *> &actions);
-    /// Applies the shortcut scheme and the action properties of @p doc to @p actions of @p client.
-    void applyActionProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc);
+    /// Remembers the default shortcuts of @p actions the first time they are seen; then, when
+    /// @p apply is true, applies the shortcut scheme and the action properties of @p doc to them.
+    void saveDefaultsAndApplyProperties(TesselClient *client, const QList<QAction *> &actions,
+                                        const QDomDocument &doc, bool apply);
 
     TesselFactory *const q_ptr;
     OrvanPrivate::BuildState state;

@@ -248,13 +248,24 @@ public:
             return;
         const QMutexLocker lock(&m_mutex);
         m_entries.prepend({text, namespaceProcessing, doc.cloneNode(true).toDocument()});
-        while (m_entries.size() > MaxEntries)
+        // A few entries, and together not much more text than the largest one may have: one very
+        // large file is kept, but not next to several others.
+        qint64 total = 0;
+        int kept = 0;
+        while (kept < m_entries.size() && kept < MaxEntries
+               && (kept == 0 || total + m_entries.at(kept).text.size() <= MaxTotalLength)) {
+            total += m_entries.at(kept).text.size();
+            ++kept;
+        }
+        while (m_entries.size() > kept)
             m_entries.removeLast();
     }
 
 private:
     static constexpr int MaxEntries = 8;
-    static constexpr int MaxTextLength = 1 << 20;
+    // The UI file of an application with tens of thousands of actions still fits.
+    static constexpr int MaxTextLength = 1 << 22;
+    static constexpr qint64 MaxTotalLength = 1 << 22;
     struct Entry {
         QString text;
         bool namespaceProcessing;

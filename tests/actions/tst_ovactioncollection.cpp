@@ -537,6 +537,24 @@ void OvActionCollectionTest::ownership()
     QCOMPARE(changed->count(), 0);
     QVERIFY(foreign);
     delete foreign.data(); // the collection is gone: nothing may reach it
+
+    // While the collection is going away, a slot on its destroyed() may still delete what it holds.
+    QPointer<QAction> late = new QAction(&otherOwner);
+    QPointer<QWidget> widget = new QWidget;
+    {
+        auto *coll = new OvActionCollection(static_cast<QObject *>(nullptr));
+        coll->addAction(QStringLiteral("late"), late);
+        coll->addAssociatedWidget(widget);
+        removed.reset(new QSignalSpy(coll, &OvActionCollection::removed));
+        connect(coll, &QObject::destroyed, this, [&late, &widget]() {
+            delete late.data();
+            delete widget.data();
+        });
+        delete coll;
+    }
+    QVERIFY(!late);
+    QVERIFY(!widget);
+    QCOMPARE(removed->count(), 0);
 }
 
 void OvActionCollectionTest::createdActionCallsReceiver()

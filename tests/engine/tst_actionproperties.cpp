@@ -263,6 +263,82 @@ private Q_SLOTS:
         QCOMPARE(text(action->property("_ov_DefaultShortcut").value<QList<QKeySequence>>()), saved);
     }
 
+    // Saving and restoring in one pass, as the factory does, leaves every action as the two steps
+    // one after the other do.
+    void saveAndRestoreInOnePass_data()
+    {
+        QTest::addColumn<QString>("defaults");
+        QTest::addColumn<QString>("direct");
+        QTest::addColumn<bool>("declaredClass"); // an action class of its own, with declared properties
+        QTest::addColumn<bool>("seenBefore");
+
+        const bool declaredClasses[] = {false, true};
+        for (bool declared : declaredClasses) {
+            const char *kind = declared ? "own class" : "plain";
+            QTest::addRow("%s, no shortcut", kind) << "" << "" << declared << false;
+            QTest::addRow("%s, default", kind) << "Ctrl+D" << "" << declared << false;
+            QTest::addRow("%s, default and a changed shortcut", kind) << "Ctrl+D" << "Ctrl+E" << declared << false;
+            QTest::addRow("%s, shortcut set directly", kind) << "" << "Ctrl+E" << declared << false;
+            QTest::addRow("%s, seen before, changed since", kind) << "Ctrl+D" << "Ctrl+E" << declared << true;
+        }
+    }
+
+    void saveAndRestoreInOnePass()
+    {
+        QFETCH(QString, defaults);
+        QFETCH(QString, direct);
+        QFETCH(bool, declaredClass);
+        QFETCH(bool, seenBefore);
+
+        struct Result {
+            QString shortcuts;
+            bool hasDefaults;
+            QString defaults;
+            QString remembered;
+        };
+        const auto run = [&](bool onePass, bool repeated) {
+            TesselClient client;
+            OvActionCollection *collection = client.actionCollection();
+            QAction *action = declaredClass ? new LevelAction(collection) : new QAction(collection);
+            collection->addAction(QStringLiteral("edit_thing"), action);
+            action->setText(QStringLiteral("Thing"));
+            if (seenBefore) {
+                collection->setDefaultShortcut(action, QKeySequence(QStringLiteral("Ctrl+B")));
+                OrvanPrivate::saveDefaultShortcuts({action});
+            }
+            if (!defaults.isEmpty())
+                collection->setDefaultShortcut(action, QKeySequence(defaults));
+            if (!direct.isEmpty())
+                action->setShortcut(QKeySequence(direct));
+            if (!seenBefore && defaults.isEmpty() && !direct.isEmpty())
+                QTest::ignoreMessage(QtCriticalMsg,
+                                     "Shortcut for action edit_thing Thing set with QAction::setShortcut()! "
+                                     "Use OvActionCollection::setDefaultShortcut(s) instead.");
+            // Or the same action twice and an empty place, as a plugged list may hold them.
+            const QList<QAction *> list = repeated ? QList<QAction *>{action, nullptr, action} : QList<QAction *>{action};
+            const QDomDocument doc = client.domDocument();
+            if (onePass) {
+                saveDefaultsAndApplyProperties(&client, list, doc, true);
+            } else {
+                OrvanPrivate::saveDefaultShortcuts(list);
+                applyClientProperties(&client, list, doc);
+            }
+            return Result{text(action->shortcuts()), action->property("defaultShortcuts").isValid(),
+                          defaultsText(action),
+                          text(action->property("_ov_DefaultShortcut").value<QList<QKeySequence>>())};
+        };
+        for (bool repeated : {false, true}) {
+            const Result twoSteps = run(false, repeated);
+            const Result onePass = run(true, repeated);
+            QCOMPARE(onePass.shortcuts, twoSteps.shortcuts);
+            QCOMPARE(onePass.hasDefaults, twoSteps.hasDefaults);
+            QCOMPARE(onePass.defaults, twoSteps.defaults);
+            QCOMPARE(onePass.remembered, twoSteps.remembered);
+            // What the "Default" scheme gives: the shortcuts remembered at the first sighting.
+            QCOMPARE(onePass.shortcuts, onePass.remembered);
+        }
+    }
+
     void currentScheme()
     {
         QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));

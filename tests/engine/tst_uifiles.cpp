@@ -70,6 +70,7 @@ private Q_SLOTS:
 
     void parseBytes_data();
     void parseBytes();
+    void parsedDocumentsStayApart_data();
     void parsedDocumentsStayApart();
 
 private:
@@ -608,11 +609,22 @@ void TestUiFiles::parseBytes()
         QCOMPARE(error, expectedError);
 }
 
+void TestUiFiles::parsedDocumentsStayApart_data()
+{
+    QTest::addColumn<int>("padding");
+    QTest::newRow("small") << 0;
+    // The file of an application with tens of thousands of actions is kept as well.
+    QTest::newRow("over a million characters") << 1200000;
+}
+
 // Parsed documents are kept by their text and handed out again: what one reader does to its document
 // must never reach the next reader of the same text, and another text is another document.
 void TestUiFiles::parsedDocumentsStayApart()
 {
-    const QString text = QStringLiteral("<gui name=\"kept\" version=\"1\"><MenuBar><Menu name=\"file\"/></MenuBar></gui>");
+    QFETCH(int, padding);
+    const QString comment = padding ? QStringLiteral("<!--%1-->").arg(QString(padding, QLatin1Char('x'))) : QString();
+    const QString text = QStringLiteral("<gui name=\"kept\" version=\"1\">%1<MenuBar><Menu name=\"file\"/></MenuBar></gui>")
+                             .arg(comment);
     QDomDocument first;
     QVERIFY(parseUiDocument(first, text));
     QDomElement root = first.documentElement();

@@ -104,9 +104,20 @@ struct Restrictions {
             Qt::QueuedConnection);
     }
 
+    // The configuration's name: the application's name with "rc". Asked for at every question, so
+    // the name kept from the last one is used while it still fits, instead of building it again.
+    QString currentName() const
+    {
+        const QString application = QCoreApplication::applicationName();
+        if (valid && name.size() == application.size() + 2 && name.endsWith(QLatin1String("rc"))
+            && name.startsWith(application))
+            return name;
+        return application + QLatin1String("rc");
+    }
+
     void refresh()
     {
-        const QString current = QCoreApplication::applicationName() + QLatin1String("rc");
+        const QString current = currentName();
         const auto mode = OvConfig::FullConfig;
         const auto type = QStandardPaths::GenericConfigLocation;
         if (const OvConfig *open = OrvanPrivate::openSharedStore(current, mode, type)) {
@@ -160,7 +171,10 @@ bool authorizeAction(const QString &action)
 {
     if (action.isEmpty())
         return true;
-    return authorize(QLatin1String("action/") + action);
+    // Asked for every action of every window: without any restriction there is no key to build.
+    Restrictions &cache = restrictions();
+    cache.refresh();
+    return cache.refused.isEmpty() || !cache.refused.contains(QLatin1String("action/") + action);
 }
 
 } // namespace OvAuthorized
