@@ -389,11 +389,11 @@ void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QA
         return;
     }
 
+    const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
     if (ownFile)
         clearShortcuts(actions);
     else
-        applyBaseScheme(scheme, doc.documentElement().attribute(QStringLiteral("basedOn")), client, actions, local, depth);
-    const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+        applyBaseScheme(scheme, properties.attribute(QStringLiteral("basedOn")), client, actions, local, depth);
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
 }

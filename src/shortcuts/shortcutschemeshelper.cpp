@@ -27,7 +27,7 @@ namespace OrvanPrivate {
 
 namespace {
 
-// On the root of a scheme's application file: the scheme it was copied from.
+// On the "ActionProperties" element of a scheme's application file: the scheme it was copied from.
 const char basedOnAttribute[] = "basedOn";
 
 QString portableText(const QList<QKeySequence> &shortcuts)
@@ -171,7 +171,7 @@ QString recordedBase(const QString &scheme)
     QDomDocument doc;
     if (!file.open(QIODevice::ReadOnly) || !parseUiDocument(doc, file.readAll()))
         return QString();
-    return doc.documentElement().attribute(QLatin1String(basedOnAttribute));
+    return doc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).attribute(QLatin1String(basedOnAttribute));
 }
 
 bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QString &scheme, const QString &basedOn,
@@ -217,10 +217,10 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
         QDomElement root = doc.createElement(QStringLiteral("gui"));
         root.setAttribute(QStringLiteral("version"), QStringLiteral("1"));
         root.setAttribute(QStringLiteral("name"), component);
-        if (!basedOn.isEmpty() && component == QCoreApplication::applicationName())
-            root.setAttribute(QLatin1String(basedOnAttribute), basedOn);
         doc.appendChild(root);
         QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+        if (!basedOn.isEmpty() && component == QCoreApplication::applicationName())
+            properties.setAttribute(QLatin1String(basedOnAttribute), basedOn);
         root.appendChild(properties);
 
         // The collection added last comes first.
@@ -279,7 +279,9 @@ bool createScheme(const QList<OvActionCollection *> &collections, const QString 
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("gui"));
     doc.appendChild(root);
-    root.appendChild(doc.createElement(QStringLiteral("ActionProperties")));
+    QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+    properties.setAttribute(QLatin1String(basedOnAttribute), basedOn);
+    root.appendChild(properties);
     return writeDocument(doc, path, 4, error);
 }
 

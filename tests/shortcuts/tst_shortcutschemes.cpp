@@ -1067,12 +1067,15 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme_data()
     QTest::addColumn<QString>("defaultShortcut"); // plug_run's own default
     QTest::addColumn<QString>("inNewScheme");     // plug_run's shortcut set in the new scheme; "-" for none
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("ownComponent");       // the main client has a component name of its own
 
     const QString def = QStringLiteral("Ctrl+Shift+R");
-    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K");
-    QTest::newRow("cleared in the new scheme") << def << QString() << QString();
-    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString();
-    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J");
+    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false;
+    QTest::newRow("cleared in the new scheme") << def << QString() << QString() << false;
+    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString() << false;
+    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J") << false;
+    // No client carries the application's name: its scheme file is an empty one.
+    QTest::newRow("main client named otherwise") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << true;
 }
 
 // The user changed a plug-in's shortcut, switched the plug-in off and made a new scheme. Switched on
@@ -1082,6 +1085,7 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
     QFETCH(QString, defaultShortcut);
     QFETCH(QString, inNewScheme);
     QFETCH(QString, expected);
+    QFETCH(bool, ownComponent);
 
     QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/schemeplugin/schemepluginui.rc"),
                                   "<gui name=\"schemeplugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
@@ -1106,9 +1110,12 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
     switchOn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
     plugin->actionCollection()->writeSettings();
     switchOff();
+    ComponentClient mainClient(QStringLiteral("schememain"));
+    mainClient.actionCollection()->addAction(QStringLiteral("main_run"));
+    window.guiFactory()->addClient(&mainClient);
     {
         OvShortcutsDialog dialog;
-        dialog.addCollection(window.actionCollection());
+        dialog.addCollection(ownComponent ? mainClient.actionCollection() : window.actionCollection());
         MessageBoxAnswerer answerer;
         answerNameQuestion(QStringLiteral("Work"));
         QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
@@ -1132,6 +1139,7 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
     window.guiFactory()->changeShortcutScheme(QStringLiteral("Default"));
     QCOMPARE(run->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
     switchOff();
+    window.guiFactory()->removeClient(&mainClient);
     window.guiFactory()->removeClient(&window);
 }
 
