@@ -23,6 +23,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace OrvanPrivate {
 
 namespace {
@@ -226,6 +228,7 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
         // The collection added last comes first.
         const QList<OvActionCollection *> &componentCollections = it.value();
         bool hasDefaults = false;
+        QStringList withoutShortcuts;
         for (int i = componentCollections.size() - 1; i >= 0; --i) {
             // The shortcuts as the user has them: what this window shows, and what another window
             // saved meanwhile for the actions this one left alone, which this window shows only
@@ -240,14 +243,25 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
                     continue;
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
                 const QString shortcuts = portableText(current.value(action, action->shortcuts()));
-                if (shortcuts.isEmpty())
+                if (shortcuts.isEmpty()) {
+                    withoutShortcuts.append(action->objectName());
                     continue;
+                }
                 QDomElement entry = doc.createElement(QStringLiteral("Action"));
                 entry.setAttribute(QStringLiteral("name"), action->objectName());
                 entry.setAttribute(QStringLiteral("shortcut"), shortcuts);
                 properties.appendChild(entry);
             }
         }
+
+        // With a scheme copied from another, the actions that had no shortcut are listed, so that
+        // they are told apart from the actions of the component that were not loaded (a name with
+        // a space in it cannot be listed; such an action counts as one not loaded).
+        withoutShortcuts.erase(std::remove_if(withoutShortcuts.begin(), withoutShortcuts.end(),
+                                              [](const QString &name) { return name.contains(QLatin1Char(' ')); }),
+                               withoutShortcuts.end());
+        if (!basedOn.isEmpty() && !withoutShortcuts.isEmpty())
+            properties.setAttribute(QStringLiteral("withoutShortcuts"), withoutShortcuts.join(QLatin1Char(' ')));
 
         // The application's file stays even without entries: the list of schemes is made of them.
         // A component without a file keeps its defaults in the scheme, so the empty file of one

@@ -74,7 +74,9 @@ TESSEL_TESTS_EXPORT bool saveScheme(const QList<OvActionCollection *> &collectio
  * and the application's own file even when no collection belongs to the application. The
  * application's file records the current scheme as the one the new scheme was copied from, which
  * gives a component not among @p collections (a plug-in switched off) its shortcuts of that scheme;
- * saving the scheme again keeps the record.
+ * saving the scheme again keeps the record. The files of such a scheme also list the actions that had
+ * no shortcut, so that the actions of a plug-in that shares its component name and was not loaded are
+ * told apart from them.
  */
 TESSEL_TESTS_EXPORT bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme,
                                       SchemeFileError *error = nullptr);

@@ -1068,14 +1068,20 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme_data()
     QTest::addColumn<QString>("inNewScheme");     // plug_run's shortcut set in the new scheme; "-" for none
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("ownComponent");       // the main client has a component name of its own
+    QTest::addColumn<QString>("component");       // the plug-in's
 
     const QString def = QStringLiteral("Ctrl+Shift+R");
-    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false;
-    QTest::newRow("cleared in the new scheme") << def << QString() << QString() << false;
-    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString() << false;
-    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J") << false;
+    const QString plugin = QStringLiteral("schemeplugin");
+    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false << plugin;
+    QTest::newRow("cleared in the new scheme") << def << QString() << QString() << false << plugin;
+    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString() << false << plugin;
+    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J") << false
+                                               << plugin;
     // No client carries the application's name: its scheme file is an empty one.
-    QTest::newRow("main client named otherwise") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << true;
+    QTest::newRow("main client named otherwise") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << true << plugin;
+    // The plug-in's actions are missing from the file of the component it shares with the window.
+    QTest::newRow("component of the application") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false
+                                                  << QStringLiteral("tst_shortcutschemes");
 }
 
 // The user changed a plug-in's shortcut, switched the plug-in off and made a new scheme. Switched on
@@ -1086,15 +1092,16 @@ void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
     QFETCH(QString, inNewScheme);
     QFETCH(QString, expected);
     QFETCH(bool, ownComponent);
+    QFETCH(QString, component);
 
-    QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/schemeplugin/schemepluginui.rc"),
+    QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/%1/schemepluginui.rc").arg(component),
                                   "<gui name=\"schemeplugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
                                   "<Action name=\"plug_run\"/></Menu></MenuBar></gui>"));
     SchemesWindow window;
     window.setupGUI(TesselWindow::Default, QString());
     std::unique_ptr<ComponentClient> plugin;
     auto switchOn = [&]() {
-        plugin = std::make_unique<ComponentClient>(QStringLiteral("schemeplugin"));
+        plugin = std::make_unique<ComponentClient>(component);
         QAction *action = plugin->actionCollection()->addAction(QStringLiteral("plug_run"));
         if (!defaultShortcut.isEmpty())
             plugin->actionCollection()->setDefaultShortcut(action, QKeySequence(defaultShortcut));
