@@ -36,7 +36,7 @@ int main(int argc, char **argv)
 {
     if (argc != 3) {
         std::fprintf(stderr, "usage: tessel-bench-count hand[N]|handcarry[N]|uiloader|creategui[N]|clientsN|plainclientsN|collectionN|"
-                             "shortcutsopen|shortcutsfilter REPEAT\n"
+                             "shortcutsopen|shortcutsfilter|shortcutsdialogopen|shortcutsdialogfilter REPEAT\n"
                              "       tessel-bench-count dump N\n");
         return 2;
     }

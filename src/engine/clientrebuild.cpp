@@ -42,7 +42,7 @@ void rebuildKeepingLayout(TesselFactory *factory, const QList<TesselClient *> &c
 
     if (window && mainWindow && !layout.isEmpty()) {
         if (auto *ovWindow = qobject_cast<OvMainWindow *>(mainWindow))
-            OvMainWindowPrivate::restoreCurrentLayout(ovWindow, layout);
+            OvMainWindowPrivate::restoreCurrentLayout(ovWindow, layout, false);
         else
             mainWindow->restoreState(layout, 0);
     }

@@ -403,11 +403,16 @@ QByteArray OvMainWindowPrivate::layoutHolding(const QString &toolBarName) const
     return layoutHasToolBar(firstLayout, toolBarName) ? firstLayout : QByteArray();
 }
 
-void OvMainWindowPrivate::restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout)
+void OvMainWindowPrivate::restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout, bool unsaved)
 {
     OvMainWindowPrivate *d = window->d_ptr.get();
-    if (restoreLayout(window, layout, d))
+    // Also while the factory builds, when changes do not count otherwise: this one is not the build's.
+    if (restoreLayout(window, layout, d) || unsaved) {
+        const bool oldLetDirtySettings = d->letDirtySettings;
+        d->letDirtySettings = true;
         d->setSettingsDirty(CompressCalls);
+        d->letDirtySettings = oldLetDirtySettings;
+    }
 }
 
 void OvMainWindowPrivate::setSettingsDirty(CallCompression callCompression)

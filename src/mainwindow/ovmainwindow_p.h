@@ -52,8 +52,10 @@ public:
      * Gives @p window back a layout that QMainWindow::saveState() took from it moments ago, after its
      * GUI was built again. A toolbar the layout does not know goes where an earlier layout put it, or
      * on a row of its own, as when a saved layout is applied; moving one so marks the settings changed.
+     * So does a layout that was @p unsaved: the window still differs from what its settings hold, and
+     * the next build must not bring the saved layout back over it.
      */
-    static void restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout);
+    static void restoreCurrentLayout(OvMainWindow *window, const QByteArray &layout, bool unsaved);
 
     OvMainWindow *q_ptr = nullptr;
 

@@ -446,7 +446,7 @@ void TesselWindow::finalizeGUI(bool force)
     const QByteArray unsaved = settingsDirty() ? saveState(0) : QByteArray();
     applyMainWindowSettings(group);
     if (!unsaved.isEmpty())
-        OvMainWindowPrivate::restoreCurrentLayout(this, unsaved);
+        OvMainWindowPrivate::restoreCurrentLayout(this, unsaved, true);
 }
 
 void TesselWindow::finalizeGUI(TesselClient *client)

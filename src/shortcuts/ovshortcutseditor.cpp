@@ -35,6 +35,11 @@
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QIcon>
 #include <QVBoxLayout>
 
 using namespace OrvanPrivate;
@@ -124,6 +129,10 @@ void OvShortcutsEditorPrivate::initGUI(OvShortcutsEditor::ActionTypes types,
                            + 3 * (std::max(list->fontMetrics().height(), list->iconSize().height()) + 6));
 
     verticalLayout->setContentsMargins(0, 0, 0, 0);
+    // Only the name and the two local shortcuts ever hold text (the global and gesture columns stay
+    // empty in every row): a keystroke need not read the other columns of every row.
+    searchFilter->searchLine()->setSearchColumns(
+        {OvShortcutsEditor::ActionNameColumn, OvShortcutsEditor::PrimaryColumn, OvShortcutsEditor::AlternateColumn});
     searchFilter->searchLine()->setTreeWidget(list);
 
     // The columns fit their contents when the list is filled (resizeColumns()), not at every change
@@ -188,7 +197,7 @@ QTreeWidgetItem *OvShortcutsEditorPrivate::findOrMakeItem(QTreeWidgetItem *paren
     return item;
 }
 
-void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *parent)
+void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *parent, const QString &namePattern)
 {
     const QString name = action->objectName();
     if (name.isEmpty() || name.startsWith(QLatin1String("unnamed-"))) {
@@ -199,7 +208,7 @@ void OvShortcutsEditorPrivate::addAction(QAction *action, QTreeWidgetItem *paren
     const QVariant configurable = action->property("isShortcutConfigurable");
     if (configurable.isValid() && !configurable.toBool())
         return;
-    new OvShortcutsEditorItem(parent, action);
+    new OvShortcutsEditorItem(parent, action, &namePattern);
 }
 
 namespace {
@@ -209,8 +218,15 @@ namespace {
 void sortDetached(QTreeWidgetItem *item)
 {
     QList<QTreeWidgetItem *> children = item->takeChildren();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) { return *a < *b; });
+    for (const QTreeWidgetItem *child : qAsConst(children)) {
+        if (child->type() == ActionItem)
+            static_cast<const OvShortcutsEditorItem *>(child)->prepareSortKey();
+    }
+    std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem *a, const QTreeWidgetItem *b) {
+        if (a->type() == ActionItem && b->type() == ActionItem)
+            return static_cast<const OvShortcutsEditorItem *>(a)->sortsBefore(*static_cast<const OvShortcutsEditorItem *>(b));
+        return *a < *b;
+    });
     for (QTreeWidgetItem *child : qAsConst(children))
         sortDetached(child);
     item->addChildren(children);
@@ -376,6 +392,7 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
         hier->setFlags(hier->flags() & ~Qt::ItemIsSelectable);
     }
 
+    const QString namePattern = OvShortcutsEditorItem::namePattern();
     QSet<QAction *> actionsSeen;
     const QList<OvActionCategory *> categories = collection->findChildren<OvActionCategory *>();
     for (OvActionCategory *category : categories) {
@@ -383,14 +400,14 @@ void OvShortcutsEditor::addCollection(OvActionCollection *collection, const QStr
         const QList<QAction *> categoryActions = category->actions();
         for (QAction *action : categoryActions) {
             actionsSeen.insert(action);
-            d->addAction(action, categoryItem);
+            d->addAction(action, categoryItem, namePattern);
         }
     }
 
     const QList<QAction *> actions = collection->actions();
     for (QAction *action : actions) {
         if (!actionsSeen.contains(action))
-            d->addAction(action, hier);
+            d->addAction(action, hier, namePattern);
     }
 
     if (newTitle) {
@@ -573,12 +590,193 @@ void OvShortcutsEditor::resizeColumns()
     // Only the rows shown are measured: while a search hides some, a column may grow but not shrink.
     const bool filtering = !d->searchFilter->searchLine()->text().isEmpty() || !d->keySearch->keySequence().isEmpty();
     QHeaderView *header = d->list->header();
+    // A tree no longer than the rows Qt measures itself is fitted by Qt; a longer one by the rows that
+    // can be the widest, out of all rows shown.
+    const std::vector<OvShortcutsEditorPrivate::ShownRow> rows = d->shownRows();
+    const int precision = header->resizeContentsPrecision();
+    const bool small = precision < 0 || rows.size() <= size_t(precision);
     for (int i = 0; i < d->list->columnCount(); ++i) {
         const int before = header->sectionSize(i);
-        d->list->resizeColumnToContents(i);
+        if (small)
+            d->list->resizeColumnToContents(i);
+        else
+            d->fitColumn(i, rows);
         if (filtering && header->sectionSize(i) < before)
             header->resizeSection(i, before);
     }
+}
+
+std::vector<OvShortcutsEditorPrivate::ShownRow> OvShortcutsEditorPrivate::shownRows() const
+{
+    std::vector<ShownRow> rows;
+    std::vector<ShownRow> pending; // the rows still to visit, the next one at the back
+    for (int i = list->topLevelItemCount() - 1; i >= 0; --i)
+        pending.push_back({list->topLevelItem(i), 0});
+    while (!pending.empty()) {
+        const ShownRow row = pending.back();
+        pending.pop_back();
+        if (row.item->isHidden())
+            continue;
+        rows.push_back(row);
+        if (row.item->childCount() > 0 && row.item->isExpanded()) {
+            for (int i = row.item->childCount() - 1; i >= 0; --i)
+                pending.push_back({row.item->child(i), row.level + 1});
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+// The width of a text as the sum of its characters' advances: no shaping, no kerning, so it is only
+// an estimate, but a cheap one, as every character's advance is looked up once.
+class AdvanceEstimate
+{
+public:
+    explicit AdvanceEstimate(const QFont &font)
+        : m_metrics(font)
+    {
+        m_latin1.fill(-1.0);
+    }
+
+    qreal width(const QString &text)
+    {
+        qreal sum = 0;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (u < m_latin1.size()) {
+                qreal &advance = m_latin1[u];
+                if (advance < 0)
+                    advance = m_metrics.horizontalAdvance(c);
+                sum += advance;
+            } else if (c.isSurrogate() || c.category() == QChar::Mark_NonSpacing
+                       || c.category() == QChar::Mark_SpacingCombining || c.category() == QChar::Mark_Enclosing) {
+                // Text that is shaped beyond single characters is measured whole.
+                return m_metrics.horizontalAdvance(text);
+            } else {
+                auto it = m_other.find(u);
+                if (it == m_other.end())
+                    it = m_other.insert(u, m_metrics.horizontalAdvance(c));
+                sum += it.value();
+            }
+        }
+        return sum;
+    }
+
+    qreal shaped(const QString &text) const { return m_metrics.horizontalAdvance(text); }
+
+private:
+    QFontMetricsF m_metrics;
+    std::array<qreal, 256> m_latin1;
+    QHash<ushort, qreal> m_other;
+};
+
+} // namespace
+
+QModelIndex OvShortcutsEditorPrivate::indexOf(QTreeWidgetItem *item, int column) const
+{
+    QTreeWidgetItem *parent = item->parent();
+    if (!parent)
+        return list->model()->index(list->indexOfTopLevelItem(item), column);
+    return list->model()->index(parent->indexOfChild(item), column, indexOf(parent, 0));
+}
+
+void OvShortcutsEditorPrivate::fitColumn(int column, const std::vector<ShownRow> &rows)
+{
+    QHeaderView *header = list->header();
+    // What QTreeView::resizeColumnToContents() takes for the column, measured only in the rows that
+    // can be the widest. A row's width is what the delegate asks for, plus the indentation in the
+    // column that holds the tree: the text's width, rounded up, and room beside it that is the same
+    // for rows alike in level, kind and icon. Within such a group the sum of a text's character
+    // advances is never less than its shaped width (kerning only narrows Latin text), so one
+    // measured row per group gives a bound for every other one, and only the rows whose bound goes
+    // beyond the widest measured so far are measured, longest first. Rows with a font or size of
+    // their own are always measured.
+    const int treeColumn = list->treePosition() >= 0 ? list->treePosition() : header->logicalIndex(0);
+    const int rootLevel = list->rootIsDecorated() ? 1 : 0;
+    AdvanceEstimate estimate(list->font());
+    const bool keyColumn = column == OvShortcutsEditor::PrimaryColumn || column == OvShortcutsEditor::AlternateColumn;
+
+    struct Entry {
+        const ShownRow *row;
+        QString text;
+        qreal advances;
+        int group;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(rows.size());
+    std::vector<const ShownRow *> alwaysMeasured;
+    std::vector<quint64> groups; // level, kind and icon of the rows of each group
+    for (const ShownRow &row : rows) {
+        QTreeWidgetItem *item = row.item;
+        Entry entry{&row, QString(), 0, 0};
+        bool hasIcon = false;
+        if (item->type() == ActionItem) {
+            // The action rows' data is known: a font of their own only while edited, an icon only
+            // beside the name, text only in the name and the two shortcut columns.
+            auto *actionItem = static_cast<OvShortcutsEditorItem *>(item);
+            if (actionItem->isNameBold() && column == OvShortcutsEditor::ActionNameColumn) {
+                alwaysMeasured.push_back(&row);
+                continue;
+            }
+            if (column == OvShortcutsEditor::ActionNameColumn) {
+                entry.text = actionItem->actionName();
+                hasIcon = !actionItem->action()->icon().isNull();
+            } else if (keyColumn && !actionItem->keySequence(uint(column)).isEmpty()) {
+                entry.text = item->text(column);
+            }
+        } else {
+            if (item->data(column, Qt::FontRole).isValid() || item->data(column, Qt::SizeHintRole).isValid()) {
+                alwaysMeasured.push_back(&row);
+                continue;
+            }
+            const QVariant decoration = item->data(column, Qt::DecorationRole);
+            hasIcon = decoration.isValid()
+                && !(decoration.userType() == QMetaType::QIcon && qvariant_cast<QIcon>(decoration).isNull());
+            entry.text = item->text(column);
+        }
+        const quint64 key = (quint64(quint32(row.level)) << 32) | (quint64(quint32(item->type())) << 1) | hasIcon;
+        // A handful of groups: a look along them costs less than hashing.
+        auto group = std::find(groups.begin(), groups.end(), key);
+        if (group == groups.end())
+            group = groups.insert(groups.end(), key);
+        entry.group = int(group - groups.begin());
+        entry.advances = entry.text.isEmpty() ? 0 : estimate.width(entry.text);
+        entries.push_back(std::move(entry));
+    }
+    // Per group: the row with the longest sum of advances.
+    std::vector<const Entry *> longest(size_t(groups.size()), nullptr);
+    for (const Entry &entry : entries) {
+        const Entry *&known = longest[size_t(entry.group)];
+        if (!known || entry.advances > known->advances)
+            known = &entry;
+    }
+
+    int contents = rows.empty() ? -1 : 0;
+    auto measure = [&](const ShownRow &row) {
+        int width = list->sizeHintForIndex(indexOf(row.item, column)).width();
+        if (column == treeColumn)
+            width += (row.level + rootLevel) * list->indentation();
+        contents = std::max(contents, width);
+        return width;
+    };
+    for (const ShownRow *row : alwaysMeasured)
+        measure(*row);
+    // Per group: the room beside the text, learnt from its longest row.
+    std::vector<int> beside(longest.size());
+    for (size_t g = 0; g < longest.size(); ++g) {
+        const int width = measure(*longest[g]->row);
+        beside[g] = width - int(std::ceil(estimate.shaped(longest[g]->text) - 1e-6));
+    }
+    for (const Entry &entry : entries) {
+        // Sums of advances differ from a shaped width in their last bits even where nothing is
+        // kerned; that is no pixel more.
+        if (&entry != longest[size_t(entry.group)]
+            && int(std::ceil(entry.advances - 1e-6)) + beside[size_t(entry.group)] > contents)
+            measure(*entry.row);
+    }
+    const int headerHint = header->isHidden() ? 0 : header->sectionSizeHint(column);
+    header->resizeSection(column, std::max(contents, headerHint));
 }
 
 void OvShortcutsEditor::allDefault()

@@ -6,7 +6,10 @@
 #include "tessel_export.h"
 
 #include <QList>
+#include <QModelIndex>
 #include <QStringList>
+
+#include <vector>
 
 class QAction;
 class QGridLayout;
@@ -38,7 +41,7 @@ public:
     }
 
     void initGUI(OvShortcutsEditor::ActionTypes actionTypes, OvShortcutsEditor::LetterShortcuts allowLetterShortcuts);
-    void addAction(QAction *action, QTreeWidgetItem *parent);
+    void addAction(QAction *action, QTreeWidgetItem *parent, const QString &namePattern);
     QTreeWidgetItem *findOrMakeItem(QTreeWidgetItem *parent, const QString &name);
     QList<OrvanPrivate::OvShortcutsEditorItem *> actionItems() const;
     void changeKeyShortcut(OrvanPrivate::OvShortcutsEditorItem *item, uint column, const QKeySequence &capture);
@@ -54,6 +57,19 @@ public:
     /// Keeps the search line and the search by keys in one row when the editor may be @p width wide
     /// with them, else puts the search by keys below the search line.
     void fitSearchRow(int width);
+
+    /// A row the tree shows, with its depth below the top level.
+    struct ShownRow {
+        QTreeWidgetItem *item;
+        int level;
+    };
+    /// The rows the tree shows, in their order: not hidden, below titles that are open.
+    std::vector<ShownRow> shownRows() const;
+    /// Sizes @p column to fit the widest of @p rows, as QTreeView::resizeColumnToContents() would
+    /// with every row measured, but measuring only the rows that can be the widest.
+    void fitColumn(int column, const std::vector<ShownRow> &rows);
+    /// The model index of @p item in @p column.
+    QModelIndex indexOf(QTreeWidgetItem *item, int column) const;
 
     OvShortcutsEditor *const q_ptr;
     QVBoxLayout *verticalLayout = nullptr;

@@ -29,14 +29,32 @@ QList<QKeySequence> withoutTrailingEmpty(QList<QKeySequence> shortcuts)
     return shortcuts;
 }
 
-OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action)
+namespace {
+
+OvLocalizedString actionNameText()
+{
+    return ovTrc("tessel5", "@item:intable Action name in shortcuts configuration", "%1");
+}
+
+} // namespace
+
+QString OvShortcutsEditorItem::namePattern()
+{
+    return actionNameText().toString();
+}
+
+OvShortcutsEditorItem::OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action, const QString *namePattern)
     : QTreeWidgetItem(parent, ActionItem)
     , m_action(action)
     , m_id(action->objectName())
 {
-    m_actionNameInTable = ovTrc("tessel5", "@item:intable Action name in shortcuts configuration", "%1")
-                              .subs(OvLocalizedString::removeAcceleratorMarker(action->text()))
-                              .toString();
+    // A pattern that is the name alone gives the name as it is; looking the translation up for every
+    // row cost more than the rest of making it.
+    const QString name = OvLocalizedString::removeAcceleratorMarker(action->text());
+    if (namePattern && *namePattern == QLatin1String("%1"))
+        m_actionNameInTable = name;
+    else
+        m_actionNameInTable = actionNameText().subs(name).toString();
     if (m_actionNameInTable.isEmpty()) {
         qCWarning(TESSEL_LOG).noquote() << QStringLiteral("Action without text!") << action->objectName();
         m_actionNameInTable = m_id;
@@ -142,6 +160,15 @@ QVariant OvShortcutsEditorItem::data(int column, int role) const
         break;
     }
     return QVariant();
+}
+
+void OvShortcutsEditorItem::prepareSortKey() const
+{
+    const RowCollator collator = rowCollator();
+    if (!m_sortKey || m_sortKeyGeneration != collator.generation) {
+        m_sortKey.emplace(collator.collator.sortKey(m_actionNameInTable));
+        m_sortKeyGeneration = collator.generation;
+    }
 }
 
 bool OvShortcutsEditorItem::operator<(const QTreeWidgetItem &other) const

@@ -40,12 +40,20 @@ TESSEL_TESTS_EXPORT QList<QKeySequence> withoutTrailingEmpty(QList<QKeySequence>
 class TESSEL_TESTS_EXPORT OvShortcutsEditorItem : public QTreeWidgetItem
 {
 public:
-    /// A row for @p action below @p parent.
-    OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action);
+    /// A row for @p action below @p parent. @p namePattern, when given, is namePattern() as it is
+    /// now: many rows made in a row look the translation up once.
+    OvShortcutsEditorItem(QTreeWidgetItem *parent, QAction *action, const QString *namePattern = nullptr);
+    /// The translated form in which a row shows its action's name ("%1" where it is shown as it is).
+    static QString namePattern();
     ~OvShortcutsEditorItem() override;
 
     QVariant data(int column, int role = Qt::DisplayRole) const override;
     bool operator<(const QTreeWidgetItem &other) const override;
+    /// Makes the collation key of the name for the collator in use now, if it has none for it.
+    void prepareSortKey() const;
+    /// operator<() between two rows outside a tree, whose keys prepareSortKey() made: a sort that
+    /// compares many rows looks the collator up once instead of at every comparison.
+    bool sortsBefore(const OvShortcutsEditorItem &other) const { return m_sortKey->compare(*other.m_sortKey) < 0; }
 
     /// Column 1 the action's first shortcut, column 2 its second; empty for every other column.
     QKeySequence keySequence(uint column) const;

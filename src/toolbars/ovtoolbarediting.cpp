@@ -602,13 +602,23 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped, int from)
     // Only the dropped entry moves; merge points, action lists and everything else keep their places.
     if (!entry.parentNode().isNull())
         toolBar.removeChild(entry);
+    // Other clients' entries that follow the client's last one stand at a merge point after it, or,
+    // without one, at the end of the toolbar, after everything the client's description holds.
+    const auto mergePointAfter = [&toolBar](const QDomElement &element) {
+        QDomElement e = element.isNull() ? toolBar.firstChildElement() : element.nextSiblingElement();
+        for (; !e.isNull(); e = e.nextSiblingElement()) {
+            if (isTag(e, "Merge") || isTag(e, "ActionList") || isTag(e, "DefineGroup"))
+                return true;
+        }
+        return false;
+    };
     if (next && !foreignAfter) {
         toolBar.insertBefore(entry, elementOf.value(next));
     } else if (previous && !foreignBefore) {
         toolBar.insertAfter(entry, elementOf.value(previous));
     } else if (!previous && !foreignBefore) {
         toolBar.insertBefore(entry, toolBar.firstChild());
-    } else if (!next && !foreignAfter) {
+    } else if (!next && !foreignAfter && mergePointAfter(previous ? elementOf.value(previous) : QDomElement())) {
         toolBar.appendChild(entry);
     } else if (next) {
         // Dropped amid another client's entries, where this client's description has no place: the
@@ -621,10 +631,20 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped, int from)
         const int after = now.indexOf(previous) + 1;
         q->insertAction(after < now.size() ? now.at(after) : nullptr, dropped);
     } else {
-        // The client's only entry here: it joins the toolbar where the client's entries go, which for a
-        // toolbar without a merge point is its end.
+        // The client's only entry here: it joins the toolbar where the client's entries go. Those of
+        // the client that made the toolbar come before what other clients add at its end; a later
+        // client's go at the end.
         toolBar.appendChild(entry);
-        q->insertAction(nullptr, dropped);
+        QAction *first = nullptr;
+        if (client == OrvanPrivate::containerCreator(f, q)) {
+            for (QAction *action : q->actions()) {
+                if (action != dropped) {
+                    first = action;
+                    break;
+                }
+            }
+        }
+        q->insertAction(first, dropped);
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
     // The entry stands in front of a merge point at its new place when the next element that shows
@@ -768,6 +788,10 @@ void OvToolBar::dragMoveEvent(QDragMoveEvent *event)
         const QList<QAction *> all = actions();
         QAction *target = nullptr;
         for (QAction *action : all) {
+            // A hidden item (a separator with nothing on one side) keeps the geometry it last had:
+            // dropping before it would put the entry on the far side of a separator the user does not see.
+            if (!action->isVisible())
+                continue;
             const QWidget *widget = widgetForAction(action);
             if (widget && widget->x() + widget->width() / 2 > OrvanPrivate::QtCompat::dropPos(event).x()) {
                 target = action;

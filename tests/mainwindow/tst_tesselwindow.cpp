@@ -197,16 +197,19 @@ void TesselWindowTest::setupGUIDefault()
 
 void TesselWindowTest::hiddenToolBarStaysHiddenWhenAClientComes_data()
 {
-    QTest::addColumn<bool>("remove");
-    QTest::newRow("plug-in added") << false;
-    QTest::newRow("plug-in added and removed") << true;
+    QTest::addColumn<QStringList>("steps"); // "add", "remove" the plug-in, "rebuild" as the toolbar editor does
+    QTest::newRow("plug-in added") << QStringList({"add"});
+    QTest::newRow("plug-in added and removed") << QStringList({"add", "remove"});
+    // The layout given back after a build is still not saved: the next build keeps it too.
+    QTest::newRow("plug-in added, removed and added again") << QStringList({"add", "remove", "add"});
+    QTest::newRow("rebuilt, then a plug-in added") << QStringList({"rebuild", "add"});
 }
 
 // A toolbar hidden a moment before a plug-in comes or goes stays hidden: the layout is saved before
 // the settings are applied to the rebuilt window.
 void TesselWindowTest::hiddenToolBarStaysHiddenWhenAClientComes()
 {
-    QFETCH(bool, remove);
+    QFETCH(QStringList, steps);
     TestWindow *w = newWindow();
     w->setupGUI(TesselWindow::Default);
     w->show();
@@ -220,12 +223,20 @@ void TesselWindowTest::hiddenToolBarStaysHiddenWhenAClientComes()
     QVERIFY(bar->isHidden());
 
     PluginClient plugin(pluginXml);
-    w->guiFactory()->addClient(&plugin);
-    QVERIFY(bar->isHidden());
-    if (remove)
-        w->guiFactory()->removeClient(&plugin);
-    QVERIFY(bar->isHidden());
+    for (const QString &step : qAsConst(steps)) {
+        if (step == QLatin1String("add"))
+            w->guiFactory()->addClient(&plugin);
+        else if (step == QLatin1String("remove"))
+            w->guiFactory()->removeClient(&plugin);
+        else
+            w->saveNewToolbarConfig();
+        // A rebuild may make the toolbar anew.
+        bar = qobject_cast<QToolBar *>(w->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+        QVERIFY2(bar && bar->isHidden(), qPrintable(step));
+    }
     w->guiFactory()->removeClient(&plugin);
+    bar = qobject_cast<QToolBar *>(w->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    QVERIFY(bar && bar->isHidden());
 }
 
 void TesselWindowTest::setupGUIOptions_data()

@@ -22,6 +22,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -205,6 +207,8 @@ private Q_SLOTS:
     void searchByText();
     void searchByKeys();
     void searchKeepsTheLayout();
+    void longListColumnsFitEveryRow_data();
+    void longListColumnsFitEveryRow();
     void collectionAddedWhileSearching_data();
     void collectionAddedWhileSearching();
     void actionTypes();
@@ -972,6 +976,81 @@ void tst_OvShortcutsEditor::searchKeepsTheLayout()
     QTRY_VERIFY(keyButton->width() >= keyButton->sizeHint().width());
     QCOMPARE(searchWidget->width(), searchWidth);
     keySearch->findChild<KeySequenceRecorder *>()->cancelRecording();
+}
+
+void tst_OvShortcutsEditor::longListColumnsFitEveryRow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("inCategory");
+
+    // Each row adds one action that sorts behind the other 1,500, out of the view; it has to fit.
+    QTest::newRow("long name at the end") << "Zz an action with a name much longer than all the others" << "" << false
+                                          << false;
+    QTest::newRow("few wide letters beat many narrow ones") << "WWWWWWWWWWWWWWWW" << "" << false << false;
+    QTest::newRow("icon beside a shorter name") << "Zz action 1499 plus" << "" << true << false;
+    QTest::newRow("deeper in a category") << "Zz action 1499 x" << "" << false << true;
+    QTest::newRow("long shortcut at the end") << "Zz action" << "Ctrl+Alt+Shift+Backspace, Ctrl+Alt+Shift+PgDown"
+                                              << false << false;
+}
+
+// However long the list, every column is as wide as its widest row needs: the same widths Qt gives
+// when it measures every row.
+void tst_OvShortcutsEditor::longListColumnsFitEveryRow()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    QFETCH(bool, icon);
+    QFETCH(bool, inCategory);
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("longlist"));
+    collection.setComponentDisplayName(QStringLiteral("Long"));
+    auto *category = new OvActionCategory(QStringLiteral("Category"), &collection);
+    for (int i = 0; i < 1500; ++i) {
+        // Many narrow letters: wider than the wide row by count of letters, narrower in pixels.
+        const QString text = i % 3 == 0 ? QStringLiteral("iiiiiiiiiiiiiiiiiiiiiii %1").arg(i)
+                                        : QStringLiteral("Action %1").arg(i);
+        QAction *action = collection.addAction(QStringLiteral("action_%1").arg(i));
+        action->setText(text);
+        if (i % 7 == 0)
+            collection.setDefaultShortcut(action, ks("Ctrl+Alt+Shift+K"));
+        if (i % 2 == 0)
+            category->addAction(action);
+    }
+    QAction *last = collection.addAction(QStringLiteral("action_last"));
+    last->setText(name);
+    if (!keys.isEmpty())
+        collection.setDefaultShortcut(last, ks(keys.toLatin1().constData()));
+    if (icon) {
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        last->setIcon(QIcon(pixmap));
+    }
+    if (inCategory)
+        category->addAction(last);
+
+    OvShortcutsEditor editor(nullptr, OvShortcutsEditor::AllActionTypes);
+    editor.addCollection(&collection);
+    editor.resize(500, 300);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QTreeWidget *tree = treeOf(&editor);
+    QHeaderView *header = tree->header();
+    QTRY_VERIFY(header->sectionSize(0) > tree->fontMetrics().horizontalAdvance(QStringLiteral("Action 1")));
+    QCoreApplication::processEvents();
+    // The last row is out of the view, far beyond the rows Qt measures by default.
+    QVERIFY(tree->visualItemRect(itemFor(tree, last)).top() > tree->viewport()->height());
+    QList<int> widths;
+    for (int column = 0; column < 5; ++column)
+        widths << header->sectionSize(column);
+
+    header->setResizeContentsPrecision(-1);
+    QList<int> everyRow;
+    for (int column = 0; column < 5; ++column) {
+        tree->resizeColumnToContents(column);
+        everyRow << header->sectionSize(column);
+    }
+    QCOMPARE(widths, everyRow);
 }
 
 void tst_OvShortcutsEditor::actionTypes()

@@ -212,6 +212,10 @@ private Q_SLOTS:
     void dragMovesOnlyTheDraggedEntry();
     void dragKeepsMergePointBeforeSeparator_data();
     void dragKeepsMergePointBeforeSeparator();
+    void dragPassesNoHiddenSeparator_data();
+    void dragPassesNoHiddenSeparator();
+    void dragAfterLaterClientsEntries_data();
+    void dragAfterLaterClientsEntries();
     void dragOntoPluginToolBarSurvivesEditor();
     void dragsInTwoWindowsKeepEachOther();
     void failedSaveKeepsDialogOpen_data();
@@ -1027,6 +1031,115 @@ void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
     m_window->guiFactory()->addClient(m_plugin.get());
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")),
              QStringList({"app_open", "plugin_run", "-", "app_tool", "app_save"}));
+}
+
+void TestOvEditToolBar::dragPassesNoHiddenSeparator_data()
+{
+    QTest::addColumn<QByteArray>("entries"); // of the main toolbar
+    QTest::addColumn<QString>("hidden");     // an action hidden before the drop
+    QTest::addColumn<QStringList>("built");  // the toolbar's actions after the drop
+
+    QTest::newRow("separator first") << QByteArray("<Separator/><Action name=\"app_open\"/><Action name=\"app_save\"/>")
+                                     << "" << QStringList({"-", "app_save", "app_open"});
+    // A separator that was shown, hidden once the entry before it went: it keeps its old geometry.
+    QTest::newRow("separator shown before")
+        << QByteArray("<Action name=\"app_tool\"/><Separator/><Action name=\"app_open\"/><Action name=\"app_save\"/>")
+        << "app_tool" << QStringList({"app_tool", "-", "app_save", "app_open"});
+}
+
+void TestOvEditToolBar::dragPassesNoHiddenSeparator()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, hidden);
+    QFETCH(QStringList, built);
+    // The user sees no separator: one dropped before the first button the user sees must not bring
+    // one up between the two.
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\" noMerge=\"1\"><text>Main Toolbar</text>"
+                                              + entries + "</ToolBar></gui>"));
+    makeWindow();
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
+    QTRY_VERIFY(bar->widgetForAction(open)->isVisible());
+    if (!hidden.isEmpty()) {
+        m_window->actionCollection()->action(hidden)->setVisible(false);
+        QCoreApplication::processEvents();
+    }
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            QVERIFY(!action->isVisible());
+    }
+    const QRect at = bar->widgetForAction(open)->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropActionNames(bar, {QStringLiteral("app_save")}, QPoint(at.left() + at.width() / 4, at.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), built);
+    for (QAction *action : bar->actions()) {
+        if (action->isSeparator())
+            QVERIFY(!action->isVisible());
+    }
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")), built);
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), built);
+}
+
+void TestOvEditToolBar::dragAfterLaterClientsEntries_data()
+{
+    QTest::addColumn<QByteArray>("entries"); // of the extra toolbar, in the application's file
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("file");
+
+    // Without a merge point the plug-in's entries follow all of the application's, so the dropped
+    // entry shows where the toolbar is built with it: right before them.
+    QTest::newRow("no merge point") << QByteArray("<Action name=\"app_tool\"/><Action name=\"app_zoom\"/>") << "app_tool"
+                                    << QStringList({"app_zoom", "app_tool", "plugin_run"})
+                                    << QStringList({"app_zoom", "app_tool"});
+    QTest::newRow("no merge point, the only entry")
+        << QByteArray("<Action name=\"app_tool\"/>") << "app_tool" << QStringList({"app_tool", "plugin_run"})
+        << QStringList({"app_tool"});
+    QTest::newRow("merge point at the end")
+        << QByteArray("<Action name=\"app_tool\"/><Action name=\"app_zoom\"/><Merge/>") << "app_tool"
+        << QStringList({"app_zoom", "plugin_run", "app_tool"}) << QStringList({"app_zoom", "<Merge>", "app_tool"});
+}
+
+void TestOvEditToolBar::dragAfterLaterClientsEntries()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, dragged);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, file);
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"extraToolBar\" noMerge=\"1\"><text>Extra</text>"
+                                              + entries + "</ToolBar></gui>"));
+    QVERIFY(TesselTest::writeFile(m_localPlugin, "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">"
+                                                 "<ToolBar name=\"extraToolBar\"><Action name=\"plugin_run\"/></ToolBar>"
+                                                 "</gui>"));
+    makeWindow();
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("extraToolBar"), nullptr));
+    QCOMPARE(bar->actions().last()->objectName(), QStringLiteral("plugin_run"));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
+    // Dropped onto the right half of the plug-in's button, the toolbar's last one.
+    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropActionNames(bar, {dragged}, QPoint(last.right() - 1, last.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
+    QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("extraToolBar")), file);
+    // The plug-in switched off and on, and the window built anew, show the same.
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_window->guiFactory()->addClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
 }
 
 void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()

@@ -841,8 +841,11 @@ private:
         const int target = int(s.c % uint(shown.size() + 1)); // before shown[target], or the end
         if (target < shown.size() && (shown.at(target) == dragged || (target > 0 && shown.at(target - 1) == dragged)))
             return; // dropped onto itself: nothing moves
+        // An entry the owner's file does not hold: another client's, merged in. An application's action
+        // put onto the plug-in's toolbar is held by the plug-in's file, so it is not one of them.
+        const QStringList ownEntries = m_model.toolBars.value(name);
         const auto foreign = [&](int i) {
-            return !shown.at(i)->isSeparator() && !m_model.actionsOf(name).contains(shown.at(i)->objectName());
+            return !shown.at(i)->isSeparator() && !ownEntries.contains(shown.at(i)->objectName());
         };
         if (target > 0 && target < shown.size() && foreign(target) && foreign(target - 1))
             return; // amid the plug-in's entries, where the application's file has no place
@@ -886,8 +889,8 @@ private:
                         break;
                     }
                 }
-            } else if (!m_model.actionsOf(name).contains(before)) {
-                // The plug-in's entries stand at the merge point, or after all of the application's.
+            } else if (!entries.contains(before)) {
+                // Another client's entry: those stand at the merge point, or after all of the owner's.
                 at = entries.contains(QStringLiteral("@merge")) ? entries.indexOf(QStringLiteral("@merge")) : entries.size();
             } else {
                 at = entries.indexOf(before);

@@ -185,9 +185,10 @@ bool OvTreeWidgetSearchLine::itemMatches(const QTreeWidgetItem *item, const QStr
         return true;
     const QList<int> &columns = d_ptr->searchColumns;
     if (!columns.isEmpty()) {
+        // The tree's columns, not the item's stored ones: an item may show text it computes.
+        const int count = d_ptr->treeWidget ? d_ptr->treeWidget->columnCount() : item->columnCount();
         for (int column : columns) {
-            if (column >= 0 && column < item->columnCount()
-                && item->text(column).contains(pattern, d_ptr->caseSensitivity))
+            if (column >= 0 && column < count && item->text(column).contains(pattern, d_ptr->caseSensitivity))
                 return true;
         }
         return false;

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void filter();
     void hiddenChangedSignals();
     void itemFilter();
+    void chosenColumnsReadTheItemsData();
     void newItemsAreFiltered();
     void lineWidget();
 };
@@ -112,6 +113,40 @@ void tst_OvTreeWidgetSearchLine::hiddenChangedSignals()
     QTreeWidget other;
     line.setTreeWidget(&other);
     QCOMPARE(t.visible().size(), 7);
+}
+
+namespace {
+
+// An item that shows a text in its second column without storing one.
+class ComputedItem : public QTreeWidgetItem
+{
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    QVariant data(int column, int role) const override
+    {
+        if (column == 1 && role == Qt::DisplayRole)
+            return QStringLiteral("Ctrl+K");
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
+} // namespace
+
+void tst_OvTreeWidgetSearchLine::chosenColumnsReadTheItemsData()
+{
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    auto *computed = new ComputedItem(&tree, {QStringLiteral("Kill")});
+    auto *stored = new QTreeWidgetItem(&tree, {QStringLiteral("Copy"), QStringLiteral("Ctrl+C")});
+    QCOMPARE(computed->columnCount(), 1);
+    OvTreeWidgetSearchLine line(nullptr, &tree);
+    line.setSearchColumns({1});
+    line.setText(QStringLiteral("ctrl+k"));
+    QVERIFY(!computed->isHidden());
+    QVERIFY(stored->isHidden());
+    line.setText(QStringLiteral("ctrl+c"));
+    QVERIFY(computed->isHidden());
+    QVERIFY(!stored->isHidden());
 }
 
 void tst_OvTreeWidgetSearchLine::itemFilter()
