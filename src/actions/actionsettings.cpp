@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFile>
 #include <QKeySequence>
 #include <QPair>
 
@@ -176,33 +177,33 @@ bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
 
 // Another process may have saved, for an action this one left alone, a key that this process has just
 // stored for one of its own actions (@p taken). The key goes to the action this save gives it, as it
-// would within one window; the other action keeps its other shortcuts. Without this the file would hold
-// the key twice, and neither action would react to it after the next start. Only entries that differ
-// from what this process knows of them (@p known) give a key up, and only for actions this process
-// has not changed since: the others are written with what they have now, and a key that this process
-// shows on two actions is the user's to sort out. Returns the actions whose entries changed, with the
-// shortcuts they now have.
+// would within one window; the other action keeps its other shortcuts, each in its place. Without this
+// the file would hold the key twice, and neither action would react to it after the next start. An
+// action without an entry holds its default shortcuts, which a scheme may have made of keys the user
+// handed out; giving one up gives it an entry. Actions this process has changed since @p known keep
+// their keys: they are written with what they have now. With @p onlyChangedElsewhere (another
+// client's file), only entries that another process changed since @p known give a key up: a key that
+// this process shows on actions of two clients stays where the user sees it. Returns the actions whose
+// entries changed, with the shortcuts they now have.
 QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
                                                               QDomElement properties,
                                                               const QList<QKeySequence> &taken,
-                                                              const QDomElement &known)
+                                                              const QDomElement &known, bool onlyChangedElsewhere)
 {
     QList<QPair<QAction *, QList<QKeySequence>>> released;
     if (taken.isEmpty())
         return released;
-    for (QDomElement entry = properties.firstChildElement(QStringLiteral("Action")); !entry.isNull();) {
-        QDomElement next = entry.nextSiblingElement(QStringLiteral("Action"));
-        QAction *action = collection->action(entry.attribute(QStringLiteral("name")));
-        if (!action || !entry.hasAttribute(QStringLiteral("shortcut")) || !matchesKnownEntry(collection, action, known)) {
-            entry = next;
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)) || !matchesKnownEntry(collection, action, known))
             continue;
-        }
-        const QList<QKeySequence> stored = placedShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut"))));
-        if (stored == placedShortcuts(knownShortcuts(collection, action, known))) {
-            entry = next;
+        QDomElement entry = TesselFactory::findActionByName(properties, action->objectName(), false);
+        const bool hasEntry = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"));
+        const QList<QKeySequence> defaults = placedShortcuts(collection->defaultShortcuts(action));
+        const QList<QKeySequence> stored =
+            hasEntry ? placedShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
+        if (onlyChangedElsewhere && stored == placedShortcuts(knownShortcuts(collection, action, known)))
             continue;
-        }
-        // A key given up leaves its place empty: the other shortcut keeps its own.
+        // A key given up leaves its place empty.
         QList<QKeySequence> kept = stored;
         bool gaveUp = false;
         for (QKeySequence &cut : kept) {
@@ -212,18 +213,19 @@ QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionColl
                 gaveUp = true;
             }
         }
+        if (!gaveUp)
+            continue;
         kept = placedShortcuts(kept);
-        if (gaveUp) {
-            if (kept == placedShortcuts(collection->defaultShortcuts(action))) {
-                entry.removeAttribute(QStringLiteral("shortcut"));
-                if (entry.attributes().count() == 1)
-                    properties.removeChild(entry);
-            } else {
-                entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
-            }
-            released.append({action, kept});
+        if (kept == defaults) {
+            entry.removeAttribute(QStringLiteral("shortcut"));
+            if (entry.attributes().count() == 1)
+                properties.removeChild(entry);
+        } else {
+            if (entry.isNull())
+                entry = TesselFactory::findActionByName(properties, action->objectName(), true);
+            entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
         }
-        entry = next;
+        released.append({action, kept});
     }
     return released;
 }
@@ -289,7 +291,7 @@ void releaseInOtherClients(const TesselClient *client, const OvActionCollection 
                 QDomElement properties = findActionPropertiesElement(doc, currentShortcutScheme());
                 if (properties.isNull())
                     return false;
-                released = releaseTakenKeys(otherCollection, properties, taken, known);
+                released = releaseTakenKeys(otherCollection, properties, taken, known, true);
                 return !released.isEmpty();
             });
         if (!result.ok) {
@@ -321,7 +323,7 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
                               QDomElement properties = TesselFactory::actionPropertiesElement(doc);
                               updateShortcutEntries(collection, properties, oneAction, true, known);
                               if (haveKnown)
-                                  released = releaseTakenKeys(collection, properties, taken, known);
+                                  released = releaseTakenKeys(collection, properties, taken, known, false);
                               return true;
                           });
     if (!result.ok) {
@@ -408,6 +410,42 @@ bool isReadableShortcutText(const QString &text)
         }
     }
     return true;
+}
+
+QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvActionCollection *collection)
+{
+    QList<QPair<QAction *, QList<QKeySequence>>> saved;
+    const TesselClient *client = collection ? collection->parentGUIClient() : nullptr;
+    if (!client || client->xmlFile().isEmpty())
+        return saved;
+    const QDomDocument inMemory = client->domDocument();
+    QFile file(client->localXMLFile());
+    if (inMemory.documentElement().isNull() || !file.open(QIODevice::ReadOnly))
+        return saved;
+    QDomDocument onDisk;
+    if (!parseUiDocument(onDisk, file.readAll()) || onDisk.documentElement().isNull())
+        return saved;
+
+    // Without an element of the scheme, a document knows only the defaults.
+    const QString scheme = currentShortcutScheme();
+    QDomElement known = findActionPropertiesElement(inMemory, scheme);
+    if (known.isNull())
+        known = onDisk.createElement(QStringLiteral("ActionProperties"));
+    QDomElement stored = findActionPropertiesElement(onDisk, scheme);
+    if (stored.isNull())
+        stored = onDisk.createElement(QStringLiteral("ActionProperties"));
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)))
+            continue;
+        // Changed here since the file was last read or written: what the action shows is the newer.
+        if (!matchesKnownEntry(collection, action, known) || matchesKnownEntry(collection, action, stored))
+            continue;
+        const QDomElement entry = TesselFactory::findActionByName(stored, action->objectName(), false);
+        saved.append({action, !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
+                                  ? shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))
+                                  : collection->defaultShortcuts(action)});
+    }
+    return saved;
 }
 
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
