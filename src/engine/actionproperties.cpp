@@ -2,6 +2,7 @@
 #include "actionsettings_p.h"
 
 #include "ovactioncollection.h"
+#include "ovconfig_p.h"
 #include "ovconfiggroup.h"
 #include "oviconloader.h"
 #include "ovlocalizedstring.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDomNamedNodeMap>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
 #include <QMetaProperty>
@@ -194,12 +196,64 @@ void applyAttribute(QAction *action, const QDomAttr &attribute, ShortcutOptions 
 
 } // namespace
 
+namespace {
+
+QString readCurrentSchemeEntry()
+{
+    return schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+}
+
+// The "Current Scheme" entry, read once per change of the configuration rather than from the files
+// for every client added, by the rule the restrictions follow: while the application holds its
+// configuration open, the entry is read through that store, where a write shows at once. While
+// nobody holds it, a read from the files is trusted until control returns to the event loop or half
+// a second has passed; any activity of a store of this process (a write, a save, a re-read) makes
+// the next question read again.
+QString currentSchemeEntry()
+{
+    struct Cache {
+        bool valid = false;
+        bool lapsePosted = false;
+        QString fileName;
+        quint64 generation = 0;
+        QString value;
+        QElapsedTimer readSince;
+    };
+    static Cache cache;
+
+    const QString fileName = QCoreApplication::applicationName() + QLatin1String("rc");
+    if (openSharedStore(fileName, OvConfig::FullConfig, QStandardPaths::GenericConfigLocation))
+        return readCurrentSchemeEntry();
+    if (cache.valid && cache.fileName == fileName && cache.generation == OvConfigPrivate::latestGeneration()
+        && cache.readSince.elapsed() < 500)
+        return cache.value;
+
+    cache.value = readCurrentSchemeEntry();
+    cache.fileName = fileName;
+    cache.generation = OvConfigPrivate::latestGeneration();
+    cache.readSince.start();
+    cache.valid = true;
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && !cache.lapsePosted) {
+        cache.lapsePosted = true;
+        QMetaObject::invokeMethod(
+            app,
+            []() {
+                cache.valid = false;
+                cache.lapsePosted = false;
+            },
+            Qt::QueuedConnection);
+    }
+    return cache.value;
+}
+
+} // namespace
+
 QString currentShortcutScheme()
 {
     // An empty name (written by older versions when the last scheme was deleted) names no file: it
     // would leave every action without shortcuts, so it means the built-in defaults.
-    const QString scheme =
-        schemeGroup().readEntry(QStringLiteral("Current Scheme"), QString::fromLatin1(defaultSchemeName));
+    const QString scheme = currentSchemeEntry();
     return scheme.isEmpty() ? QString::fromLatin1(defaultSchemeName) : scheme;
 }
 

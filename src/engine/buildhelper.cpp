@@ -56,15 +56,19 @@ void BuildHelper::build(const QDomElement &element)
 
 void BuildHelper::processElement(const QDomElement &element)
 {
-    const QString tag = element.tagName().toLower();
-    const QString name = element.attribute(QStringLiteral("name"));
+    // Most elements are actions, written "Action": their tag needs no lower-cased copy.
+    static const QString actionTag = QStringLiteral("action");
+    const QString elementTag = element.tagName();
+    const QString tag = elementTag == QLatin1String("Action") ? actionTag : elementTag.toLower();
+    // Items find their action by the name themselves; only containers and merge points need it here.
+    const auto name = [&element]() { return element.attribute(QStringLiteral("name")); };
 
     if (tag == QLatin1String("action") || customTags.contains(tag))
         processItem(element, tag == QLatin1String("action"));
     else if (containerTags.contains(tag))
-        processContainer(element, tag, name);
+        processContainer(element, tag, name());
     else if (tag == QLatin1String("merge") || tag == QLatin1String("definegroup") || tag == QLatin1String("actionlist"))
-        processMergePoint(tag, name, element);
+        processMergePoint(tag, name(), element);
     else if (tag == QLatin1String("state"))
         processState(element);
 }
@@ -116,7 +120,7 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
                 next = current.at(position);
         }
         widget->insertAction(next, action);
-        record = node->recordFor(state.client, group, point);
+        record = recordFor(group, point);
         record->actions.append(action);
     } else {
         if (!node->builder)
@@ -124,10 +128,22 @@ void BuildHelper::processItem(const QDomElement &element, bool isAction)
         QAction *item = node->builder->createCustomElement(widget, position, element);
         if (!item)
             return;
-        record = node->recordFor(state.client, group, point);
+        record = recordFor(group, point);
         record->customItems.append(item);
     }
     node->shiftPositions(widget->actions().size() - before, point, position);
+}
+
+ContainerClient *BuildHelper::recordFor(const QString &group, int point)
+{
+    // The client's items of one level mostly go into one record, and the node holds a record for
+    // every client: the record found last is asked for again while it is still the node's newest.
+    // Records are only ever appended while a client is added, so it is still the first that fits.
+    if (record && group == recordGroup && !node->records.isEmpty() && node->records.constLast() == record)
+        return record;
+    record = node->recordFor(state.client, group, point);
+    recordGroup = group;
+    return record;
 }
 
 QAction *BuildHelper::otherClientAction(const QString &name) const

@@ -48,6 +48,8 @@ private:
     /// that made it.
     QWidget *createContainer(QWidget *parent, int index, const QDomElement &element, QAction *&entryAction,
                              TesselBuilder *&creator);
+    /// The node's record of the client for @p group (see ContainerNode::recordFor).
+    ContainerClient *recordFor(const QString &group, int point);
     /// Finds the default and the client's own merge point of the node again after it changed.
     void updatePoints();
 
@@ -56,7 +58,9 @@ private:
     QStringList customTags;
     QStringList containerTags;
     QList<QWidget *> createdHere;
+    /// The record that recordFor() returned last, and the group it was asked for.
     ContainerClient *record = nullptr;
+    QString recordGroup;
     bool skipDefault = false;
     int depth;
 };

@@ -8,26 +8,43 @@
 #include "tessellogging_p.h"
 
 #include <QAction>
-#include <QHash>
 #include <QDomElement>
+#include <QVector>
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace OrvanPrivate {
 
 namespace {
 
-// The element of @p child among the children of @p parentElement: the first one with the child's tag
-// (ignoring case) and name that no earlier sibling node has claimed yet, so that two unnamed toolbars
-// each get their own element back.
-QDomElement elementForChild(const QDomElement &parentElement, const ContainerNode *child,
-                            QList<QDomElement> &claimed)
+// The child elements of a node's element, each with its tag in lower case and its name, read once
+// for all the node's children rather than once per child.
+struct ChildElement {
+    QDomElement element;
+    QString tagName;
+    QString name;
+    bool claimed = false;
+};
+
+QVector<ChildElement> childElements(const QDomElement &parentElement)
 {
-    for (QDomElement e = parentElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName().toLower() == child->tagName && e.attribute(QStringLiteral("name")) == child->name
-            && !claimed.contains(e)) {
-            claimed.append(e);
-            return e;
+    QVector<ChildElement> result;
+    for (QDomElement e = parentElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        result.append({e, e.tagName().toLower(), e.attribute(QStringLiteral("name")), false});
+    return result;
+}
+
+// The element of @p child among the child elements: the first one with the child's tag (ignoring
+// case) and name that no earlier sibling node has claimed yet, so that two unnamed toolbars each get
+// their own element back.
+QDomElement elementForChild(QVector<ChildElement> &elements, const ContainerNode *child)
+{
+    for (ChildElement &e : elements) {
+        if (!e.claimed && e.tagName == child->tagName && e.name == child->name) {
+            e.claimed = true;
+            return e.element;
         }
     }
     return QDomElement();
@@ -142,46 +159,60 @@ void ContainerNode::takeActions(const QList<QAction *> &actions)
 {
     if (!widget || actions.isEmpty())
         return;
-    // Where each action stands, found in one pass over the container's actions rather than one
-    // search per action; a shared menu holds the actions of every client.
-    QHash<QAction *, int> positions;
-    positions.reserve(actions.size());
+    // The wanted actions that the widget shows, sorted by address, each with where it stands (-1 until
+    // found). A client brings a few dozen actions; a sorted vector serves them without a hash's
+    // allocation per entry.
+    struct Wanted {
+        QAction *action;
+        int position;
+        bool taken;
+        bool operator<(const Wanted &other) const { return std::less<QAction *>()(action, other.action); }
+    };
+    std::vector<Wanted> wanted;
+    wanted.reserve(actions.size());
     for (QAction *action : actions) {
         if (QtCompat::associatedWidgets(action).contains(widget.data()))
-            positions.insert(action, -1);
+            wanted.push_back({action, -1, false});
     }
-    if (positions.isEmpty())
+    if (wanted.empty())
         return;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end(),
+                             [](const Wanted &a, const Wanted &b) { return a.action == b.action; }),
+                 wanted.end());
+    const auto find = [&wanted](QAction *action) -> Wanted * {
+        const auto it = std::lower_bound(wanted.begin(), wanted.end(), Wanted{action, -1, false});
+        return it != wanted.end() && it->action == action ? &*it : nullptr;
+    };
     if (!mergePoints.isEmpty()) {
-        // Most entries of a shared container are other clients' actions: an address outside the
-        // range of the wanted ones is passed over without a lookup, and the pass ends once every
-        // wanted action has been seen.
-        quintptr low = ~quintptr(0);
-        quintptr high = 0;
-        for (auto it = positions.cbegin(); it != positions.cend(); ++it) {
-            low = qMin(low, quintptr(it.key()));
-            high = qMax(high, quintptr(it.key()));
-        }
-        int missing = positions.size();
+        // Where each action stands, found in one pass over the container's actions rather than one
+        // search per action; a shared menu holds the actions of every client. Most entries are other
+        // clients' actions: an address outside the range of the wanted ones is passed over without a
+        // lookup. The pass runs from the end, where the last client added put its actions, and ends
+        // once every wanted action has been seen; an action stands at most once in a widget.
+        const quintptr low = quintptr(wanted.front().action);
+        const quintptr high = quintptr(wanted.back().action);
+        int missing = int(wanted.size());
         const QList<QAction *> current = widget->actions();
-        for (int i = 0; i < current.size() && missing > 0; ++i) {
+        for (int i = current.size() - 1; i >= 0 && missing > 0; --i) {
             const quintptr address = quintptr(current.at(i));
             if (address < low || address > high)
                 continue;
-            const auto found = positions.find(current.at(i));
-            if (found != positions.end() && found.value() < 0) {
-                found.value() = i;
-                --missing;
+            if (Wanted *found = find(current.at(i))) {
+                if (found->position < 0) {
+                    found->position = i;
+                    --missing;
+                }
             }
         }
     }
     QList<int> removedAt; // positions, as they were before this call, of the actions taken so far
     for (QAction *action : actions) {
-        const auto found = positions.find(action);
-        if (found == positions.end())
+        Wanted *found = find(action);
+        if (!found || found->taken)
             continue;
-        const int original = found.value();
-        positions.erase(found);
+        found->taken = true;
+        const int original = found->position;
         widget->removeAction(action);
         if (original >= 0) {
             // Every action taken before from in front of it moved it one place forward.
@@ -219,15 +250,17 @@ void ContainerNode::insertActionsAt(QWidget *widget, int position, const QList<Q
 
 bool ContainerNode::removeClientShare(QDomElement &element, BuildState &state)
 {
-    QList<QDomElement> claimed;
+    // Only a node with child nodes needs its element's children (a menu's are mostly actions).
+    QVector<ChildElement> elements = children.isEmpty() ? QVector<ChildElement>() : childElements(element);
     const QList<ContainerNode *> childNodes = children;
     for (ContainerNode *child : childNodes) {
-        QDomElement childElement = elementForChild(element, child, claimed);
+        QDomElement childElement = elementForChild(elements, child);
         // Where the child's entry stands, before its removal takes the entry away. Only a child that
         // this client created, or whose creator has left, can go; the others are not searched for,
-        // so that a menu bar with a menu per client is not searched once per menu.
+        // so that a menu bar with a menu per client is not searched once per menu; the search runs from
+        // the end, where the last client added put its containers.
         const bool mayGo = child->client == state.client || !child->client;
-        const int position = (mayGo && widget && child->entryAction) ? widget->actions().indexOf(child->entryAction) : -1;
+        const int position = (mayGo && widget && child->entryAction) ? widget->actions().lastIndexOf(child->entryAction) : -1;
         if (child->removeClientShare(childElement, state)) {
             children.removeOne(child);
             dropChildAt(child, position);

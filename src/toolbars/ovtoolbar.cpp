@@ -162,7 +162,7 @@ void OvToolBarPrivate::applyCurrentSettings()
         mw->setSettingsDirty();
 }
 
-void OvToolBarPrivate::adjustSeparatorVisibility()
+void OvToolBarPrivate::adjustSeparatorVisibility(int changedAt, int firstUnchanged)
 {
     Q_Q(OvToolBar);
     // Showing or hiding a separator sends another action event; one pass sees the whole toolbar.
@@ -170,10 +170,28 @@ void OvToolBarPrivate::adjustSeparatorVisibility()
         return;
     adjustingSeparators = true;
 
-    bool visibleNonSeparator = false;
-    QAction *pendingSeparator = nullptr;
+    // Right after a visible button the pass holds no pending separator and has seen a button, and
+    // every separator got its state in an earlier pass. So a change at one position can only move
+    // the separators between the last visible button before it and the first visible button behind
+    // it; the pass starts and stops there instead of walking a toolbar with thousands of entries.
     const QList<QAction *> actions = q->actions();
-    for (QAction *action : actions) {
+    int begin = 0;
+    int stopAt = actions.size();
+    bool visibleNonSeparator = false;
+    if (changedAt >= 0) {
+        int last = qMin(changedAt, int(actions.size())) - 1;
+        while (last >= 0 && (actions.at(last)->isSeparator() || !actions.at(last)->isVisible()))
+            --last;
+        if (last >= 0) {
+            begin = last + 1;
+            visibleNonSeparator = true;
+        }
+        stopAt = firstUnchanged;
+    }
+
+    QAction *pendingSeparator = nullptr;
+    for (int i = begin; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
         if (action->isSeparator()) {
             if (visibleNonSeparator) {
                 pendingSeparator = action;
@@ -181,18 +199,34 @@ void OvToolBarPrivate::adjustSeparatorVisibility()
             } else {
                 action->setVisible(false);
             }
-        } else if (!visibleNonSeparator && action->isVisible()) {
-            visibleNonSeparator = true;
-            if (pendingSeparator) {
-                pendingSeparator->setVisible(true);
-                pendingSeparator = nullptr;
+        } else if (action->isVisible()) {
+            if (!visibleNonSeparator) {
+                visibleNonSeparator = true;
+                if (pendingSeparator) {
+                    pendingSeparator->setVisible(true);
+                    pendingSeparator = nullptr;
+                }
             }
+            if (i >= stopAt)
+                break;
         }
     }
     if (pendingSeparator)
         pendingSeparator->setVisible(false);
 
     adjustingSeparators = false;
+}
+
+int OvToolBarPrivate::layoutIndexOf(const QWidget *widget) const
+{
+    Q_Q(const OvToolBar);
+    // New entries mostly go to the end of a toolbar, and the last client added is the first to go.
+    const QLayout *layout = q->layout();
+    for (int i = layout->count() - 1; i >= 0; --i) {
+        if (layout->itemAt(i)->widget() == widget)
+            return i;
+    }
+    return -1;
 }
 
 void OvToolBarPrivate::watchWidget(QWidget *widget, bool watch)
@@ -515,9 +549,19 @@ bool OvToolBar::eventFilter(QObject *watched, QEvent *event)
 void OvToolBar::actionEvent(QActionEvent *event)
 {
     Q_D(OvToolBar);
+    // Where the entry stands (or stood): the layout holds one item per action, in the actions' order.
+    // -1 when that cannot be told, and the separators are then looked at over the whole toolbar.
+    int changedAt = -1;
+    int firstUnchanged = -1;
     if (event->type() == QEvent::ActionRemoved) {
-        if (QWidget *widget = widgetForAction(event->action()))
+        if (QWidget *widget = widgetForAction(event->action())) {
             d->watchWidget(widget, false);
+            // The action has left the list; its item leaves the layout in QToolBar::actionEvent.
+            if (layout()->count() == actions().size() + 1) {
+                changedAt = d->layoutIndexOf(widget);
+                firstUnchanged = changedAt;
+            }
+        }
     }
 
     QToolBar::actionEvent(event);
@@ -526,19 +570,22 @@ void OvToolBar::actionEvent(QActionEvent *event)
         if (QWidget *widget = widgetForAction(event->action())) {
             d->watchWidget(widget, true);
 
+            const bool oneItemPerAction = layout()->count() == actions().size();
+            const int index = oneItemPerAction ? d->layoutIndexOf(widget) : layout()->indexOf(widget);
+            if (oneItemPerAction && index != -1) {
+                changedAt = index;
+                firstUnchanged = index + 1;
+            }
             // Widgets that do not grow keep their size and are centred across the toolbar; a
             // vertical toolbar with text beside icons lines its buttons up on the left instead.
             const bool grows = widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag;
             const bool verticalWithText = orientation() == Qt::Vertical && toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
-            if (!grows && !verticalWithText) {
-                const int index = layout()->indexOf(widget);
-                if (index != -1)
-                    layout()->itemAt(index)->setAlignment(Qt::AlignJustify);
-            }
+            if (!grows && !verticalWithText && index != -1)
+                layout()->itemAt(index)->setAlignment(Qt::AlignJustify);
         }
     }
 
-    d->adjustSeparatorVisibility();
+    d->adjustSeparatorVisibility(changedAt, firstUnchanged);
 }
 
 void OvToolBar::slotAppearanceChanged()

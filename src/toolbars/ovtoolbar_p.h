@@ -73,8 +73,14 @@ public:
     void loadGlobalDefaults();
     /// Shows the current icon size and button style and tells the main window.
     void applyCurrentSettings();
-    /// Hides leading, trailing and repeated separators.
-    void adjustSeparatorVisibility();
+    /**
+     * Hides leading, trailing and repeated separators. With @p changedAt, only the entries that a
+     * change at that position can affect are looked at: those from the last visible button before it
+     * up to the first visible button at or after @p firstUnchanged. -1 looks at the whole toolbar.
+     */
+    void adjustSeparatorVisibility(int changedAt = -1, int firstUnchanged = -1);
+    /// The index of @p widget's item in the toolbar's layout, searched from the end, or -1.
+    int layoutIndexOf(const QWidget *widget) const;
     /// Starts or stops watching @p widget and all its descendant widgets.
     void watchWidget(QWidget *widget, bool watch);
 

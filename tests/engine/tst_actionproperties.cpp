@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+#include <memory>
+
 using namespace OrvanPrivate;
 
 // An action with an unsigned property, so that the unsigned conversion has something to write to.
@@ -34,6 +36,20 @@ public:
 
 private:
     uint m_level = 1;
+};
+
+// An action whose class declares the default shortcuts as a property of its own.
+class DeclaredDefaultsAction : public QAction
+{
+    Q_OBJECT
+    Q_PROPERTY(QList<QKeySequence> defaultShortcuts READ defaultShortcuts WRITE setDefaultShortcuts)
+public:
+    using QAction::QAction;
+    QList<QKeySequence> defaultShortcuts() const { return m_defaults; }
+    void setDefaultShortcuts(const QList<QKeySequence> &defaults) { m_defaults = defaults; }
+
+private:
+    QList<QKeySequence> m_defaults;
 };
 
 static const char component[] = "ovproptest";
@@ -348,6 +364,55 @@ private Q_SLOTS:
         QCOMPARE(group.readEntry(QStringLiteral("Current Scheme"), QString()), QStringLiteral("Vi"));
     }
 
+    // The name is not read from the files for every client added; a change still shows at the next
+    // question, however it was made.
+    void currentSchemeFollowsChanges_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("through the factory's setter") << "setter";
+        QTest::newRow("through a handle released at once") << "handle";
+        QTest::newRow("through a handle held meanwhile") << "held";
+        QTest::newRow("in the file, by another program") << "file";
+    }
+
+    void currentSchemeFollowsChanges()
+    {
+        QFETCH(QString, how);
+        const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+            + QCoreApplication::applicationName() + QStringLiteral("rc");
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+        // The text another program would write, made before the question above is answered again.
+        QByteArray written;
+        {
+            setCurrentShortcutScheme(QStringLiteral("Emacs"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            written = file.readAll();
+            setCurrentShortcutScheme(QStringLiteral("Default"));
+        }
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+
+        OvSharedConfig::Ptr held;
+        if (how == QLatin1String("setter")) {
+            setCurrentShortcutScheme(QStringLiteral("Emacs"));
+        } else if (how == QLatin1String("handle")) {
+            OvSharedConfig::openConfig()->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"),
+                                                                                              QStringLiteral("Emacs"));
+        } else if (how == QLatin1String("held")) {
+            held = OvSharedConfig::openConfig();
+            QCOMPARE(currentShortcutScheme(), QStringLiteral("Default"));
+            held->group(QStringLiteral("Shortcut Schemes")).writeEntry(QStringLiteral("Current Scheme"), QStringLiteral("Emacs"));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(written), qint64(written.size()));
+            file.close();
+            // Another program's change is seen once control has been back in the event loop.
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(currentShortcutScheme(), QStringLiteral("Emacs"));
+    }
+
     void findActionPropertiesElement_data()
     {
         QTest::addColumn<QString>("scheme");
@@ -449,6 +514,42 @@ private Q_SLOTS:
         // Without stored properties the first defaults come back unchanged.
         applyClientProperties(&f.client, f.actions(), QDomDocument());
         QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+O"));
+    }
+
+    // Back to the remembered defaults, whether the default shortcuts are a property the action was
+    // given or one its class declares, and whether they are gone or only differ.
+    void defaultSchemeRestoresDefaultsProperty_data()
+    {
+        QTest::addColumn<bool>("declared");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("changed");
+
+        QTest::newRow("given property, changed") << false << "Ctrl+D" << "Ctrl+X";
+        QTest::newRow("given property, set where none was remembered") << false << "" << "Ctrl+X";
+        QTest::newRow("given property, taken away") << false << "Ctrl+D" << "";
+        QTest::newRow("declared property, changed") << true << "Ctrl+D" << "Ctrl+X";
+        QTest::newRow("declared property, set where none was remembered") << true << "" << "Ctrl+X";
+    }
+
+    void defaultSchemeRestoresDefaultsProperty()
+    {
+        QFETCH(bool, declared);
+        QFETCH(QString, remembered);
+        QFETCH(QString, changed);
+
+        ClientFixture f;
+        std::unique_ptr<QAction> action(declared ? new DeclaredDefaultsAction(nullptr) : new QAction(nullptr));
+        action->setObjectName(QStringLiteral("edit_thing"));
+        const auto defaults = [&action]() { return text(action->property("defaultShortcuts").value<QList<QKeySequence>>()); };
+        if (!remembered.isEmpty())
+            action->setProperty("defaultShortcuts", QVariant::fromValue(QKeySequence::listFromString(remembered)));
+        OrvanPrivate::saveDefaultShortcuts({action.get()});
+
+        action->setProperty("defaultShortcuts", changed.isEmpty() ? QVariant() : QVariant::fromValue(QKeySequence::listFromString(changed)));
+        QCOMPARE(defaults(), changed);
+        applyClientProperties(&f.client, {action.get()}, QDomDocument());
+        QCOMPARE(defaults(), remembered);
+        QCOMPARE(text(action->shortcuts()), remembered);
     }
 
     void defaultSchemeClearsUnseenActions()

@@ -121,6 +121,37 @@ QString separatorStates(const QToolBar &toolbar)
     return states;
 }
 
+// What the separators of @p layout (as in separators_data) should show: a separator is shown when a
+// visible action stands between it and the separator before it (or the start), and a visible action
+// stands somewhere behind it.
+QString expectedSeparatorStates(const QString &layout)
+{
+    QString states;
+    for (int i = 0; i < layout.size(); ++i) {
+        if (layout.at(i) != QLatin1Char('|'))
+            continue;
+        bool before = false;
+        for (int j = i - 1; j >= 0 && layout.at(j) != QLatin1Char('|'); --j)
+            before = before || layout.at(j).isUpper();
+        bool after = false;
+        for (int j = i + 1; j < layout.size(); ++j)
+            after = after || layout.at(j).isUpper();
+        states += before && after ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    return states;
+}
+
+// The entry @p c of a layout string (as in separators_data) for @p toolbar, not yet added.
+QAction *layoutEntry(QToolBar *toolbar, QChar c)
+{
+    auto *action = new QAction(QString(c), toolbar);
+    if (c == QLatin1Char('|'))
+        action->setSeparator(true);
+    else
+        action->setVisible(c.isUpper());
+    return action;
+}
+
 } // namespace
 
 class OvToolBarTest : public QObject
@@ -173,6 +204,8 @@ private Q_SLOTS:
     void separators_data();
     void separators();
     void separatorsFollowChanges();
+    void separatorsAfterEditAnywhere_data();
+    void separatorsAfterEditAnywhere();
     void justifyAlignment_data();
     void justifyAlignment();
 
@@ -1122,6 +1155,57 @@ void OvToolBarTest::separatorsFollowChanges()
     QCOMPARE(separatorStates(toolbar), QStringLiteral("0"));
     toolbar.insertAction(toolbar.actions().constFirst(), a);
     QCOMPARE(separatorStates(toolbar), QStringLiteral("1"));
+}
+
+void OvToolBarTest::separatorsAfterEditAnywhere_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    QTest::newRow("buttons and separators") << "A|B|C";
+    QTest::newRow("repeated separators") << "A||B";
+    QTest::newRow("hidden buttons between separators") << "A|b|c|D";
+    QTest::newRow("leading and trailing separators") << "|A|B|";
+    QTest::newRow("hidden buttons only") << "a|b";
+    QTest::newRow("one button between hidden ones") << "a|B|c";
+}
+
+// Inserting, removing or hiding an entry at any place leaves every separator of the toolbar as the
+// rule says for the new layout, however far from the edit it stands.
+void OvToolBarTest::separatorsAfterEditAnywhere()
+{
+    QFETCH(QString, layout);
+    const auto build = [](QToolBar &toolbar, const QString &text) {
+        for (const QChar c : text)
+            toolbar.addAction(layoutEntry(&toolbar, c));
+    };
+
+    for (int at = 0; at <= layout.size(); ++at) {
+        for (const QChar c : {QLatin1Char('X'), QLatin1Char('x'), QLatin1Char('|')}) {
+            OvToolBar toolbar(QStringLiteral("tb"), nullptr, false);
+            build(toolbar, layout);
+            QAction *before = at < layout.size() ? toolbar.actions().at(at) : nullptr;
+            toolbar.insertAction(before, layoutEntry(&toolbar, c));
+            const QString edited = layout.left(at) + c + layout.mid(at);
+            QVERIFY2(separatorStates(toolbar) == expectedSeparatorStates(edited), qPrintable(edited));
+        }
+    }
+    for (int at = 0; at < layout.size(); ++at) {
+        OvToolBar toolbar(QStringLiteral("tb"), nullptr, false);
+        build(toolbar, layout);
+        toolbar.removeAction(toolbar.actions().at(at));
+        const QString edited = layout.left(at) + layout.mid(at + 1);
+        QVERIFY2(separatorStates(toolbar) == expectedSeparatorStates(edited), qPrintable(edited + QLatin1String(" (removed)")));
+
+        if (layout.at(at) == QLatin1Char('|'))
+            continue;
+        OvToolBar toggled(QStringLiteral("tb"), nullptr, false);
+        build(toggled, layout);
+        QAction *action = toggled.actions().at(at);
+        action->setVisible(!action->isVisible());
+        QString flipped = layout;
+        flipped[at] = layout.at(at).isUpper() ? layout.at(at).toLower() : layout.at(at).toUpper();
+        QVERIFY2(separatorStates(toggled) == expectedSeparatorStates(flipped), qPrintable(flipped + QLatin1String(" (toggled)")));
+    }
 }
 
 void OvToolBarTest::justifyAlignment_data()
