@@ -5,6 +5,7 @@
 // the user's changes says. A failing sequence is shrunk to a short one and printed with its seed.
 //
 //   tst_customisationtrial [STEPS [SEED]]     (or TESSEL_TRIAL_STEPS / TESSEL_TRIAL_SEED)
+//   TESSEL_TRIAL_REPLAY="set shortcut (1 2 3); restart (4 5 6)" tst_customisationtrial
 #include "tesseltest.h"
 
 #include "ovshortcutseditoritem_p.h"
@@ -35,6 +36,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -1270,6 +1272,39 @@ QList<Step> shrink(QList<Step> steps, QString *why)
     return steps;
 }
 
+// A sequence of steps as the trial prints them, one a line or separated by ';': the kind's name and
+// its three numbers, with or without the parentheses ("set shortcut (1 2 3); restart 4 5 6").
+QList<Step> parseSteps(const QString &text, QString *error)
+{
+    QList<Step> steps;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[;\\n]")), Qt::SkipEmptyParts);
+    for (const QString &raw : lines) {
+        QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        line.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+        QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool ok[3] = {false, false, false};
+        quint32 numbers[3] = {0, 0, 0};
+        if (words.size() >= 4) {
+            for (int i = 0; i < 3; ++i)
+                numbers[i] = words.at(words.size() - 3 + i).toUInt(&ok[i]);
+        }
+        const QString name = words.mid(0, words.size() - 3).join(QLatin1Char(' '));
+        int kind = -1;
+        for (int k = 0; k < Step::KindCount; ++k) {
+            if (name == QLatin1String(kindName(k)))
+                kind = k;
+        }
+        if (kind < 0 || !ok[0] || !ok[1] || !ok[2]) {
+            *error = QStringLiteral("cannot read the step \"%1\"").arg(raw.trimmed());
+            return {};
+        }
+        steps.append({kind, numbers[0], numbers[1], numbers[2]});
+    }
+    return steps;
+}
+
 } // namespace
 
 class CustomisationTrial : public QObject
@@ -1299,11 +1334,22 @@ void CustomisationTrial::trial()
     if (!qEnvironmentVariableIsEmpty("TESSEL_TRIAL_WITHOUT"))
         std::fprintf(stderr, "left out: %s\n", qPrintable(qEnvironmentVariable("TESSEL_TRIAL_WITHOUT")));
     QList<Step> all = makeSteps(seed, steps);
+    // TESSEL_TRIAL_REPLAY runs a printed (shrunk) sequence as it is instead, and shrinks it no further.
+    const bool replay = qEnvironmentVariableIsSet("TESSEL_TRIAL_REPLAY");
+    if (replay) {
+        QString error;
+        all = parseSteps(qEnvironmentVariable("TESSEL_TRIAL_REPLAY"), &error);
+        if (!error.isEmpty())
+            QFAIL(qPrintable(error));
+        std::fprintf(stderr, "replaying %d steps\n", int(all.size()));
+    }
     QString why;
     const int at = Trial(all, qEnvironmentVariableIsSet("TESSEL_TRIAL_VERBOSE")).run(&why);
     if (at < 0)
         return;
     QList<Step> failing = all.mid(0, at + 1);
+    if (replay)
+        QFAIL(qPrintable(QStringLiteral("the replayed sequence fails at step %1: %2").arg(at).arg(why)));
     failing = shrink(failing, &why);
     QString text = QStringLiteral("seed %1 fails after %2 steps; shrunk to %3:\n").arg(seed).arg(at + 1).arg(failing.size());
     for (const Step &s : failing)
