@@ -182,17 +182,18 @@ bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
 // the file would hold the key twice, and neither action would react to it after the next start. An
 // action without an entry holds its default shortcuts, which a scheme may have made of keys the user
 // handed out; giving one up gives it an entry. Actions this process has changed since @p known keep
-// their keys: they are written with what they have now. With @p onlyChangedElsewhere (another
-// client's file), only entries that another process changed since @p known give a key up: a key that
-// this process shows on actions of two clients stays where the user sees it. Returns the actions whose
-// entries changed, with the shortcuts they now have.
+// their keys: they are written with what they have now. The keys of @p takenIfChangedElsewhere (those
+// another client's actions are given) are given up only by entries that another process changed since
+// @p known: a key that this process shows on actions of two clients stays where the user sees it.
+// Returns the actions whose entries changed, with the shortcuts they now have.
 QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
                                                               QDomElement properties,
                                                               const QList<QKeySequence> &taken,
-                                                              const QDomElement &known, bool onlyChangedElsewhere)
+                                                              const QList<QKeySequence> &takenIfChangedElsewhere,
+                                                              const QDomElement &known)
 {
     QList<QPair<QAction *, QList<QKeySequence>>> released;
-    if (taken.isEmpty())
+    if (taken.isEmpty() && takenIfChangedElsewhere.isEmpty())
         return released;
     for (QAction *action : actionsToHandle(collection, nullptr)) {
         if (action->objectName().startsWith(QLatin1String(unnamedPrefix)) || !matchesKnownEntry(collection, action, known))
@@ -202,14 +203,15 @@ QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionColl
         const QList<QKeySequence> defaults = placedShortcuts(collection->defaultShortcuts(action));
         const QList<QKeySequence> stored =
             hasEntry ? placedShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
-        if (onlyChangedElsewhere && stored == placedShortcuts(knownShortcuts(collection, action, known)))
-            continue;
+        QList<QKeySequence> givenUp = taken;
+        if (stored != placedShortcuts(knownShortcuts(collection, action, known)))
+            givenUp += takenIfChangedElsewhere;
         // A key given up leaves its place empty.
         QList<QKeySequence> kept = stored;
         bool gaveUp = false;
         for (QKeySequence &cut : kept) {
             if (!cut.isEmpty()
-                && std::any_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); })) {
+                && std::any_of(givenUp.cbegin(), givenUp.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); })) {
                 cut = QKeySequence();
                 gaveUp = true;
             }
@@ -292,7 +294,7 @@ void releaseInOtherClients(const TesselClient *client, const OvActionCollection 
                 QDomElement properties = findActionPropertiesElement(doc, currentShortcutScheme());
                 if (properties.isNull())
                     return false;
-                released = releaseTakenKeys(otherCollection, properties, taken, known, true);
+                released = releaseTakenKeys(otherCollection, properties, QList<QKeySequence>(), taken, known);
                 return !released.isEmpty();
             });
         if (!result.ok) {
@@ -345,7 +347,7 @@ bool otherClientsCanGiveUp(const TesselClient *client, const OvActionCollection 
 }
 
 bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
-                   QString *failedFile, QString *error, bool takeKeys)
+                   QString *failedFile, QString *error, bool takeKeys, const QList<QKeySequence> &alsoTaken)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
     // What this process last knew of the file: the client's document. Only the shortcuts changed since
@@ -355,6 +357,10 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     const bool haveKnown = !known.isNull();
     const QList<QKeySequence> taken =
         haveKnown && takeKeys ? givenKeys(collection, oneAction, known) : QList<QKeySequence>();
+    // The keys that the other collections of the same save store count too, as they do in their
+    // files: otherwise an entry of this file that gave up one key and now shows what the file holds
+    // could keep another key that a later part of the save stores.
+    const QList<QKeySequence> takenByOthers = haveKnown && takeKeys ? alsoTaken : QList<QKeySequence>();
     if (!otherClientsCanGiveUp(client, collection, taken, failedFile, error))
         return false;
     QList<QPair<QAction *, QList<QKeySequence>>> released;
@@ -364,7 +370,7 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
                               QDomElement properties = TesselFactory::actionPropertiesElement(doc);
                               updateShortcutEntries(collection, properties, oneAction, true, known);
                               if (haveKnown)
-                                  released = releaseTakenKeys(collection, properties, taken, known, false);
+                                  released = releaseTakenKeys(collection, properties, taken, takenByOthers, known);
                               return true;
                           });
     if (!result.ok) {
@@ -489,8 +495,18 @@ QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvAct
     return saved;
 }
 
+QList<QKeySequence> keysGivenBySave(const OvActionCollection *collection, QAction *oneAction)
+{
+    const TesselClient *client = collection ? collection->parentGUIClient() : nullptr;
+    if (!client || client->xmlFile().isEmpty())
+        return QList<QKeySequence>();
+    const QDomElement known = knownEntries(client);
+    return known.isNull() ? QList<QKeySequence>() : givenKeys(collection, oneAction, known);
+}
+
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
-                             QAction *oneAction, QString *failedFile, QString *reason, bool takeKeys)
+                             QAction *oneAction, QString *failedFile, QString *reason, bool takeKeys,
+                             const QList<QKeySequence> &alsoTaken)
 {
     if (!collection)
         return true;
@@ -503,7 +519,7 @@ bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup
     }
     const TesselClient *client = collection->parentGUIClient();
     if (client && !client->xmlFile().isEmpty())
-        return writeToUiFile(collection, client, oneAction, failedFile, reason, takeKeys);
+        return writeToUiFile(collection, client, oneAction, failedFile, reason, takeKeys, alsoTaken);
     OvConfigGroup group = ownGroup(collection);
     if (writeToGroup(collection, group, writeDefaults, oneAction))
         return true;

@@ -32,12 +32,22 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
  *
  * In a local UI file, a key stored for a changed action is given up by the entries that another
  * process saved it in meanwhile (in the files of the window's other clients too); without
- * @p takeKeys, as when a save puts back what it had changed, no entry gives a key up.
+ * @p takeKeys, as when a save puts back what it had changed, no entry gives a key up. @p alsoTaken are
+ * the keys that the other collections of the same save give to their actions: an entry that another
+ * process saved them in gives them up as well, whichever collection is written first.
  */
 TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
                                                  bool writeDefaults, QAction *oneAction,
                                                  QString *failedFile = nullptr, QString *reason = nullptr,
-                                                 bool takeKeys = true);
+                                                 bool takeKeys = true,
+                                                 const QList<QKeySequence> &alsoTaken = QList<QKeySequence>());
+
+/**
+ * The keys that writeCollectionSettings() would store for the actions of @p collection (only
+ * @p oneAction when it is given) changed since this process last read or wrote its client's local UI
+ * file. Empty for a collection that keeps its shortcuts elsewhere.
+ */
+TESSEL_TESTS_EXPORT QList<QKeySequence> keysGivenBySave(const OvActionCollection *collection, QAction *oneAction = nullptr);
 
 /**
  * The shortcuts that another window or process saved for actions of @p collection into the local UI

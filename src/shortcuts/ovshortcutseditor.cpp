@@ -524,10 +524,20 @@ bool OvShortcutsEditorPrivate::store(QStringList *failedFiles, bool takeKeys)
     const OvSharedConfig::Ptr config = OvSharedConfig::openConfig();
     QStringList failed;
     // Each collection goes where it keeps its shortcuts: the configuration store or its client's
-    // local UI file.
-    for (OvActionCollection *collection : qAsConst(actionCollections)) {
+    // local UI file. The keys every collection gives are known before any is written, so that what
+    // another process saved gives up each of them, in whatever order the collections are written.
+    QList<QList<QKeySequence>> given;
+    for (OvActionCollection *collection : qAsConst(actionCollections))
+        given.append(takeKeys ? keysGivenBySave(collection) : QList<QKeySequence>());
+    for (int i = 0; i < actionCollections.size(); ++i) {
+        QList<QKeySequence> others;
+        for (int j = 0; j < given.size(); ++j) {
+            if (j != i)
+                others += given.at(j);
+        }
         QString file;
-        if (!writeCollectionSettings(collection, nullptr, false, nullptr, &file, nullptr, takeKeys) && !failed.contains(file))
+        if (!writeCollectionSettings(actionCollections.at(i), nullptr, false, nullptr, &file, nullptr, takeKeys, others)
+            && !failed.contains(file))
             failed.append(file);
     }
     if (config->isDirty() && !config->sync() && !failed.contains(config->filePath()))

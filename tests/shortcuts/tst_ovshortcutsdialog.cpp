@@ -7,6 +7,7 @@
 #include "ovsharedconfig.h"
 #include "ovshortcutconflict.h"
 #include "ovshortcutseditor_p.h"
+#include "ovshortcutseditoritem_p.h"
 #include "ovshortcutsdialog.h"
 #include "shortcutconflictspanel_p.h"
 #include "tesselfactory.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include <functional>
 
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void failedSaveKeepsTheDialog_data();
     void failedSaveKeepsTheDialog();
     void cancelAfterFailedSaveLeavesNothingWritten();
+    void keysTakenFromAnotherWindowWhateverTheOrder_data();
+    void keysTakenFromAnotherWindowWhateverTheOrder();
     void dialogSizePersists();
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
@@ -362,6 +366,84 @@ void tst_OvShortcutsDialog::cancelAfterFailedSaveLeavesNothingWritten()
     QAction *a = addAction(&again, QStringLiteral("a"), QStringLiteral("Ctrl+Alt+1"));
     again.readSettings();
     QCOMPARE(a->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+1")));
+}
+
+// Another window of the application (without the plug-in) saved two keys for an action that this
+// window left alone, one of which the plug-in's file holds too. OK here gives one key to an
+// application action and leaves the other with the plug-in's action: the application's file gives up
+// both, whichever collection the save writes first, so that no key ends up on two actions. A key that
+// this window itself shows on both actions stays where the user sees it.
+void tst_OvShortcutsDialog::keysTakenFromAnotherWindowWhateverTheOrder_data()
+{
+    QTest::addColumn<bool>("pluginFirst");
+    QTest::addColumn<bool>("savedByOtherWindow");
+    QTest::addColumn<QString>("printAfter");
+    QTest::newRow("application first") << false << true << "";
+    QTest::newRow("plug-in first") << true << true << "";
+    QTest::newRow("shown twice in this window, application first") << false << false << "Ctrl+Alt+3";
+    QTest::newRow("shown twice in this window, plug-in first") << true << false << "Ctrl+Alt+3";
+}
+
+void tst_OvShortcutsDialog::keysTakenFromAnotherWindowWhateverTheOrder()
+{
+    QFETCH(bool, pluginFirst);
+    QFETCH(bool, savedByOtherWindow);
+    QFETCH(QString, printAfter);
+    const QString installed = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/installed/dialogpluginui.rc");
+    QVERIFY(TesselTest::writeFile(installed, "<!DOCTYPE gui><gui name=\"dialogplugin\" version=\"1\"/>"));
+    DialogWindow window;
+    TesselClient plugin;
+    plugin.setComponentName(QStringLiteral("dialogplugin"), QStringLiteral("Dialog Plug-in"));
+    QAction *step = plugin.actionCollection()->addAction(QStringLiteral("plug_step"));
+    step->setText(QStringLiteral("Step"));
+    plugin.setXMLFile(installed, false, true);
+    window.guiFactory()->addClient(&plugin);
+    const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(&plugin); });
+    step->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Alt+2")), QKeySequence(QStringLiteral("Ctrl+Alt+3"))});
+    plugin.actionCollection()->writeSettings();
+    if (savedByOtherWindow) {
+        DialogWindow other;
+        other.print->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Alt+3")), QKeySequence(QStringLiteral("Ctrl+Alt+2"))});
+        other.actionCollection()->writeSettings();
+        // This window still shows its own view of the print action.
+        QCOMPARE(window.print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+    } else {
+        window.print->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+3")));
+        window.actionCollection()->writeSettings();
+    }
+
+    OvShortcutsDialog dialog;
+    if (pluginFirst)
+        dialog.addCollection(plugin.actionCollection());
+    dialog.addCollection(window.actionCollection());
+    if (!pluginFirst)
+        dialog.addCollection(plugin.actionCollection());
+    auto ran = whenDialogOpens([&](OvShortcutsDialog *d) {
+        auto *tree = d->findChild<QTreeWidget *>(QStringLiteral("list"));
+        QMap<QString, OrvanPrivate::OvShortcutsEditorItem *> items;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+            if (auto *item = dynamic_cast<OrvanPrivate::OvShortcutsEditorItem *>(*it))
+                items.insert(item->action()->objectName(), item);
+        }
+        // Ctrl+Alt+2 moves from the plug-in's action to the open action's second place.
+        items.value(QStringLiteral("plug_step"))->setKeySequence(1, QKeySequence());
+        items.value(QStringLiteral("app_open"))->setKeySequence(2, QKeySequence(QStringLiteral("Ctrl+Alt+2")));
+        button(d, QDialogButtonBox::Ok)->click();
+    });
+    QCOMPARE(dialog.configure(true), int(QDialog::Accepted));
+    QVERIFY(*ran);
+
+    QCOMPARE(window.print->shortcut().toString(QKeySequence::PortableText), printAfter);
+    QCOMPARE(window.print->shortcuts().size(), printAfter.isEmpty() ? 0 : 1);
+    QVERIFY(step->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Alt+3"))));
+    QVERIFY(!step->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Alt+2"))));
+    // The next start finds the keys where the user gave them last.
+    DialogWindow again;
+    QCOMPARE(again.print->shortcut().toString(QKeySequence::PortableText), printAfter);
+    QCOMPARE(again.print->shortcuts().size(), printAfter.isEmpty() ? 0 : 1);
+    QCOMPARE(again.open->shortcuts(),
+             QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Alt+O")), QKeySequence(QStringLiteral("Ctrl+Alt+2"))}));
 }
 
 void tst_OvShortcutsDialog::dialogSizePersists()
