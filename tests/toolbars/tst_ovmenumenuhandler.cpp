@@ -84,6 +84,10 @@ public:
     }
 };
 
+// The file plug-in with its one entry in the application's "File" menu.
+const char filePluginMenuXml[] = "<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                 "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>";
+
 // Whether the window has a toolbar of that name (OvMainWindow::toolBar() would make one).
 bool hasToolBar(TesselWindow *window, const QString &name)
 {
@@ -711,8 +715,7 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
             window.actionCollection()->writeSettings();
         }
         auto plugin = std::make_unique<FilePluginClient>();
-        plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                      "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+        plugin->setXML(QString::fromLatin1(filePluginMenuXml));
         window.guiFactory()->addClient(plugin.get());
         const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
         QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
@@ -744,8 +747,7 @@ void tst_OvMenuMenuHandler::keyThatCannotBeGivenUpFailsTheSave()
     const QString toolKey = QStringLiteral("Meta+F7");
     HandlerWindow window;
     auto plugin = std::make_unique<FilePluginClient>();
-    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    plugin->setXML(QString::fromLatin1(filePluginMenuXml));
     window.guiFactory()->addClient(plugin.get());
     const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
     QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
@@ -947,8 +949,7 @@ void tst_OvMenuMenuHandler::pluginActionOnWindowToolBarGoesWithThePlugin()
 {
     HandlerWindow window;
     auto plugin = std::make_unique<FilePluginClient>();
-    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    plugin->setXML(QString::fromLatin1(filePluginMenuXml));
     window.guiFactory()->addClient(plugin.get());
     const auto removePlugin = qScopeGuard([&]() {
         if (plugin)
