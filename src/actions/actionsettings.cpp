@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QFile>
 #include <QKeySequence>
 #include <QPair>
 
@@ -159,8 +160,9 @@ bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
 // Another process may have saved, for an action this one left alone, a key that this process has just
 // given to one of its own actions. The key goes to the action it was given to last, as it would within
 // one window; the other action keeps its other shortcuts. Without this the file would hold the key
-// twice, and neither action would react to it after the next start. Returns the actions whose entries
-// changed, with the shortcuts they now have.
+// twice, and neither action would react to it after the next start. An action without an entry holds
+// its default shortcuts, which a scheme may have made of keys the user handed out; giving one up gives
+// it an entry. Returns the actions whose entries changed, with the shortcuts they now have.
 QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
                                                               QDomElement properties,
                                                               const QList<QAction *> &written)
@@ -171,30 +173,31 @@ QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionColl
         taken += effectiveShortcuts(action->shortcuts());
     if (taken.isEmpty())
         return released;
-    for (QDomElement entry = properties.firstChildElement(QStringLiteral("Action")); !entry.isNull();) {
-        QDomElement next = entry.nextSiblingElement(QStringLiteral("Action"));
-        QAction *action = collection->action(entry.attribute(QStringLiteral("name")));
-        if (!action || written.contains(action) || !entry.hasAttribute(QStringLiteral("shortcut"))) {
-            entry = next;
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (written.contains(action) || action->objectName().startsWith(QLatin1String(unnamedPrefix)))
             continue;
-        }
-        const QList<QKeySequence> stored = effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut"))));
+        QDomElement entry = TesselFactory::findActionByName(properties, action->objectName(), false);
+        const bool hasEntry = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"));
+        const QList<QKeySequence> defaults = effectiveShortcuts(collection->defaultShortcuts(action));
+        const QList<QKeySequence> stored =
+            hasEntry ? effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
         QList<QKeySequence> kept;
         for (const QKeySequence &cut : stored) {
             if (std::none_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); }))
                 kept.append(cut);
         }
-        if (kept.size() != stored.size()) {
-            if (kept == effectiveShortcuts(collection->defaultShortcuts(action))) {
-                entry.removeAttribute(QStringLiteral("shortcut"));
-                if (entry.attributes().count() == 1)
-                    properties.removeChild(entry);
-            } else {
-                entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
-            }
-            released.append({action, kept});
+        if (kept.size() == stored.size())
+            continue;
+        if (kept == defaults) {
+            entry.removeAttribute(QStringLiteral("shortcut"));
+            if (entry.attributes().count() == 1)
+                properties.removeChild(entry);
+        } else {
+            if (entry.isNull())
+                entry = TesselFactory::findActionByName(properties, action->objectName(), true);
+            entry.setAttribute(QStringLiteral("shortcut"), portableText(kept));
         }
-        entry = next;
+        released.append({action, kept});
     }
     return released;
 }
@@ -317,6 +320,42 @@ bool isReadableShortcutText(const QString &text)
         }
     }
     return true;
+}
+
+QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvActionCollection *collection)
+{
+    QList<QPair<QAction *, QList<QKeySequence>>> saved;
+    const TesselClient *client = collection ? collection->parentGUIClient() : nullptr;
+    if (!client || client->xmlFile().isEmpty())
+        return saved;
+    const QDomDocument inMemory = client->domDocument();
+    QFile file(client->localXMLFile());
+    if (inMemory.documentElement().isNull() || !file.open(QIODevice::ReadOnly))
+        return saved;
+    QDomDocument onDisk;
+    if (!parseUiDocument(onDisk, file.readAll()) || onDisk.documentElement().isNull())
+        return saved;
+
+    // Without an element of the scheme, a document knows only the defaults.
+    const QString scheme = currentShortcutScheme();
+    QDomElement known = findActionPropertiesElement(inMemory, scheme);
+    if (known.isNull())
+        known = onDisk.createElement(QStringLiteral("ActionProperties"));
+    QDomElement stored = findActionPropertiesElement(onDisk, scheme);
+    if (stored.isNull())
+        stored = onDisk.createElement(QStringLiteral("ActionProperties"));
+    for (QAction *action : actionsToHandle(collection, nullptr)) {
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)))
+            continue;
+        // Changed here since the file was last read or written: what the action shows is the newer.
+        if (!matchesKnownEntry(collection, action, known) || matchesKnownEntry(collection, action, stored))
+            continue;
+        const QDomElement entry = TesselFactory::findActionByName(stored, action->objectName(), false);
+        saved.append({action, !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
+                                  ? shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))
+                                  : collection->defaultShortcuts(action)});
+    }
+    return saved;
 }
 
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,

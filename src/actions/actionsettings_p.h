@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QPair>
 #include <QString>
 
 class QAction;
@@ -32,6 +33,14 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
 TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
                                                  bool writeDefaults, QAction *oneAction,
                                                  QString *failedFile = nullptr, QString *reason = nullptr);
+
+/**
+ * The shortcuts that another window or process saved for actions of @p collection into the local UI
+ * file of its client, in the current scheme, since this process last read or wrote that file: for
+ * each action that this process did not change meanwhile and whose entry on disk now says something
+ * else, the action and the shortcuts the file gives it. Empty for a collection without a UI file.
+ */
+TESSEL_TESTS_EXPORT QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvActionCollection *collection);
 
 /**
  * A stored shortcut list ("Ctrl+S; Alt+S", the portable text form) as the shortcuts to set: "none" and

@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QKeySequence>
 #include <QStandardPaths>
+#include <QSet>
 #include <QVariant>
 #include <QVector>
 
@@ -379,6 +380,11 @@ QList<QKeySequence> rememberedDefaultShortcuts(const QAction *action)
     return (saved.isValid() ? saved : action->property(defaultShortcutsProperty)).value<QList<QKeySequence>>();
 }
 
+namespace {
+void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth);
+} // namespace
+
 void applyClientProperties(TesselClient *client, const QList<QAction *> &actions, const QDomDocument &doc)
 {
     applyClientProperties(client, actions, doc, nullptr);
@@ -391,32 +397,83 @@ void applyClientProperties(TesselClient *client, const QList<QAction *> &actions
     if (scheme == QLatin1String(defaultSchemeName))
         restoreRememberedDefaults(actions, remembered);
     else
-        applyShortcutScheme(scheme, client, actions);
+        applySchemeFile(scheme, client, actions, &doc, 0);
 
     const QDomElement properties = findActionPropertiesElement(doc, scheme);
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut);
 }
 
+namespace {
+
+// How many schemes, each copied from the one before, are followed back for a component that none of
+// them has a file for; a loop of such records ends there too.
+const int maxSchemeChain = 16;
+
+// The scheme that the application's scheme file @p file records as the one it was copied from.
+QString recordedBase(const QString &file)
+{
+    QFile input(file);
+    QDomDocument doc;
+    if (file.isEmpty() || !input.open(QIODevice::ReadOnly) || !parseUiDocument(doc, input.readAll()))
+        return QString();
+    return doc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).attribute(QStringLiteral("basedOn"));
+}
+
+// A scheme made while a component was not loaded says nothing about that component: the component
+// keeps what it had in the scheme the new one was copied from (@p base, recorded in the application's
+// file of the new scheme), the user's shortcuts of that scheme in @p local included. Without such a
+// record it keeps its defaults.
+void applyBaseScheme(const QString &scheme, const QString &base, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth)
+{
+    if (base.isEmpty() || base == scheme || depth >= maxSchemeChain || !isUsableSchemeName(base)) {
+        restoreRememberedDefaults(actions);
+        return;
+    }
+    if (base == QLatin1String(defaultSchemeName))
+        restoreRememberedDefaults(actions);
+    else
+        applySchemeFile(base, client, actions, local, depth + 1);
+    // As for a component that is copied into a new scheme, what it has there becomes its defaults in
+    // the new scheme, which the user's changes there are told apart from.
+    const QDomElement properties = local ? findActionPropertiesElement(*local, base) : QDomElement();
+    if (!properties.isNull())
+        applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
+}
+
+} // namespace
+
 void applyShortcutScheme(const QString &scheme, TesselClient *client, const QList<QAction *> &actions)
+{
+    applySchemeFile(scheme, client, actions, nullptr, 0);
+}
+
+namespace {
+
+void applySchemeFile(const QString &scheme, TesselClient *client, const QList<QAction *> &actions,
+                     const QDomDocument *local, int depth)
 {
     if (!client)
         return;
     const QString component = client->componentName();
     const QString application = QCoreApplication::applicationName();
 
-    // A component's own file holds all of its shortcuts in the scheme: what it does not name has
-    // none. A component without a file of its own (a plug-in that was not loaded when the scheme was
-    // made) is one the scheme says nothing about: its actions keep their defaults, and only what the
-    // application's file names for them changes.
+    // A component's own file holds the shortcuts its loaded actions had when the scheme was made.
+    // What it does not name, and a component without a file of its own (a plug-in that was not
+    // loaded then), has what it has in the scheme the new one was copied from, when the
+    // application's file records that; else none, or its defaults without a file of its own. What
+    // the application's file names for a component without a file of its own applies on top.
     QString file;
+    QString applicationFile;
     bool ownFile = false;
     if (isUsableSchemeName(scheme)) {
         file = locateSchemeFile(component, scheme);
         // Clients without a component name are the application's, as when the scheme is saved.
         ownFile = !file.isEmpty() || component.isEmpty() || component == application;
+        applicationFile = locateSchemeFile(application, scheme);
         if (file.isEmpty())
-            file = locateSchemeFile(application, scheme);
+            file = applicationFile;
     } else {
         qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
     }
@@ -449,14 +506,35 @@ void applyShortcutScheme(const QString &scheme, TesselClient *client, const QLis
         return;
     }
 
-    if (ownFile)
-        clearShortcuts(actions);
-    else
-        restoreRememberedDefaults(actions);
     const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    const QString base = file == applicationFile ? properties.attribute(QStringLiteral("basedOn"))
+                                                 : recordedBase(applicationFile);
+    if (ownFile && base.isEmpty()) {
+        clearShortcuts(actions);
+    } else if (ownFile) {
+        // The file names the loaded actions that had shortcuts and lists those that had none; the
+        // others were not loaded when the scheme was made.
+        QSet<QString> loaded;
+        const QStringList without = properties.attribute(QStringLiteral("withoutShortcuts")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &name : without)
+            loaded.insert(name);
+        for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            loaded.insert(e.attribute(QStringLiteral("name")));
+        QList<QAction *> copied;
+        for (QAction *action : actions) {
+            if (action && loaded.contains(action->objectName()))
+                copied.append(action);
+        }
+        applyBaseScheme(scheme, base, client, actions, local, depth);
+        clearShortcuts(copied);
+    } else {
+        applyBaseScheme(scheme, base, client, actions, local, depth);
+    }
     if (!properties.isNull())
         applyActionProperties(client, properties, SetActiveShortcut | SetDefaultShortcut);
 }
+
+} // namespace
 
 void applyActionProperties(TesselClient *client, const QDomElement &element, ShortcutOptions options)
 {

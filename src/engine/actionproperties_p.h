@@ -70,7 +70,10 @@ void applyClientProperties(TesselClient *client, const QList<QAction *> &actions
                            const RememberedDefaults *remembered);
 
 /// Applies the scheme file of @p scheme for @p client's component to @p actions. A component without
-/// a file of its own in the scheme keeps its defaults, with what the application's file names on top.
+/// a file of its own in the scheme, and the actions its file neither names nor lists as without
+/// shortcuts, have the shortcuts of the scheme the application's file records as the one it was copied
+/// from; without such a record, a component without a file keeps its defaults (with what the
+/// application's file names on top) and the actions its file does not name have none.
 TESSEL_TESTS_EXPORT void applyShortcutScheme(const QString &scheme, TesselClient *client,
                                              const QList<QAction *> &actions);
 

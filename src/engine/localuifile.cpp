@@ -202,6 +202,21 @@ TesselClient *entryOwner(TesselFactory *factory, const QWidget *container, const
     return clients.indexOf(own) > clients.indexOf(creator) ? own : creator;
 }
 
+int containerClientPosition(TesselFactory *factory, const QWidget *container, const TesselClient *client)
+{
+    if (!factory || !container || !client)
+        return -1;
+    TesselFactoryPrivate *d = TesselFactoryPrivate::get(factory);
+    const ContainerNode *node = d->rootNode ? findContainer(d->rootNode.get(), container, 0) : nullptr;
+    if (!node)
+        return -1;
+    // As the build chooses it for the client's elements that name no group.
+    int point = node->findMergePoint(client->domDocument().documentElement().attribute(QStringLiteral("name")));
+    if (point == noMergePoint)
+        point = node->findMergePoint(QStringLiteral("<default>"));
+    return point == noMergePoint ? node->endIndex : node->mergePoints.at(point).value;
+}
+
 void containerItemMoved(TesselFactory *factory, const QWidget *container, int from, int to, bool beforeMergePoints)
 {
     if (!factory || !container)

@@ -129,6 +129,14 @@ TESSEL_TESTS_EXPORT QList<QAction *> containerCustomItems(TesselFactory *factory
                                                           const TesselClient *client);
 
 /**
+ * The index among the actions of @p container of @p factory where the items of @p client go when it is
+ * built into that container: the merge point named after the client, else the container's default
+ * merge point, else the end of its items. -1 without such a container.
+ */
+TESSEL_TESTS_EXPORT int containerClientPosition(TesselFactory *factory, const QWidget *container,
+                                                const TesselClient *client);
+
+/**
  * Keeps the positions the factory holds for @p container (its merge points and the end of its items)
  * in step with an entry the user moved there: @p from and @p to are the entry's indexes among the
  * container's actions before and after the move (-1: not there). @p beforeMergePoints tells whether the

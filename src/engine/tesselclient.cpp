@@ -52,8 +52,18 @@ bool sameTag(const QString &a, const QString &b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The first child element of parent with the tag (ignoring case) and name of element; actions and
-// local merge points never match.
+// The shortcut scheme an "ActionProperties" element belongs to (absent means "Default"); other
+// elements have none. Such elements have no name: matched by their tag alone, a file's elements of
+// other schemes would all be taken for its first one and dropped.
+QString schemeOf(const QDomElement &element)
+{
+    if (!sameTag(element.tagName(), QStringLiteral("ActionProperties")))
+        return QString();
+    return element.attribute(QStringLiteral("scheme"), QStringLiteral("Default"));
+}
+
+// The first child element of parent with the tag (ignoring case), name and scheme of element;
+// actions and local merge points never match.
 QDomElement findMatchingElement(const QDomElement &element, const QDomElement &parent)
 {
     const QString tag = element.tagName();
@@ -62,17 +72,18 @@ QDomElement findMatchingElement(const QDomElement &element, const QDomElement &p
         const QString childTag = child.tagName();
         if (sameTag(childTag, tagAction) || sameTag(childTag, tagMergeLocal))
             continue;
-        if (sameTag(childTag, tag) && child.attribute(attrName) == name)
+        if (sameTag(childTag, tag) && child.attribute(attrName) == name && schemeOf(child) == schemeOf(element))
             return child;
     }
     return QDomElement();
 }
 
 // The key under which findMatchingElement() finds an element: its tag folded the way a case-blind
-// comparison folds it, and its name.
+// comparison folds it, its name and its scheme.
 QString matchKey(const QDomElement &element)
 {
-    return element.tagName().toCaseFolded() + QLatin1Char('\0') + element.attribute(attrName);
+    return element.tagName().toCaseFolded() + QLatin1Char('\0') + element.attribute(attrName) + QLatin1Char('\0')
+        + schemeOf(element);
 }
 
 // Whether findMatchingElement() ever returns the element: actions and local merge points never match.

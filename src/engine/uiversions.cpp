@@ -11,7 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QSet>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace OrvanPrivate
 {
@@ -34,26 +37,54 @@ void publish(const UiVersionReport &report)
 
 using PropertyMap = QMap<QString, QMap<QString, QString>>;
 
-// The action properties of the local copy, whatever their scheme, merged by action name.
-PropertyMap keptProperties(const QDomElement &root)
+// The action properties of one shortcut scheme in the local copy, merged by action name.
+struct SchemeProperties {
+    QDomElement element; // the first element of the scheme in the local copy
+    PropertyMap actions;
+};
+
+QString schemeOf(const QDomElement &properties)
 {
-    PropertyMap kept;
-    const QDomElement properties = root.firstChildElement(QStringLiteral("ActionProperties"));
-    for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.tagName().compare(QLatin1String("action"), Qt::CaseInsensitive) != 0)
+    return properties.attribute(QStringLiteral("scheme"), QStringLiteral("Default"));
+}
+
+bool isPropertiesElement(const QDomElement &e)
+{
+    return e.tagName().compare(QLatin1String("ActionProperties"), Qt::CaseInsensitive) == 0;
+}
+
+// The action properties of the local copy, one entry per shortcut scheme in the order of the copy:
+// the user's shortcuts of every scheme are the user's, not only those of the first one.
+QList<SchemeProperties> keptProperties(const QDomElement &root)
+{
+    QList<SchemeProperties> kept;
+    for (QDomElement properties = root.firstChildElement(); !properties.isNull();
+         properties = properties.nextSiblingElement()) {
+        if (!isPropertiesElement(properties))
             continue;
-        const QString name = e.attribute(QStringLiteral("name"));
-        if (name.isEmpty())
-            continue;
-        QMap<QString, QString> &entry = kept[name];
-        const QDomNamedNodeMap attributes = e.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            if (attribute.name().isEmpty() || attribute.name() == QLatin1String("name"))
+        auto scheme = std::find_if(kept.begin(), kept.end(), [&properties](const SchemeProperties &known) {
+            return schemeOf(known.element) == schemeOf(properties);
+        });
+        if (scheme == kept.end())
+            scheme = kept.insert(kept.end(), SchemeProperties{properties, PropertyMap()});
+        for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (e.tagName().compare(QLatin1String("action"), Qt::CaseInsensitive) != 0)
                 continue;
-            entry.insert(attribute.name(), attribute.value());
+            const QString name = e.attribute(QStringLiteral("name"));
+            if (name.isEmpty())
+                continue;
+            QMap<QString, QString> &entry = scheme->actions[name];
+            const QDomNamedNodeMap attributes = e.attributes();
+            for (int i = 0; i < attributes.count(); ++i) {
+                const QDomAttr attribute = attributes.item(i).toAttr();
+                if (attribute.name().isEmpty() || attribute.name() == QLatin1String("name"))
+                    continue;
+                entry.insert(attribute.name(), attribute.value());
+            }
         }
     }
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [](const SchemeProperties &p) { return p.actions.isEmpty(); }),
+               kept.end());
     return kept;
 }
 
@@ -124,7 +155,7 @@ QString carryOverLocalChanges(const QString &localFile, const QString &localText
     QDomDocument local;
     parseUiDocument(local, localText);
     const QDomElement localRoot = local.documentElement();
-    const PropertyMap properties = keptProperties(localRoot);
+    const QList<SchemeProperties> properties = keptProperties(localRoot);
     const QList<QDomElement> toolBars = keptToolBars(localRoot);
 
     if (properties.isEmpty() && toolBars.isEmpty()) {
@@ -152,25 +183,42 @@ QString carryOverLocalChanges(const QString &localFile, const QString &localText
         return localFile;
     }
 
-    QDomElement propertiesElement = root.firstChildElement(QStringLiteral("ActionProperties"));
-    if (propertiesElement.isNull()) {
-        propertiesElement = merged.createElement(QStringLiteral("ActionProperties"));
-        root.appendChild(propertiesElement);
+    QSet<QString> actionNames;
+    bool hasProperties = false;
+    for (QDomElement e = root.firstChildElement(); !e.isNull() && !hasProperties; e = e.nextSiblingElement())
+        hasProperties = isPropertiesElement(e);
+    if (!hasProperties)
+        root.appendChild(merged.createElement(QStringLiteral("ActionProperties")));
+    for (const SchemeProperties &scheme : properties) {
+        // The newer file's element of the same scheme takes the user's entries; without one, the
+        // scheme gets an element of its own, named as in the local copy.
+        QDomElement propertiesElement;
+        for (QDomElement e = root.firstChildElement(); !e.isNull() && propertiesElement.isNull(); e = e.nextSiblingElement()) {
+            if (isPropertiesElement(e) && schemeOf(e) == schemeOf(scheme.element))
+                propertiesElement = e;
+        }
+        if (propertiesElement.isNull()) {
+            propertiesElement = merged.createElement(QStringLiteral("ActionProperties"));
+            if (scheme.element.hasAttribute(QStringLiteral("scheme")))
+                propertiesElement.setAttribute(QStringLiteral("scheme"), scheme.element.attribute(QStringLiteral("scheme")));
+            root.appendChild(propertiesElement);
+        }
+        for (QDomElement e = propertiesElement.firstChildElement(); !e.isNull();) {
+            const QDomElement next = e.nextSiblingElement();
+            if (scheme.actions.contains(e.attribute(QStringLiteral("name"))))
+                propertiesElement.removeChild(e);
+            e = next;
+        }
+        for (auto it = scheme.actions.cbegin(); it != scheme.actions.cend(); ++it) {
+            QDomElement action = merged.createElement(QStringLiteral("Action"));
+            action.setAttribute(QStringLiteral("name"), it.key());
+            for (auto attr = it.value().cbegin(); attr != it.value().cend(); ++attr)
+                action.setAttribute(attr.key(), attr.value());
+            propertiesElement.appendChild(action);
+            actionNames.insert(it.key());
+        }
     }
-    for (QDomElement e = propertiesElement.firstChildElement(); !e.isNull();) {
-        const QDomElement next = e.nextSiblingElement();
-        if (properties.contains(e.attribute(QStringLiteral("name"))))
-            propertiesElement.removeChild(e);
-        e = next;
-    }
-    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
-        QDomElement action = merged.createElement(QStringLiteral("Action"));
-        action.setAttribute(QStringLiteral("name"), it.key());
-        for (auto attr = it.value().cbegin(); attr != it.value().cend(); ++attr)
-            action.setAttribute(attr.key(), attr.value());
-        propertiesElement.appendChild(action);
-    }
-    report.actionCount = properties.size();
+    report.actionCount = actionNames.size();
 
     if (!toolBars.isEmpty()) {
         QStringList names;

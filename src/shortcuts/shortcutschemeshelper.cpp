@@ -1,6 +1,7 @@
 #include "shortcutschemeshelper_p.h"
 
 #include "actionproperties_p.h"
+#include "actionsettings_p.h"
 
 #include "ovactioncollection.h"
 #include "ovconfigfile_p.h"
@@ -8,6 +9,7 @@
 #include "pathnames_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
+#include "uidocument_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -15,14 +17,20 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace OrvanPrivate {
 
 namespace {
+
+// On the "ActionProperties" element of a scheme's application file: the scheme it was copied from.
+const char basedOnAttribute[] = "basedOn";
 
 QString portableText(const QList<QKeySequence> &shortcuts)
 {
@@ -156,7 +164,33 @@ QString writableAppSchemeFile(const QString &scheme)
     return writableSchemeFile(QCoreApplication::applicationName(), scheme);
 }
 
+namespace {
+
+// The scheme @p scheme was copied from, as its application file records it (see createScheme()).
+QString recordedBase(const QString &scheme)
+{
+    QFile file(writableAppSchemeFile(scheme));
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !parseUiDocument(doc, file.readAll()))
+        return QString();
+    return doc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).attribute(QLatin1String(basedOnAttribute));
+}
+
+bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QString &scheme, const QString &basedOn,
+                     SchemeFileError *error);
+
+} // namespace
+
 bool saveScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
+{
+    // Saved again, a scheme still stands for the one it was copied from where it has no file.
+    return saveSchemeFiles(collections, scheme, isValidSchemeName(scheme) ? recordedBase(scheme) : QString(), error);
+}
+
+namespace {
+
+bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QString &scheme, const QString &basedOn,
+                     SchemeFileError *error)
 {
     if (!isValidSchemeName(scheme)) {
         qCWarning(TESSEL_LOG) << "Refusing shortcut scheme name" << scheme;
@@ -187,26 +221,47 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
         root.setAttribute(QStringLiteral("name"), component);
         doc.appendChild(root);
         QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+        if (!basedOn.isEmpty() && component == QCoreApplication::applicationName())
+            properties.setAttribute(QLatin1String(basedOnAttribute), basedOn);
         root.appendChild(properties);
 
         // The collection added last comes first.
         const QList<OvActionCollection *> &componentCollections = it.value();
         bool hasDefaults = false;
+        QStringList withoutShortcuts;
         for (int i = componentCollections.size() - 1; i >= 0; --i) {
+            // The shortcuts as the user has them: what this window shows, and what another window
+            // saved meanwhile for the actions this one left alone, which this window shows only
+            // once it reads the file again.
+            QHash<QAction *, QList<QKeySequence>> current;
+            const auto savedElsewhere = shortcutsSavedElsewhere(componentCollections.at(i));
+            for (const auto &saved : savedElsewhere)
+                current.insert(saved.first, saved.second);
             const QList<QAction *> actions = componentCollections.at(i)->actions();
             for (QAction *action : actions) {
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
-                const QString shortcuts = portableText(action->shortcuts());
-                if (shortcuts.isEmpty())
+                const QString shortcuts = portableText(current.value(action, action->shortcuts()));
+                if (shortcuts.isEmpty()) {
+                    withoutShortcuts.append(action->objectName());
                     continue;
+                }
                 QDomElement entry = doc.createElement(QStringLiteral("Action"));
                 entry.setAttribute(QStringLiteral("name"), action->objectName());
                 entry.setAttribute(QStringLiteral("shortcut"), shortcuts);
                 properties.appendChild(entry);
             }
         }
+
+        // With a scheme copied from another, the actions that had no shortcut are listed, so that
+        // they are told apart from the actions of the component that were not loaded (a name with
+        // a space in it cannot be listed; such an action counts as one not loaded).
+        withoutShortcuts.erase(std::remove_if(withoutShortcuts.begin(), withoutShortcuts.end(),
+                                              [](const QString &name) { return name.contains(QLatin1Char(' ')); }),
+                               withoutShortcuts.end());
+        if (!basedOn.isEmpty() && !withoutShortcuts.isEmpty())
+            properties.setAttribute(QStringLiteral("withoutShortcuts"), withoutShortcuts.join(QLatin1Char(' ')));
 
         // The application's file stays even without entries: the list of schemes is made of them.
         // A component without a file keeps its defaults in the scheme, so the empty file of one
@@ -223,9 +278,14 @@ bool saveScheme(const QList<OvActionCollection *> &collections, const QString &s
     return true;
 }
 
+} // namespace
+
 bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme, SchemeFileError *error)
 {
-    if (!saveScheme(collections, scheme, error))
+    // The scheme in use is recorded with the application's shortcuts, so that a component not loaded
+    // now (a plug-in switched off) keeps in the new scheme the shortcuts it has in that one.
+    const QString basedOn = currentShortcutScheme();
+    if (!saveSchemeFiles(collections, scheme, basedOn, error))
         return false;
     const QString path = writableAppSchemeFile(scheme);
     if (QFileInfo::exists(path))
@@ -233,7 +293,9 @@ bool createScheme(const QList<OvActionCollection *> &collections, const QString 
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("gui"));
     doc.appendChild(root);
-    root.appendChild(doc.createElement(QStringLiteral("ActionProperties")));
+    QDomElement properties = doc.createElement(QStringLiteral("ActionProperties"));
+    properties.setAttribute(QLatin1String(basedOnAttribute), basedOn);
+    root.appendChild(properties);
     return writeDocument(doc, path, 4, error);
 }
 

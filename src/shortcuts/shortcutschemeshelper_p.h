@@ -56,7 +56,9 @@ TESSEL_TESTS_EXPORT QString writableAppSchemeFile(const QString &scheme);
 
 /**
  * Saves the current shortcuts of the actions of @p collections as scheme @p scheme: one file per
- * component of the collections' GUI clients (collections without a client are left out). A
+ * component of the collections' GUI clients (collections without a client are left out). The current
+ * shortcuts are those the actions have, but for what another window saved into the client's local
+ * UI file for an action this one has not changed since (see shortcutsSavedElsewhere()). A
  * component whose actions have neither shortcuts nor default shortcuts gets its file removed, except
  * the application's own file, which is kept (empty) because it is what lists the scheme; one whose
  * shortcuts were all cleared keeps an empty file, since without a file it would get its defaults
@@ -69,7 +71,12 @@ TESSEL_TESTS_EXPORT bool saveScheme(const QList<OvActionCollection *> &collectio
 
 /**
  * Creates the scheme @p scheme as a copy of the current shortcuts of @p collections: saveScheme(),
- * and the application's own file even when no collection belongs to the application.
+ * and the application's own file even when no collection belongs to the application. The
+ * application's file records the current scheme as the one the new scheme was copied from, which
+ * gives a component not among @p collections (a plug-in switched off) its shortcuts of that scheme;
+ * saving the scheme again keeps the record. The files of such a scheme also list the actions that had
+ * no shortcut, so that the actions of a plug-in that shares its component name and was not loaded are
+ * told apart from them.
  */
 TESSEL_TESTS_EXPORT bool createScheme(const QList<OvActionCollection *> &collections, const QString &scheme,
                                       SchemeFileError *error = nullptr);

@@ -612,7 +612,37 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped, int from)
         }
         return false;
     };
-    if (next && !foreignAfter) {
+    // Moves the shown entry right after @p item, or to the front when there is none.
+    const auto showAfter = [&](QAction *item) {
+        QList<QAction *> now = q->actions();
+        now.removeOne(dropped);
+        const int after = item ? now.indexOf(item) + 1 : 0;
+        q->insertAction(after < now.size() ? now.at(after) : nullptr, dropped);
+    };
+    // A client that did not make the toolbar has its entries where the toolbar's maker lets other
+    // clients' entries in (a merge point, or the end): they stand together there, and its description
+    // orders them only among themselves. An entry dropped before them goes first of them, one dropped
+    // after them last, and the client's only entry stays where it was; the toolbar shows it there at
+    // once, as it will after a rebuild.
+    const TesselClient *creator = OrvanPrivate::containerCreator(f, q);
+    const bool merged = creator && client != creator;
+    bool lastOfMerged = false;
+    if (merged && !previous && !next) {
+        toolBar.appendChild(entry);
+        lastOfMerged = true;
+        // Its place before the drop, or, from another toolbar, where the client's entries go in.
+        const int position = from >= 0 ? from : OrvanPrivate::containerClientPosition(f, q, client);
+        QList<QAction *> now = q->actions();
+        now.removeOne(dropped);
+        q->insertAction(position >= 0 && position < now.size() ? now.at(position) : nullptr, dropped);
+    } else if (merged && !previous) {
+        toolBar.insertBefore(entry, elementOf.value(next));
+        q->insertAction(next, dropped);
+    } else if (merged && !next) {
+        toolBar.insertAfter(entry, elementOf.value(previous));
+        showAfter(previous);
+        lastOfMerged = true;
+    } else if (next && !foreignAfter) {
         toolBar.insertBefore(entry, elementOf.value(next));
     } else if (previous && !foreignBefore) {
         toolBar.insertAfter(entry, elementOf.value(previous));
@@ -627,30 +657,22 @@ void OvToolBarPrivate::saveDroppedEntry(QAction *dropped, int from)
         q->insertAction(next, dropped);
     } else if (previous) {
         toolBar.insertAfter(entry, elementOf.value(previous));
-        const QList<QAction *> now = q->actions();
-        const int after = now.indexOf(previous) + 1;
-        q->insertAction(after < now.size() ? now.at(after) : nullptr, dropped);
+        showAfter(previous);
     } else {
-        // The client's only entry here: it joins the toolbar where the client's entries go. Those of
-        // the client that made the toolbar come before what other clients add at its end; a later
-        // client's go at the end.
-        toolBar.appendChild(entry);
-        QAction *first = nullptr;
-        if (client == OrvanPrivate::containerCreator(f, q)) {
-            for (QAction *action : q->actions()) {
-                if (action != dropped) {
-                    first = action;
-                    break;
-                }
-            }
-        }
-        q->insertAction(first, dropped);
+        // The only entry of the client that made the toolbar, dropped amid other clients' entries:
+        // it goes first, in front of every place where they come in.
+        QDomElement point = toolBar.firstChildElement();
+        while (!point.isNull() && !isTag(point, "Merge") && !isTag(point, "ActionList") && !isTag(point, "DefineGroup"))
+            point = point.nextSiblingElement();
+        toolBar.insertBefore(entry, point);
+        showAfter(nullptr);
     }
     toolBar.setAttribute(QStringLiteral("noMerge"), QStringLiteral("1"));
     // The entry stands in front of a merge point at its new place when the next element that shows
     // anything is a merge point, so that a later client's items still go after it.
-    bool beforeMergePoints = false;
-    for (QDomElement e = entry.nextSiblingElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    // The last of a merged client's entries goes in front of the merge point they came in through.
+    bool beforeMergePoints = lastOfMerged;
+    for (QDomElement e = entry.nextSiblingElement(); !e.isNull() && !beforeMergePoints; e = e.nextSiblingElement()) {
         if (isTag(e, "Merge") || isTag(e, "ActionList") || isTag(e, "DefineGroup")) {
             beforeMergePoints = true;
             break;

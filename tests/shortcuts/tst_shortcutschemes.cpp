@@ -246,6 +246,14 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme_data();
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
+    void shortcutsOfEverySchemeAreKept_data();
+    void newSchemeCopiesWhatAnotherWindowSaved_data();
+    void keyTakenFromAnotherActionIsGivenUp_data();
+    void pluginOffKeepsItsShortcutsInANewScheme_data();
+    void pluginOffKeepsItsShortcutsInANewScheme();
+    void keyTakenFromAnotherActionIsGivenUp();
+    void newSchemeCopiesWhatAnotherWindowSaved();
+    void shortcutsOfEverySchemeAreKept();
     void pluginAbsentFromTheSchemeKeepsItsDefaults_data();
     void pluginAbsentFromTheSchemeKeepsItsDefaults();
     void defaultIsNeverDeletedNorEmpty();
@@ -818,6 +826,175 @@ void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
     window.guiFactory()->removeClient(&window);
 }
 
+void tst_ShortcutSchemes::shortcutsOfEverySchemeAreKept_data()
+{
+    QTest::addColumn<bool>("newerFile");
+    QTest::addColumn<QString>("print"); // app_print's shortcut of the user's in "Default"
+
+    QTest::newRow("window built again") << false << QStringLiteral("Ctrl+Shift+P");
+    QTest::newRow("newer UI file shipped") << true << QStringLiteral("Ctrl+Shift+P");
+    // Only the other scheme has entries of the user's: they stay that scheme's.
+    QTest::newRow("newer UI file, no change in Default") << true << QStringLiteral("Ctrl+P");
+}
+
+// The local UI file keeps the user's shortcuts of each scheme apart. A window built again, also on
+// a newer shipped file, applies those of the current scheme, and those of the others stay for when
+// the user switches back.
+void tst_ShortcutSchemes::shortcutsOfEverySchemeAreKept()
+{
+    QFETCH(bool, newerFile);
+    QFETCH(QString, print);
+
+    {
+        SchemesWindow window;
+        window.setupGUI(TesselWindow::Default, QString());
+        OvActionCollection *collection = window.actionCollection();
+        collection->action(QStringLiteral("app_print"))->setShortcut(QKeySequence(print));
+        collection->writeSettings();
+        {
+            OvShortcutsDialog dialog;
+            dialog.addCollection(collection);
+            MessageBoxAnswerer answerer;
+            answerNameQuestion(QStringLiteral("Work"));
+            QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+            dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+        }
+        QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+        // Changed in the new scheme: kept as the user's shortcut of that scheme.
+        collection->action(QStringLiteral("app_open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        collection->writeSettings();
+        window.guiFactory()->removeClient(&window);
+    }
+    const QString localFile = dataDir() + QStringLiteral("/tessel5/tst_shortcutschemes/tst_shortcutschemesui.rc");
+    if (newerFile) {
+        QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/tst_shortcutschemes/tst_shortcutschemesui.rc"),
+                                      QByteArray(readAll(QStringLiteral(":/tessel5/tst_shortcutschemes/tst_shortcutschemesui.rc")))
+                                          .replace("version=\"1\"", "version=\"2\"")));
+    }
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *printAction = window.actionCollection()->action(QStringLiteral("app_print"));
+    QDomDocument local;
+    QVERIFY(local.setContent(readAll(localFile)));
+    QCOMPARE(local.documentElement().attribute(QStringLiteral("version")), newerFile ? QStringLiteral("2") : QStringLiteral("1"));
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    QCOMPARE(printAction->shortcut(), QKeySequence(print));
+
+    // Back in "Default": the user's shortcut made there, and the default where the change was the
+    // other scheme's.
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Default"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(printAction->shortcut(), QKeySequence(print));
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::newSchemeCopiesWhatAnotherWindowSaved_data()
+{
+    QTest::addColumn<QString>("here");  // app_open's shortcut set in this window first; empty for none
+    QTest::addColumn<bool>("savedHere"); // whether this window saved it
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("left alone here") << QString() << false << QStringLiteral("Ctrl+K");
+    QTest::newRow("saved here, then there") << QStringLiteral("Ctrl+L") << true << QStringLiteral("Ctrl+K");
+    QTest::newRow("changed here, not saved") << QStringLiteral("Ctrl+L") << false << QStringLiteral("Ctrl+L");
+}
+
+// Another window of the application saved app_open's shortcut; this window still shows what it read
+// before. A new scheme made here starts as the shortcuts the user has: the other window's, unless
+// this window changed the action since.
+void tst_ShortcutSchemes::newSchemeCopiesWhatAnotherWindowSaved()
+{
+    QFETCH(QString, here);
+    QFETCH(bool, savedHere);
+    QFETCH(QString, expected);
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    SchemesWindow other;
+    other.setupGUI(TesselWindow::Default, QString());
+    QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    if (!here.isEmpty()) {
+        open->setShortcut(QKeySequence(here));
+        if (savedHere)
+            window.actionCollection()->writeSettings();
+    }
+    other.actionCollection()->action(QStringLiteral("app_open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    other.actionCollection()->writeSettings();
+
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(window.actionCollection());
+        MessageBoxAnswerer answerer;
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        QCOMPARE(answerer.requests.size(), 0);
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    QCOMPARE(open->shortcut(), QKeySequence(expected));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(readAll(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")))));
+    QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    const QDomElement entry = TesselFactory::findActionByName(properties, QStringLiteral("app_open"), false);
+    QCOMPARE(entry.attribute(QStringLiteral("shortcut")), expected);
+
+    // Built again, as at the next start, the window has the scheme's shortcuts.
+    other.guiFactory()->removeClient(&other);
+    window.guiFactory()->removeClient(&window);
+    SchemesWindow again;
+    again.setupGUI(TesselWindow::Default, QString());
+    QCOMPARE(again.actionCollection()->action(QStringLiteral("app_open"))->shortcut(), QKeySequence(expected));
+    again.guiFactory()->removeClient(&again);
+}
+
+void tst_ShortcutSchemes::keyTakenFromAnotherActionIsGivenUp_data()
+{
+    QTest::addColumn<bool>("userEntry"); // app_open's Ctrl+K is the user's, not the scheme's default
+
+    QTest::newRow("default of the scheme") << false;
+    QTest::newRow("saved by the user") << true;
+}
+
+// A save that gives app_print the key app_open has in the file, whether the scheme brought it as
+// app_open's default or the user saved it, takes it from app_open: the file never holds one key
+// for two actions, which would leave neither working after the next start.
+void tst_ShortcutSchemes::keyTakenFromAnotherActionIsGivenUp()
+{
+    QFETCH(bool, userEntry);
+
+    QVERIFY(TesselTest::writeFile(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work")),
+                                  schemeWithOpen(userEntry ? "Ctrl+O" : "Ctrl+K")));
+    setCurrentSchemeInConfig(QStringLiteral("Work"));
+    {
+        SchemesWindow window;
+        window.setupGUI(TesselWindow::Default, QString());
+        QAction *open = window.actionCollection()->action(QStringLiteral("app_open"));
+        QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+        if (userEntry) {
+            open->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+            window.actionCollection()->writeSettings();
+        }
+        QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+        print->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        window.actionCollection()->writeSettings(nullptr, false, print);
+        QCOMPARE(open->shortcuts(), QList<QKeySequence>());
+        window.guiFactory()->removeClient(&window);
+    }
+
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QCOMPARE(window.actionCollection()->action(QStringLiteral("app_open"))->shortcuts(), QList<QKeySequence>());
+    QCOMPARE(window.actionCollection()->action(QStringLiteral("app_print"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    window.guiFactory()->removeClient(&window);
+}
+
 void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults_data()
 {
     QTest::addColumn<bool>("loadedWhenCreated");
@@ -882,6 +1059,94 @@ void tst_ShortcutSchemes::pluginAbsentFromTheSchemeKeepsItsDefaults()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
     window.guiFactory()->removeClient(plugin.get());
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme_data()
+{
+    QTest::addColumn<QString>("defaultShortcut"); // plug_run's own default
+    QTest::addColumn<QString>("inNewScheme");     // plug_run's shortcut set in the new scheme; "-" for none
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("ownComponent");       // the main client has a component name of its own
+    QTest::addColumn<QString>("component");       // the plug-in's
+
+    const QString def = QStringLiteral("Ctrl+Shift+R");
+    const QString plugin = QStringLiteral("schemeplugin");
+    QTest::newRow("as it had them") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false << plugin;
+    QTest::newRow("cleared in the new scheme") << def << QString() << QString() << false << plugin;
+    QTest::newRow("cleared, no default of its own") << QString() << QString() << QString() << false << plugin;
+    QTest::newRow("changed in the new scheme") << def << QStringLiteral("Ctrl+J") << QStringLiteral("Ctrl+J") << false
+                                               << plugin;
+    // No client carries the application's name: its scheme file is an empty one.
+    QTest::newRow("main client named otherwise") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << true << plugin;
+    // The plug-in's actions are missing from the file of the component it shares with the window.
+    QTest::newRow("component of the application") << def << QStringLiteral("-") << QStringLiteral("Ctrl+K") << false
+                                                  << QStringLiteral("tst_shortcutschemes");
+}
+
+// The user changed a plug-in's shortcut, switched the plug-in off and made a new scheme. Switched on
+// again, the plug-in has the shortcuts it had, and what the user changes in the new scheme stays.
+void tst_ShortcutSchemes::pluginOffKeepsItsShortcutsInANewScheme()
+{
+    QFETCH(QString, defaultShortcut);
+    QFETCH(QString, inNewScheme);
+    QFETCH(QString, expected);
+    QFETCH(bool, ownComponent);
+    QFETCH(QString, component);
+
+    QVERIFY(TesselTest::writeFile(dataDir() + QStringLiteral("/%1/schemepluginui.rc").arg(component),
+                                  "<gui name=\"schemeplugin\" version=\"1\"><MenuBar><Menu name=\"tools\">"
+                                  "<Action name=\"plug_run\"/></Menu></MenuBar></gui>"));
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    std::unique_ptr<ComponentClient> plugin;
+    auto switchOn = [&]() {
+        plugin = std::make_unique<ComponentClient>(component);
+        QAction *action = plugin->actionCollection()->addAction(QStringLiteral("plug_run"));
+        if (!defaultShortcut.isEmpty())
+            plugin->actionCollection()->setDefaultShortcut(action, QKeySequence(defaultShortcut));
+        plugin->setXMLFile(QStringLiteral("schemepluginui.rc"));
+        window.guiFactory()->addClient(plugin.get());
+        return plugin->actionCollection()->action(QStringLiteral("plug_run"));
+    };
+    auto switchOff = [&]() {
+        window.guiFactory()->removeClient(plugin.get());
+        plugin.reset();
+    };
+
+    switchOn()->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    plugin->actionCollection()->writeSettings();
+    switchOff();
+    ComponentClient mainClient(QStringLiteral("schememain"));
+    mainClient.actionCollection()->addAction(QStringLiteral("main_run"));
+    window.guiFactory()->addClient(&mainClient);
+    {
+        OvShortcutsDialog dialog;
+        dialog.addCollection(ownComponent ? mainClient.actionCollection() : window.actionCollection());
+        MessageBoxAnswerer answerer;
+        answerNameQuestion(QStringLiteral("Work"));
+        QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+        dialogButton(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+
+    QAction *run = switchOn();
+    QCOMPARE(run->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    if (inNewScheme != QLatin1String("-")) {
+        run->setShortcuts(inNewScheme.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{QKeySequence(inNewScheme)});
+        plugin->actionCollection()->writeSettings();
+    }
+    switchOff();
+    run = switchOn();
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(run->shortcut().toString(QKeySequence::PortableText), expected);
+
+    // The scheme it was made from still has the plug-in's shortcut of the user's.
+    window.guiFactory()->changeShortcutScheme(QStringLiteral("Default"));
+    QCOMPARE(run->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
+    switchOff();
+    window.guiFactory()->removeClient(&mainClient);
     window.guiFactory()->removeClient(&window);
 }
 

@@ -55,10 +55,13 @@ public:
 class PluginClient : public TesselClient
 {
 public:
-    PluginClient()
+    // @p stopAction adds a second action, "plugin_stop".
+    explicit PluginClient(bool stopAction = false)
     {
         setComponentName(QStringLiteral("plugin"), QStringLiteral("Plugin"));
         actionCollection()->addAction(QStringLiteral("plugin_run"))->setText(QStringLiteral("&Run"));
+        if (stopAction)
+            actionCollection()->addAction(QStringLiteral("plugin_stop"))->setText(QStringLiteral("S&top"));
         setXMLFile(QStringLiteral("pluginui.rc"));
     }
 };
@@ -216,6 +219,8 @@ private Q_SLOTS:
     void dragPassesNoHiddenSeparator();
     void dragAfterLaterClientsEntries_data();
     void dragAfterLaterClientsEntries();
+    void dragKeepsEntryWhereItsClientsEntriesGo_data();
+    void dragKeepsEntryWhereItsClientsEntriesGo();
     void dragOntoPluginToolBarSurvivesEditor();
     void dragsInTwoWindowsKeepEachOther();
     void failedSaveKeepsDialogOpen_data();
@@ -237,6 +242,7 @@ private:
     void makeWindow();
 
     bool m_standardAction = false;
+    bool m_pluginStop = false;
     std::unique_ptr<TestWindow> m_window;
     std::unique_ptr<PluginClient> m_plugin;
     QString m_localApp;
@@ -267,7 +273,7 @@ void TestOvEditToolBar::makeWindow()
     m_plugin.reset();
     m_window.reset(new TestWindow(m_standardAction));
     m_window->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
-    m_plugin.reset(new PluginClient);
+    m_plugin.reset(new PluginClient(m_pluginStop));
     m_window->guiFactory()->addClient(m_plugin.get());
 }
 
@@ -278,6 +284,7 @@ void TestOvEditToolBar::cleanup()
     m_plugin.reset();
     m_window.reset();
     m_standardAction = false;
+    m_pluginStop = false;
     OvToolBar::setToolBarsEditable(false);
     TesselTest::cleanTestLocations();
 }
@@ -1140,6 +1147,112 @@ void TestOvEditToolBar::dragAfterLaterClientsEntries()
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
     makeWindow();
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
+}
+
+void TestOvEditToolBar::dragKeepsEntryWhereItsClientsEntriesGo_data()
+{
+    QTest::addColumn<QByteArray>("appEntries");    // of the main toolbar, in the application's file
+    QTest::addColumn<QByteArray>("pluginEntries"); // of the main toolbar, in the plug-in's file
+    QTest::addColumn<QString>("dragged");
+    QTest::addColumn<QString>("before"); // the entry it is dropped before; empty: the end
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("owner"); // whose file holds the dragged entry: "app" or "plugin"
+    QTest::addColumn<QStringList>("file");
+
+    const QByteArray app = "<Action name=\"app_open\"/><Action name=\"app_save\"/><Merge/><Separator/>"
+                           "<Action name=\"app_tool\"/>";
+    const QByteArray run = "<Action name=\"plugin_run\"/>";
+    const QByteArray both = run + "<Action name=\"plugin_stop\"/>";
+    // The plug-in's entries stand together at the merge point; its file orders them among themselves.
+    QTest::newRow("plug-in's only entry to the front")
+        << app << run << "plugin_run" << "app_open" << QStringList({"app_open", "app_save", "plugin_run", "-", "app_tool"})
+        << "plugin" << QStringList({"plugin_run"});
+    QTest::newRow("plug-in's only entry to the end")
+        << app << run << "plugin_run" << "" << QStringList({"app_open", "app_save", "plugin_run", "-", "app_tool"})
+        << "plugin" << QStringList({"plugin_run"});
+    QTest::newRow("plug-in's entry before its entries")
+        << app << both << "plugin_stop" << "app_open"
+        << QStringList({"app_open", "app_save", "plugin_stop", "plugin_run", "-", "app_tool"}) << "plugin"
+        << QStringList({"plugin_stop", "plugin_run"});
+    QTest::newRow("plug-in's entry after its entries")
+        << app << both << "plugin_run" << ""
+        << QStringList({"app_open", "app_save", "plugin_stop", "plugin_run", "-", "app_tool"}) << "plugin"
+        << QStringList({"plugin_stop", "plugin_run"});
+    // From another toolbar: the plug-in has no entry here yet, and the new one joins at the merge point.
+    QTest::newRow("plug-in's first entry from elsewhere")
+        << app << QByteArray() << "plugin_stop" << "app_open"
+        << QStringList({"app_open", "app_save", "plugin_stop", "-", "app_tool"}) << "plugin" << QStringList({"plugin_stop"});
+    // The application's only entry amid the plug-in's, which come in at a merge point in front of it:
+    // it goes first, before the merge point.
+    QTest::newRow("application's only entry amid the plug-in's")
+        << QByteArray("<Merge/><Action name=\"app_tool\"/>") << both << "app_tool" << "plugin_stop"
+        << QStringList({"app_tool", "plugin_run", "plugin_stop"}) << "app" << QStringList({"app_tool", "<Merge>"});
+}
+
+void TestOvEditToolBar::dragKeepsEntryWhereItsClientsEntriesGo()
+{
+    QFETCH(QByteArray, appEntries);
+    QFETCH(QByteArray, pluginEntries);
+    QFETCH(QString, dragged);
+    QFETCH(QString, before);
+    QFETCH(QStringList, seen);
+    QFETCH(QString, owner);
+    QFETCH(QStringList, file);
+    m_pluginStop = true;
+    QVERIFY(TesselTest::writeFile(m_localApp, "<!DOCTYPE gui><gui name=\"tst_ovedittoolbar\" version=\"1\">"
+                                              "<ToolBar name=\"mainToolBar\" noMerge=\"1\"><text>Main Toolbar</text>"
+                                              + appEntries + "</ToolBar></gui>"));
+    QByteArray plugin = "<!DOCTYPE gui><gui name=\"plugin\" version=\"1\">";
+    if (!pluginEntries.isEmpty())
+        plugin += "<ToolBar name=\"mainToolBar\">" + pluginEntries + "</ToolBar>";
+    plugin += "<ToolBar name=\"pluginToolBar\"><Action name=\"plugin_stop\"/></ToolBar></gui>";
+    QVERIFY(TesselTest::writeFile(m_localPlugin, plugin));
+    makeWindow();
+    auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->resize(1200, 400);
+    QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
+    // Onto the left quarter of the button of the entry to drop before, or the right edge of the last.
+    QPoint pos;
+    if (before.isEmpty()) {
+        const QRect r = bar->widgetForAction(bar->actions().last())->geometry();
+        pos = QPoint(r.right() - 1, r.center().y());
+    } else {
+        QAction *target = nullptr;
+        for (QAction *action : bar->actions()) {
+            if (action->objectName() == before)
+                target = action;
+        }
+        QVERIFY(target);
+        const QRect r = bar->widgetForAction(target)->geometry();
+        pos = QPoint(r.left() + r.width() / 4, r.center().y());
+    }
+    OvToolBar::setToolBarsEditable(true);
+    dropActionNames(bar, {dragged}, pos);
+    OvToolBar::setToolBarsEditable(false);
+
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+    QCOMPARE(fileEntries(readText(owner == QLatin1String("app") ? m_localApp : m_localPlugin), QStringLiteral("mainToolBar")),
+             file);
+    // A client added now puts its entry where it goes in a window built anew: after the plug-in's.
+    TesselClient late;
+    late.setComponentName(QStringLiteral("late"), QStringLiteral("Late"));
+    late.actionCollection()->addAction(QStringLiteral("late_go"))->setText(QStringLiteral("&Go"));
+    late.setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"late\" version=\"1\">"
+                               "<ToolBar name=\"mainToolBar\"><Action name=\"late_go\"/></ToolBar></gui>"));
+    m_window->guiFactory()->addClient(&late);
+    const QStringList withLate = toolBarContents(m_window.get(), QStringLiteral("mainToolBar"));
+    m_window->guiFactory()->removeClient(&late);
+    // The plug-in switched off and on, and the window built anew, show what the user saw.
+    m_window->guiFactory()->removeClient(m_plugin.get());
+    m_window->guiFactory()->addClient(m_plugin.get());
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
+    m_window->guiFactory()->addClient(&late);
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), withLate);
+    m_window->guiFactory()->removeClient(&late);
 }
 
 void TestOvEditToolBar::dragOntoPluginToolBarSurvivesEditor()

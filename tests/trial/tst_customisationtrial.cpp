@@ -828,11 +828,11 @@ private:
         if (!bar || bar->isHidden() || m_stale.contains(name))
             return;
         const QList<QAction *> shown = toolBarActions(bar);
-        // Only an entry of the toolbar's owner is dragged: the application's on its toolbars, the
-        // plug-in's on its own.
+        // Any entry shown is dragged: the owner's, and the plug-in's own entries merged onto an
+        // application's toolbar.
         QList<QAction *> draggable;
         for (QAction *a : shown) {
-            if (!a->isSeparator() && m_model.actionsOf(name).contains(a->objectName()))
+            if (!a->isSeparator())
                 draggable << a;
         }
         if (draggable.isEmpty())
@@ -847,8 +847,11 @@ private:
         const auto foreign = [&](int i) {
             return !shown.at(i)->isSeparator() && !ownEntries.contains(shown.at(i)->objectName());
         };
-        if (target > 0 && target < shown.size() && foreign(target) && foreign(target - 1))
-            return; // amid the plug-in's entries, where the application's file has no place
+        const bool amidForeign = target > 0 && target < shown.size() && foreign(target) && foreign(target - 1);
+        // The plug-in's entries on an application's toolbar stand together where the plug-in's entries
+        // go; its file orders them only among themselves. A drop before them puts the entry first of
+        // them, one after them last: the toolbar shows it there at once.
+        const bool pluginPart = name != QLatin1String("pluginToolBar") && pluginActions.contains(dragged->objectName());
 
         // A toolbar too narrow for its buttons moves the last ones into its overflow menu, where the
         // user sees no place to drop before them.
@@ -868,11 +871,25 @@ private:
         OvToolBar::setToolBarsEditable(false);
         QCoreApplication::processEvents();
 
+        if (pluginPart) {
+            QStringList &part = m_model.pluginParts[name];
+            part.removeOne(dragged->objectName());
+            int at = 0;
+            for (int i = 0; i < target; ++i)
+                at += shown.at(i) != dragged && part.contains(shown.at(i)->objectName()) ? 1 : 0;
+            part.insert(at, dragged->objectName());
+            return;
+        }
         // The model: the dragged entry leaves its place and goes right before the entry it was
         // dropped before (before the merge point when that is the plug-in's entry), or to the end.
+        // Amid the plug-in's entries the application's file has no place: the entry goes right after
+        // them, at the merge point, or at the end when they stand at the end.
         QStringList &entries = m_model.toolBars[name];
         entries.removeOne(dragged->objectName());
-        if (target == shown.size()) {
+        if (amidForeign) {
+            const int merge = entries.indexOf(QStringLiteral("@merge"));
+            entries.insert(merge < 0 ? entries.size() : merge + 1, dragged->objectName());
+        } else if (target == shown.size()) {
             entries << dragged->objectName();
         } else {
             const QString before = shown.at(target)->isSeparator() ? QString() : shown.at(target)->objectName();
