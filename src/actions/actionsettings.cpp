@@ -41,8 +41,7 @@ QList<QAction *> actionsToHandle(const OvActionCollection *collection, QAction *
     return actions;
 }
 
-// Empty entries carry no key: a default of "no shortcut" may be stored as one empty sequence while
-// the action reports an empty list, and the two must count as equal.
+// The keys among @p shortcuts, without their places.
 QList<QKeySequence> effectiveShortcuts(const QList<QKeySequence> &shortcuts)
 {
     QList<QKeySequence> result;
@@ -53,14 +52,29 @@ QList<QKeySequence> effectiveShortcuts(const QList<QKeySequence> &shortcuts)
     return result;
 }
 
-bool hasDefaultShortcuts(const OvActionCollection *collection, QAction *action)
+// Shortcuts by place without the empty places at the end: a lone alternate keeps the empty primary
+// before it, so that it is stored, compared and read back as the alternate.
+QList<QKeySequence> placedShortcuts(QList<QKeySequence> shortcuts)
 {
-    return effectiveShortcuts(action->shortcuts()) == effectiveShortcuts(collection->defaultShortcuts(action));
+    while (!shortcuts.isEmpty() && shortcuts.last().isEmpty())
+        shortcuts.removeLast();
+    return shortcuts;
 }
 
+QList<QKeySequence> placedShortcuts(const QAction *action)
+{
+    return placedShortcuts(QtCompat::shortcutsByPlace(action));
+}
+
+bool hasDefaultShortcuts(const OvActionCollection *collection, QAction *action)
+{
+    return placedShortcuts(action) == placedShortcuts(collection->defaultShortcuts(action));
+}
+
+// The stored form: "; Ctrl+B" for an alternate without a primary.
 QString portableText(const QList<QKeySequence> &shortcuts)
 {
-    return QKeySequence::listToString(effectiveShortcuts(shortcuts), QKeySequence::PortableText);
+    return QKeySequence::listToString(placedShortcuts(shortcuts), QKeySequence::PortableText);
 }
 
 OvConfigGroup ownGroup(const OvActionCollection *collection)
@@ -86,7 +100,7 @@ bool writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bo
             continue;
 
         const bool isDefault = hasDefaultShortcuts(collection, action);
-        QString value = portableText(action->shortcuts());
+        QString value = portableText(placedShortcuts(action));
         if (value.isEmpty())
             value = QString::fromLatin1(noShortcutValue);
         // Removing a key would let a system default for it show through, so such a key keeps the
@@ -105,14 +119,18 @@ bool writeToGroup(const OvActionCollection *collection, OvConfigGroup &group, bo
 
 // Whether @p action's shortcuts are what @p known (the entries this process last read or wrote) says
 // they are: an entry's "shortcut", or the defaults without one.
-bool matchesKnownEntry(const OvActionCollection *collection, QAction *action, const QDomElement &known)
+QList<QKeySequence> knownShortcuts(const OvActionCollection *collection, QAction *action, const QDomElement &known)
 {
     QDomElement entry = known;
     entry = TesselFactory::findActionByName(entry, action->objectName(), false);
-    const QList<QKeySequence> expected = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
+    return !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"))
         ? shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))
         : collection->defaultShortcuts(action);
-    return effectiveShortcuts(action->shortcuts()) == effectiveShortcuts(expected);
+}
+
+bool matchesKnownEntry(const OvActionCollection *collection, QAction *action, const QDomElement &known)
+{
+    return placedShortcuts(action) == placedShortcuts(knownShortcuts(collection, action, known));
 }
 
 // Brings the "Action" entries under @p properties in line with the actions' current shortcuts: an entry
@@ -133,7 +151,7 @@ void updateShortcutEntries(const OvActionCollection *collection, QDomElement pro
         if (!known.isNull() && matchesKnownEntry(collection, action, known))
             continue;
         const bool isDefault = hasDefaultShortcuts(collection, action);
-        const QString current = portableText(action->shortcuts());
+        const QString current = portableText(placedShortcuts(action));
         if (log)
             qCDebug(TESSEL_LOG).noquote() << QStringLiteral("name = ") + name + QStringLiteral(" shortcut = ") + current
                     + QStringLiteral(" def = ") + portableText(collection->defaultShortcuts(action));
@@ -158,36 +176,46 @@ bool shortcutsClash(const QKeySequence &a, const QKeySequence &b)
 }
 
 // Another process may have saved, for an action this one left alone, a key that this process has just
-// given to one of its own actions. The key goes to the action it was given to last, as it would within
-// one window; the other action keeps its other shortcuts. Without this the file would hold the key
-// twice, and neither action would react to it after the next start. An action without an entry holds
-// its default shortcuts, which a scheme may have made of keys the user handed out; giving one up gives
-// it an entry. Returns the actions whose entries changed, with the shortcuts they now have.
+// stored for one of its own actions (@p taken). The key goes to the action this save gives it, as it
+// would within one window; the other action keeps its other shortcuts, each in its place. Without this
+// the file would hold the key twice, and neither action would react to it after the next start. An
+// action without an entry holds its default shortcuts, which a scheme may have made of keys the user
+// handed out; giving one up gives it an entry. Actions this process has changed since @p known keep
+// their keys: they are written with what they have now. With @p onlyChangedElsewhere (another
+// client's file), only entries that another process changed since @p known give a key up: a key that
+// this process shows on actions of two clients stays where the user sees it. Returns the actions whose
+// entries changed, with the shortcuts they now have.
 QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionCollection *collection,
                                                               QDomElement properties,
-                                                              const QList<QAction *> &written)
+                                                              const QList<QKeySequence> &taken,
+                                                              const QDomElement &known, bool onlyChangedElsewhere)
 {
     QList<QPair<QAction *, QList<QKeySequence>>> released;
-    QList<QKeySequence> taken;
-    for (QAction *action : written)
-        taken += effectiveShortcuts(action->shortcuts());
     if (taken.isEmpty())
         return released;
     for (QAction *action : actionsToHandle(collection, nullptr)) {
-        if (written.contains(action) || action->objectName().startsWith(QLatin1String(unnamedPrefix)))
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)) || !matchesKnownEntry(collection, action, known))
             continue;
         QDomElement entry = TesselFactory::findActionByName(properties, action->objectName(), false);
         const bool hasEntry = !entry.isNull() && entry.hasAttribute(QStringLiteral("shortcut"));
-        const QList<QKeySequence> defaults = effectiveShortcuts(collection->defaultShortcuts(action));
+        const QList<QKeySequence> defaults = placedShortcuts(collection->defaultShortcuts(action));
         const QList<QKeySequence> stored =
-            hasEntry ? effectiveShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
-        QList<QKeySequence> kept;
-        for (const QKeySequence &cut : stored) {
-            if (std::none_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); }))
-                kept.append(cut);
-        }
-        if (kept.size() == stored.size())
+            hasEntry ? placedShortcuts(shortcutsFromText(entry.attribute(QStringLiteral("shortcut")))) : defaults;
+        if (onlyChangedElsewhere && stored == placedShortcuts(knownShortcuts(collection, action, known)))
             continue;
+        // A key given up leaves its place empty.
+        QList<QKeySequence> kept = stored;
+        bool gaveUp = false;
+        for (QKeySequence &cut : kept) {
+            if (!cut.isEmpty()
+                && std::any_of(taken.cbegin(), taken.cend(), [&cut](const QKeySequence &t) { return shortcutsClash(cut, t); })) {
+                cut = QKeySequence();
+                gaveUp = true;
+            }
+        }
+        if (!gaveUp)
+            continue;
+        kept = placedShortcuts(kept);
         if (kept == defaults) {
             entry.removeAttribute(QStringLiteral("shortcut"));
             if (entry.attributes().count() == 1)
@@ -202,56 +230,118 @@ QList<QPair<QAction *, QList<QKeySequence>>> releaseTakenKeys(const OvActionColl
     return released;
 }
 
+// The keys that this save gives to actions: every shortcut of the actions of @p collection that
+// changed since @p known, which are stored as this process shows them.
+QList<QKeySequence> givenKeys(const OvActionCollection *collection, QAction *oneAction, const QDomElement &known)
+{
+    QList<QKeySequence> given;
+    for (QAction *action : actionsToHandle(collection, oneAction)) {
+        if (!action->objectName().startsWith(QLatin1String(unnamedPrefix)) && !matchesKnownEntry(collection, action, known))
+            given += effectiveShortcuts(QtCompat::shortcutsByPlace(action));
+    }
+    return given;
+}
+
+// What this process last knew of @p client's file: the entries of the current scheme in the client's
+// document, or an empty element when the document has none yet (it then knows only the defaults).
+// Null when the client has no document.
+QDomElement knownEntries(const TesselClient *client)
+{
+    QDomDocument inMemory = client->domDocument();
+    if (inMemory.documentElement().isNull())
+        return QDomElement();
+    const QDomElement known = findActionPropertiesElement(inMemory, currentShortcutScheme());
+    return known.isNull() ? inMemory.createElement(QStringLiteral("ActionProperties")) : known;
+}
+
+// The actions of @p collection that gave a key up in the file show, and from now on know, what the
+// file holds.
+void adoptReleased(const OvActionCollection *collection, const TesselClient *client,
+                   const QList<QPair<QAction *, QList<QKeySequence>>> &released)
+{
+    QDomDocument inMemory = client->domDocument();
+    for (const auto &change : released) {
+        change.first->setShortcuts(change.second);
+        if (!inMemory.documentElement().isNull())
+            updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), change.first, false);
+    }
+}
+
+// The other clients of @p client's window keep their shortcuts in files of their own, where another
+// process may have saved a key that this save gave to one of @p client's actions: those files give
+// such keys up too. A file that cannot be written keeps the key; that is logged, and the save of the
+// client's own shortcuts, which did reach the disk, still counts.
+void releaseInOtherClients(const TesselClient *client, const OvActionCollection *collection,
+                           const QList<QKeySequence> &taken)
+{
+    TesselFactory *factory = client->factory();
+    if (!factory || taken.isEmpty())
+        return;
+    const QList<TesselClient *> clients = factory->clients();
+    for (const TesselClient *other : clients) {
+        const OvActionCollection *otherCollection = other ? other->actionCollection() : nullptr;
+        if (!other || other == client || !otherCollection || otherCollection == collection || other->xmlFile().isEmpty())
+            continue;
+        const QDomElement known = knownEntries(other);
+        if (known.isNull())
+            continue;
+        QList<QPair<QAction *, QList<QKeySequence>>> released;
+        const UiFileWriteResult result = changeLocalUiFile(
+            other->xmlFile(), otherCollection->componentName(), other->localXMLFile(), [&](QDomDocument &doc) {
+                QDomElement properties = findActionPropertiesElement(doc, currentShortcutScheme());
+                if (properties.isNull())
+                    return false;
+                released = releaseTakenKeys(otherCollection, properties, taken, known, true);
+                return !released.isEmpty();
+            });
+        if (!result.ok) {
+            qCWarning(TESSEL_LOG) << "Shortcuts taken over not given up in" << result.path << ":" << result.error;
+            continue;
+        }
+        if (!released.isEmpty()) {
+            adoptReleased(otherCollection, other, released);
+            const_cast<TesselClient *>(other)->setTesselBuildDocument(QDomDocument());
+        }
+    }
+}
+
 bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
-                   QString *error)
+                   QString *failedFile, QString *error, bool takeKeys)
 {
     qCDebug(TESSEL_LOG).noquote() << QStringLiteral("xmlFile=") + client->xmlFile();
     // What this process last knew of the file: the client's document. Only the shortcuts changed since
     // then are written into the file as it is now.
     QDomDocument inMemory = client->domDocument();
-    const QDomElement known = inMemory.documentElement().isNull()
-        ? QDomElement()
-        : findActionPropertiesElement(inMemory, currentShortcutScheme());
-    const bool haveKnown = !inMemory.documentElement().isNull();
+    const QDomElement known = knownEntries(client);
+    const bool haveKnown = !known.isNull();
+    const QList<QKeySequence> taken =
+        haveKnown && takeKeys ? givenKeys(collection, oneAction, known) : QList<QKeySequence>();
     QList<QPair<QAction *, QList<QKeySequence>>> released;
     const UiFileWriteResult result =
         changeLocalUiFile(client->xmlFile(), collection->componentName(), client->localXMLFile(),
                           [&](QDomDocument &doc) {
                               QDomElement properties = TesselFactory::actionPropertiesElement(doc);
-                              // A document without entries yet knows only the defaults.
-                              QDomElement base = known;
-                              if (haveKnown && base.isNull())
-                                  base = doc.createElement(QStringLiteral("ActionProperties"));
-                              updateShortcutEntries(collection, properties, oneAction, true, base);
-                              if (haveKnown) {
-                                  QList<QAction *> written;
-                                  for (QAction *action : actionsToHandle(collection, oneAction)) {
-                                      if (!action->objectName().startsWith(QLatin1String(unnamedPrefix))
-                                          && !matchesKnownEntry(collection, action, base))
-                                          written.append(action);
-                                  }
-                                  released = releaseTakenKeys(collection, properties, written);
-                              }
+                              updateShortcutEntries(collection, properties, oneAction, true, known);
+                              if (haveKnown)
+                                  released = releaseTakenKeys(collection, properties, taken, known, false);
                               return true;
                           });
     if (!result.ok) {
         qCWarning(TESSEL_LOG) << "Shortcuts not saved:" << result.path << result.error;
+        if (failedFile)
+            *failedFile = client->localXMLFile();
         if (error)
             *error = result.error;
         return false;
     }
     // The client's merged document in memory gets the same entries, so that adding the client again
     // (as a toolbar change does) applies the shortcuts just saved instead of the ones it was loaded
-    // with. The build document is dropped: it no longer matches the file. An action that gave a key up
-    // in the file shows, and from now on knows, what the file holds.
-    for (const auto &change : qAsConst(released))
-        change.first->setShortcuts(change.second);
-    if (haveKnown) {
+    // with. The build document is dropped: it no longer matches the file.
+    if (haveKnown)
         updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), oneAction, false);
-        for (const auto &change : qAsConst(released))
-            updateShortcutEntries(collection, TesselFactory::actionPropertiesElement(inMemory), change.first, false);
-    }
+    adoptReleased(collection, client, released);
     const_cast<TesselClient *>(client)->setTesselBuildDocument(QDomDocument());
+    releaseInOtherClients(client, collection, taken);
     return true;
 }
 
@@ -359,7 +449,7 @@ QList<QPair<QAction *, QList<QKeySequence>>> shortcutsSavedElsewhere(const OvAct
 }
 
 bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config, bool writeDefaults,
-                             QAction *oneAction, QString *failedFile, QString *reason)
+                             QAction *oneAction, QString *failedFile, QString *reason, bool takeKeys)
 {
     if (!collection)
         return true;
@@ -371,13 +461,8 @@ bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup
         return false;
     }
     const TesselClient *client = collection->parentGUIClient();
-    if (client && !client->xmlFile().isEmpty()) {
-        if (writeToUiFile(collection, client, oneAction, reason))
-            return true;
-        if (failedFile)
-            *failedFile = client->localXMLFile();
-        return false;
-    }
+    if (client && !client->xmlFile().isEmpty())
+        return writeToUiFile(collection, client, oneAction, failedFile, reason, takeKeys);
     OvConfigGroup group = ownGroup(collection);
     if (writeToGroup(collection, group, writeDefaults, oneAction))
         return true;

@@ -29,10 +29,15 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
  * client's local UI file when the client has a file, else to the collection's own group. Returns
  * whether they reached the disk; when not, @p failedFile (if given) names the file that could not be
  * written and @p reason (if given) says why, where the local UI file was the one that failed.
+ *
+ * In a local UI file, a key stored for a changed action is given up by the entries that another
+ * process saved it in meanwhile (in the files of the window's other clients too); without
+ * @p takeKeys, as when a save puts back what it had changed, no entry gives a key up.
  */
 TESSEL_TESTS_EXPORT bool writeCollectionSettings(const OvActionCollection *collection, OvConfigGroup *config,
                                                  bool writeDefaults, QAction *oneAction,
-                                                 QString *failedFile = nullptr, QString *reason = nullptr);
+                                                 QString *failedFile = nullptr, QString *reason = nullptr,
+                                                 bool takeKeys = true);
 
 /**
  * The shortcuts that another window or process saved for actions of @p collection into the local UI

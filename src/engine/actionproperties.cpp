@@ -576,13 +576,39 @@ static QDomDocument currentFileDocument(const TesselClient *client)
     return doc;
 }
 
+// The client's document takes the properties of @p file in place of its own, and keeps the rest
+// (merged menus and toolbars). Building the client again (as a toolbar change does) then applies what
+// a refresh applied, and a later save of its shortcuts knows what the window shows.
+static void takeFileProperties(TesselClient *client, const QDomDocument &file)
+{
+    QDomDocument own = client->domDocument();
+    QDomElement root = own.documentElement();
+    if (root.isNull() || file.documentElement().isNull() || own == file)
+        return;
+    const auto isProperties = [](const QDomElement &e) {
+        return e.tagName().compare(QLatin1String("ActionProperties"), Qt::CaseInsensitive) == 0;
+    };
+    for (QDomElement e = root.firstChildElement(); !e.isNull();) {
+        const QDomElement next = e.nextSiblingElement();
+        if (isProperties(e))
+            root.removeChild(e);
+        e = next;
+    }
+    for (QDomElement e = file.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isProperties(e))
+            root.appendChild(own.importNode(e, true));
+    }
+}
+
 void refreshClientProperties(TesselClient *client)
 {
     if (!client)
         return;
     QDomDocument doc = client->tesselBuildDocument();
-    if (doc.documentElement().isNull())
+    if (doc.documentElement().isNull()) {
         doc = currentFileDocument(client);
+        takeFileProperties(client, doc);
+    }
     applyClientProperties(client, client->actionCollection()->actions(), doc);
 }
 

@@ -11,6 +11,7 @@
 #include "ovkeysequencewidget_p.h"
 #include "ovstandardaction.h"
 #include "ovstandardshortcut.h"
+#include "qtcompat_p.h"
 
 #include <QAction>
 #include <QPointer>
@@ -442,9 +443,14 @@ void OvKeySequenceWidget::applyStealShortcut()
 {
     Q_D(OvKeySequenceWidget);
     QList<OvActionCollection *> changed;
+    // The edited action gets what its editors show from their owner; a clash with one of its own
+    // shortcuts moved the key within it, and robbing it now would undo the user's choice.
+    QAction *edited = OrvanPrivate::editedAction(this);
     for (QAction *action : qAsConst(d->stealActions)) {
+        if (!action || action == edited)
+            continue;
         // Only the shortcuts that clash go; the action keeps any other one, in its place.
-        QList<QKeySequence> kept = action->shortcuts();
+        QList<QKeySequence> kept = OrvanPrivate::QtCompat::shortcutsByPlace(action);
         for (QKeySequence &cut : kept) {
             if (cut.isEmpty() || shortcutsClash(cut, d->stealSequence))
                 cut = QKeySequence();

@@ -102,9 +102,9 @@ void OvShortcutsDialogPrivate::showActionInEditor(QAction *action)
     }
 }
 
-bool OvShortcutsDialogPrivate::storeShortcuts(QStringList *failedFiles)
+bool OvShortcutsDialogPrivate::storeShortcuts(QStringList *failedFiles, bool takeKeys)
 {
-    return editor->d_func()->store(failedFiles);
+    return editor->d_func()->store(failedFiles, takeKeys);
 }
 
 void OvShortcutsDialogPrivate::arrangeButtons(const QSize &room)
@@ -285,7 +285,8 @@ OvShortcutsDialog::OvShortcutsDialog(OvShortcutsEditor::ActionTypes types,
         if (!d->partlyStored)
             return;
         d->partlyStored = false;
-        d->storeShortcuts(nullptr);
+        // Only what was there comes back: no other action gives a key up for it.
+        d->storeShortcuts(nullptr, false);
     });
     connect(d->schemesEditor, &OvShortcutSchemesEditor::shortcutsSchemeChanged, this,
             [d](const QString &name) { d->changeShortcutScheme(name); });

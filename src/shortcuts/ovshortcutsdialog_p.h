@@ -38,7 +38,7 @@ public:
     /// Selects the row of @p action in the editor and scrolls to it.
     void showActionInEditor(QAction *action);
     /// Stores the shortcuts; false with the files that could not be written in @p failedFiles.
-    bool storeShortcuts(QStringList *failedFiles);
+    bool storeShortcuts(QStringList *failedFiles, bool takeKeys = true);
     /// Puts the buttons in one row when the dialog may be @p room wide with them, else the buttons
     /// that open panels or print in a row of their own above the others.
     void arrangeButtons(const QSize &room);

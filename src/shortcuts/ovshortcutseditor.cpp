@@ -516,7 +516,7 @@ void OvShortcutsEditor::save()
     d->store(nullptr);
 }
 
-bool OvShortcutsEditorPrivate::store(QStringList *failedFiles)
+bool OvShortcutsEditorPrivate::store(QStringList *failedFiles, bool takeKeys)
 {
     Q_Q(OvShortcutsEditor);
     // Held for the whole save, so that changes the store could not write are still there to be
@@ -527,7 +527,7 @@ bool OvShortcutsEditorPrivate::store(QStringList *failedFiles)
     // local UI file.
     for (OvActionCollection *collection : qAsConst(actionCollections)) {
         QString file;
-        if (!writeCollectionSettings(collection, nullptr, false, nullptr, &file) && !failed.contains(file))
+        if (!writeCollectionSettings(collection, nullptr, false, nullptr, &file, nullptr, takeKeys) && !failed.contains(file))
             failed.append(file);
     }
     if (config->isDirty() && !config->sync() && !failed.contains(config->filePath()))

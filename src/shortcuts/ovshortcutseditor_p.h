@@ -53,7 +53,7 @@ public:
     void queueResizeColumns();
     /// Stores every collection's shortcuts and commits them when all reached the disk; otherwise
     /// commits nothing and lists in @p failedFiles (when given) the files that could not be written.
-    bool store(QStringList *failedFiles);
+    bool store(QStringList *failedFiles, bool takeKeys = true);
     /// Keeps the search line and the search by keys in one row when the editor may be @p width wide
     /// with them, else puts the search by keys below the search line.
     void fitSearchRow(int width);

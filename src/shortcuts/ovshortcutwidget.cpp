@@ -18,6 +18,7 @@ public:
     void setupUi();
     void priKeySequenceChanged(const QKeySequence &seq);
     void altKeySequenceChanged(const QKeySequence &seq);
+    void leaveOtherEditor(OvKeySequenceWidget *other, const QKeySequence &seq);
 
     OvShortcutWidget *const q_ptr;
     QHBoxLayout *hboxLayout = nullptr;
@@ -73,9 +74,25 @@ void OvShortcutWidgetPrivate::setupUi()
     altLabel->setBuddy(altEditor);
 }
 
+// A key the user gives one editor leaves the other one: an action holding the same key twice would
+// keep it in only one place once stored, and which one would depend on the order of the steps.
+void OvShortcutWidgetPrivate::leaveOtherEditor(OvKeySequenceWidget *other, const QKeySequence &seq)
+{
+    if (holdChangedSignal || seq.isEmpty() || other->keySequence().isEmpty())
+        return;
+    if (seq.matches(other->keySequence()) == QKeySequence::NoMatch
+        && other->keySequence().matches(seq) == QKeySequence::NoMatch)
+        return;
+    // One report follows, with both editors as they end up.
+    holdChangedSignal = true;
+    other->clearKeySequence();
+    holdChangedSignal = false;
+}
+
 void OvShortcutWidgetPrivate::priKeySequenceChanged(const QKeySequence &seq)
 {
     Q_Q(OvShortcutWidget);
+    leaveOtherEditor(altEditor, seq);
     if (cut.isEmpty())
         cut.append(seq);
     else
@@ -89,6 +106,7 @@ void OvShortcutWidgetPrivate::altKeySequenceChanged(const QKeySequence &seq)
     Q_Q(OvShortcutWidget);
     // The alternate keeps its place behind the primary; alone at the front it would pass for the
     // primary shortcut and be overwritten by the next primary change.
+    leaveOtherEditor(priEditor, seq);
     if (cut.isEmpty())
         cut.append(QKeySequence());
     if (cut.size() == 1)

@@ -7,6 +7,7 @@
 #include "ovconfigfile_p.h"
 #include "ovlocalizedstring.h"
 #include "pathnames_p.h"
+#include "qtcompat_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 #include "uidocument_p.h"
@@ -242,7 +243,11 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
-                const QString shortcuts = portableText(current.value(action, action->shortcuts()));
+                // By place: an alternate without a primary stays the alternate in the scheme.
+                QList<QKeySequence> placed = current.value(action, QtCompat::shortcutsByPlace(action));
+                while (!placed.isEmpty() && placed.last().isEmpty())
+                    placed.removeLast();
+                const QString shortcuts = portableText(placed);
                 if (shortcuts.isEmpty()) {
                     withoutShortcuts.append(action->objectName());
                     continue;

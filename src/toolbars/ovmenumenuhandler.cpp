@@ -12,6 +12,7 @@
 #include "ovshortcutwidget.h"
 #include "ovstandardguiitem.h"
 #include "ovtoolbar.h"
+#include "qtcompat_p.h"
 #include "screenfit_p.h"
 #include "tesselbuilder.h"
 #include "tesselclient.h"
@@ -276,7 +277,8 @@ void OvMenuMenuHandler::slotSetShortcut()
     keepOnScreen(&dialog);
     auto *layout = new QVBoxLayout(&dialog);
     auto *shortcutWidget = new OvShortcutWidget(&dialog);
-    shortcutWidget->setShortcut(action->shortcuts());
+    // Each shortcut in its own editor: an alternate without a primary stays the alternate.
+    shortcutWidget->setShortcut(QtCompat::shortcutsByPlace(action));
     layout->addWidget(shortcutWidget);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     // The standard items carry mnemonics (Alt+O, Alt+C), so the dialog is finished from the keyboard
@@ -309,13 +311,18 @@ void OvMenuMenuHandler::slotSetShortcut()
             dialog.reject();
             return;
         }
-        const QList<QKeySequence> previous = action->shortcuts();
-        action->setShortcuts(shortcutWidget->shortcut());
+        const QList<QKeySequence> previous = QtCompat::shortcutsByPlace(action);
+        // An empty alternate at the end is no alternate.
+        QList<QKeySequence> chosen = shortcutWidget->shortcut();
+        while (!chosen.isEmpty() && chosen.last().isEmpty())
+            chosen.removeLast();
+        action->setShortcuts(chosen);
         QString error;
-        if (collection && !writeCollectionSettings(collection, nullptr, false, nullptr, nullptr, &error)) {
+        QString failedFile;
+        if (collection && !writeCollectionSettings(collection, nullptr, false, nullptr, &failedFile, &error)) {
             action->setShortcuts(previous);
             UiFileWriteResult result;
-            result.path = collection->parentGUIClient() ? collection->parentGUIClient()->localXMLFile() : QString();
+            result.path = failedFile;
             result.error = error;
             OvMessageBox::error(&dialog, uiFileWriteFailureText(result),
                                 ovTrc("tessel5", "@title:window", "Shortcut Not Saved").toString(),

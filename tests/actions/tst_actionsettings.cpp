@@ -5,6 +5,7 @@
 #include "ovactioncollection.h"
 #include "ovconfiggroup.h"
 #include "ovsharedconfig.h"
+#include "qtcompat_p.h"
 #include "tesselclient.h"
 
 #include <QAction>
@@ -119,6 +120,8 @@ private Q_SLOTS:
 
         QTest::newRow("changed shortcut") << "Ctrl+O" << "Ctrl+X" << false << "Ctrl+X";
         QTest::newRow("two shortcuts") << "Ctrl+O" << "Ctrl+X; Alt+X" << false << "Ctrl+X; Alt+X";
+        QTest::newRow("alternate without primary") << "Ctrl+O" << "; Alt+X" << false << "; Alt+X";
+        QTest::newRow("default moved to the alternate") << "Ctrl+O" << "; Ctrl+O" << false << "; Ctrl+O";
         QTest::newRow("no shortcut, default exists") << "Ctrl+O" << "" << false << "none";
         QTest::newRow("equal to default") << "Ctrl+O" << "Ctrl+O" << false << QString();
         QTest::newRow("equal to default, all written") << "Ctrl+O" << "Ctrl+O" << true << "Ctrl+O";
@@ -143,7 +146,9 @@ private Q_SLOTS:
 
         f.open->setShortcut(QKeySequence(QStringLiteral("Ctrl+9")));
         readCollectionSettings(&f.collection, nullptr);
-        QCOMPARE(f.open->shortcuts(), keysOf(current));
+        QCOMPARE(keysOf(text(f.open->shortcuts())), keysOf(current));
+        // Each shortcut comes back in its place: an alternate alone stays the alternate.
+        QCOMPARE(text(QtCompat::shortcutsByPlace(f.open)), current);
         QCOMPARE(text(f.keep->shortcuts()), QStringLiteral("Alt+K"));
 
         // What was read back is written back unchanged.
@@ -265,6 +270,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("current");
         QTest::newRow("changed shortcut") << "Ctrl+X";
         QTest::newRow("two shortcuts") << "Ctrl+X; Alt+X";
+        QTest::newRow("alternate without primary") << "; Alt+X";
         QTest::newRow("no shortcut") << "";
     }
 
@@ -304,7 +310,7 @@ private Q_SLOTS:
         const QList<QAction *> actions = second.client.actionCollection()->actions();
         saveDefaultShortcuts(actions);
         applyClientProperties(&second.client, actions, second.client.domDocument());
-        QCOMPARE(text(second.action("file_open")->shortcuts()), current);
+        QCOMPARE(text(QtCompat::shortcutsByPlace(second.action("file_open"))), current);
         QCOMPARE(text(second.action("file_save")->shortcuts()), QStringLiteral("Ctrl+S"));
         QCOMPARE(text(second.action("edit_copy")->shortcuts()), QStringLiteral("Ctrl+C"));
     }
@@ -341,11 +347,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("otherSets");
         QTest::addColumn<QString>("expectedEntry");
         QTest::addColumn<QString>("expectedShortcuts");
-        QTest::newRow("only shortcut") << "Meta+F7" << "" << "";
-        QTest::newRow("primary, alternate kept") << "Meta+F7; Alt+F7" << "Alt+F7" << "Alt+F7";
-        QTest::newRow("alternate, primary kept") << "Alt+F7; Meta+F7" << "Alt+F7" << "Alt+F7";
-        QTest::newRow("left with its default") << "Ctrl+O; Meta+F7" << "-" << "Ctrl+O";
-        QTest::newRow("no clash") << "Alt+F7" << "Alt+F7" << "Alt+F7";
+        QTest::addColumn<bool>("takeKeys");
+        QTest::newRow("only shortcut") << "Meta+F7" << "" << "" << true;
+        QTest::newRow("primary, alternate kept in its place") << "Meta+F7; Alt+F7" << "; Alt+F7" << "; Alt+F7" << true;
+        QTest::newRow("alternate, primary kept") << "Alt+F7; Meta+F7" << "Alt+F7" << "Alt+F7" << true;
+        QTest::newRow("left with its default") << "Ctrl+O; Meta+F7" << "-" << "Ctrl+O" << true;
+        QTest::newRow("no clash") << "Alt+F7" << "Alt+F7" << "Alt+F7" << true;
+        // A save that only puts back what it had stored takes no key from anyone.
+        QTest::newRow("written back") << "Meta+F7" << "Meta+F7" << "Meta+F7" << false;
     }
 
     void uiFileKeyTakenFromOtherWindowsEntry()
@@ -353,6 +362,7 @@ private Q_SLOTS:
         QFETCH(QString, otherSets);
         QFETCH(QString, expectedEntry);
         QFETCH(QString, expectedShortcuts);
+        QFETCH(bool, takeKeys);
 
         const auto load = [](ClientFixture &f) {
             const QList<QAction *> actions = f.client.actionCollection()->actions();
@@ -370,7 +380,7 @@ private Q_SLOTS:
         const bool clash = keysOf(otherSets).contains(QKeySequence(QStringLiteral("Meta+F7")));
         QCOMPARE(text(here.action("file_open")->shortcuts()), QStringLiteral("Ctrl+O"));
         here.action("file_save")->setShortcut(QKeySequence(QStringLiteral("Meta+F7")));
-        QVERIFY(writeCollectionSettings(here.client.actionCollection(), nullptr, false, nullptr));
+        QVERIFY(writeCollectionSettings(here.client.actionCollection(), nullptr, false, nullptr, nullptr, nullptr, takeKeys));
 
         const QDomDocument doc = readDocument(here.client.localXMLFile());
         QCOMPARE(propertyEntry(doc, QStringLiteral("file_save")).attribute(QStringLiteral("shortcut")),
@@ -382,12 +392,13 @@ private Q_SLOTS:
                  QStringLiteral("Ctrl+Q"));
         // This window shows what the file now holds for an action that gave its key up, and leaves
         // the other window's choice alone otherwise.
-        QCOMPARE(text(here.action("file_open")->shortcuts()), clash ? expectedShortcuts : QStringLiteral("Ctrl+O"));
+        QCOMPARE(text(QtCompat::shortcutsByPlace(here.action("file_open"))),
+                 clash && takeKeys ? expectedShortcuts : QStringLiteral("Ctrl+O"));
 
-        // The next start finds each key once.
+        // The next start finds what the file holds: each key once where keys were taken.
         ClientFixture next;
         load(next);
-        QCOMPARE(text(next.action("file_open")->shortcuts()), expectedShortcuts);
+        QCOMPARE(text(QtCompat::shortcutsByPlace(next.action("file_open"))), expectedShortcuts);
         QCOMPARE(text(next.action("file_save")->shortcuts()), QStringLiteral("Meta+F7"));
     }
 

@@ -710,6 +710,7 @@ private Q_SLOTS:
 
     // A refresh reads shortcuts saved into the file since it was loaded, but must not replace the
     // client's merged document with the bare file: the next rebuild would lose the standard menus.
+    // The document takes the file's properties, so that the next rebuild keeps the shortcuts too.
     void refreshKeepsMergedDocument()
     {
         QTemporaryDir dir;
@@ -731,7 +732,16 @@ private Q_SLOTS:
                         "<Action name='file_open' shortcut='Ctrl+F7'/></ActionProperties></gui>");
         refreshClientProperties(&f.client);
         QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F7"));
-        QCOMPARE(f.client.domDocument().toString(), merged);
+        QDomDocument withoutProperties = f.client.domDocument().cloneNode(true).toDocument();
+        const QDomElement taken = withoutProperties.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+        QVERIFY(!taken.isNull());
+        withoutProperties.documentElement().removeChild(taken);
+        QCOMPARE(withoutProperties.toString(), merged);
+
+        // Built again from its document, as a toolbar change does: the shortcut stays.
+        f.open->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+        applyClientProperties(&f.client, f.actions(), f.client.domDocument());
+        QCOMPARE(text(f.open->shortcuts()), QStringLiteral("Ctrl+F7"));
     }
 
     // A file spoilt after it was loaded is reported and skipped; the properties loaded with the

@@ -10,6 +10,7 @@
 #include <OvShortcutWidget>
 
 #include "ovkeysequencewidget_p.h"
+#include "qtcompat_p.h"
 
 #include <QAction>
 #include <QLabel>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void shortcutWidgetSetShortcut_data();
     void shortcutWidgetSetShortcut();
     void shortcutWidgetStealsBothEditors();
+    void shortcutWidgetMovesKeyBetweenEditors_data();
+    void shortcutWidgetMovesKeyBetweenEditors();
 };
 
 void tst_OvKeySequenceWidget::metaObjectInterface()
@@ -731,6 +734,49 @@ void tst_OvKeySequenceWidget::shortcutWidgetStealsBothEditors()
     widget.applyStealShortcut();
     QVERIFY(a->shortcuts().isEmpty());
     QVERIFY(b->shortcuts().isEmpty());
+}
+
+// A key recorded into one editor that the other editor shows moves: the action being edited is asked
+// about as any other action, and it keeps the key in its new place when the steals are applied.
+void tst_OvKeySequenceWidget::shortcutWidgetMovesKeyBetweenEditors_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("alternate's key into the primary") << "priEditor" << "Ctrl+6; ";
+    QTest::newRow("primary's key into the alternate") << "altEditor" << "; Ctrl+5";
+}
+
+void tst_OvKeySequenceWidget::shortcutWidgetMovesKeyBetweenEditors()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, result);
+
+    BoxAnswerer boxes;
+    OvActionCollection collection(static_cast<QObject *>(nullptr), QStringLiteral("movetest"));
+    QAction *edited = collection.addAction(QStringLiteral("edited"));
+    edited->setShortcuts({ks("Ctrl+5"), ks("Ctrl+6")});
+
+    OvShortcutWidget widget;
+    widget.setShortcut({ks("Ctrl+5"), ks("Ctrl+6")});
+    widget.setCheckActionCollections({&collection});
+    const QList<OvKeySequenceWidget *> editors = widget.findChildren<OvKeySequenceWidget *>();
+    for (OvKeySequenceWidget *e : editors)
+        OrvanPrivate::setEditedAction(e, edited);
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QSignalSpy changed(&widget, &OvShortcutWidget::shortcutChanged);
+    const QKeySequence moved = editor == QLatin1String("priEditor") ? ks("Ctrl+6") : ks("Ctrl+5");
+    record(widget.findChild<OvKeySequenceWidget *>(editor), moved);
+
+    QCOMPARE(QKeySequence::listToString(widget.shortcut(), QKeySequence::PortableText), result);
+    // One report, with both editors as they ended up.
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).value<QList<QKeySequence>>(), widget.shortcut());
+
+    // The owner sets what the editors show; the steal leaves the edited action to it.
+    edited->setShortcuts(widget.shortcut());
+    widget.applyStealShortcut();
+    QCOMPARE(OrvanPrivate::QtCompat::shortcutsByPlace(edited), widget.shortcut());
 }
 
 TESSEL_TEST_MAIN(tst_OvKeySequenceWidget)

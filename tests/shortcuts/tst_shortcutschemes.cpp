@@ -1,5 +1,7 @@
 #include "tesseltest.h"
 
+#include "qtcompat_p.h"
+
 #include "actionproperties_p.h"
 #include "ovacceleratormanager.h"
 #include "ovactioncollection.h"
@@ -246,6 +248,7 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme_data();
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
+    void newSchemeKeepsAnAlternateInItsPlace();
     void shortcutsOfEverySchemeAreKept_data();
     void newSchemeCopiesWhatAnotherWindowSaved_data();
     void keyTakenFromAnotherActionIsGivenUp_data();
@@ -823,6 +826,29 @@ void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+void tst_ShortcutSchemes::newSchemeKeepsAnAlternateInItsPlace()
+{
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    QAction *print = window.actionCollection()->action(QStringLiteral("app_print"));
+    print->setShortcuts({QKeySequence(), QKeySequence(QStringLiteral("Ctrl+Shift+P"))});
+
+    OvShortcutsDialog dialog;
+    dialog.addCollection(window.actionCollection());
+    MessageBoxAnswerer answerer;
+    answerNameQuestion(QStringLiteral("Work"));
+    QMetaObject::invokeMethod(schemesPanel(&dialog), "newScheme");
+    QCOMPARE(OrvanPrivate::currentShortcutScheme(), QStringLiteral("Work"));
+    const auto placed = [print]() {
+        return QKeySequence::listToString(OrvanPrivate::QtCompat::shortcutsByPlace(print), QKeySequence::PortableText);
+    };
+    QCOMPARE(placed(), QStringLiteral("; Ctrl+Shift+P"));
+    // Applied again from its file, as at the next start.
+    window.guiFactory()->refreshActionProperties();
+    QCOMPARE(placed(), QStringLiteral("; Ctrl+Shift+P"));
     window.guiFactory()->removeClient(&window);
 }
 

@@ -3,6 +3,9 @@
 #include <OvLocalizedString>
 
 #include "ovactioncollection.h"
+#include "ovkeysequencewidget.h"
+#include "ovmessagebox.h"
+#include "qtcompat_p.h"
 #include "ovselectaction.h"
 #include "ovshortcutwidget.h"
 #include "ovtoolbar.h"
@@ -181,6 +184,17 @@ QStringList toolBarEntries(const QDomDocument &doc, const QString &toolbar)
     return names;
 }
 
+// The "shortcut" attribute stored for @p action in @p doc.
+QString propertyShortcut(const QDomDocument &doc, const QString &action)
+{
+    const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.attribute(QStringLiteral("name")) == action)
+            return e.attribute(QStringLiteral("shortcut"));
+    }
+    return QString();
+}
+
 QStringList toolBarActionNames(TesselWindow *window, const QString &toolbar)
 {
     QStringList names;
@@ -215,6 +229,10 @@ private Q_SLOTS:
     void lockedToolBarIsNotWritten();
     void actionWithoutCollection();
     void cancelledShortcutDialogChangesNothing();
+    void shortcutMovedWithinTheAction_data();
+    void shortcutMovedWithinTheAction();
+    void keyTakenFromAnotherClientsFile_data();
+    void keyTakenFromAnotherClientsFile();
     void catalogueKeyedOnTheTexts();
     void addToPluginToolBarGoesWithThePlugin();
     void removingLastEntryOfUserToolBarRemovesIt();
@@ -590,6 +608,136 @@ void tst_OvMenuMenuHandler::cancelledShortcutDialogChangesNothing()
     QVERIFY(*ran);
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+O")));
     QVERIFY(!QFile::exists(window.localXMLFile()));
+}
+
+// "Configure Shortcut..." on an action that already has shortcuts: the dialog shows each in its place,
+// and a key recorded into one editor that the other shows moves there. The action keeps the result,
+// live, in its file and after a restart.
+void tst_OvMenuMenuHandler::shortcutMovedWithinTheAction_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("alternate becomes the primary") << "Ctrl+Alt+O; Ctrl+Alt+P" << "priEditor" << "Ctrl+Alt+P"
+                                                   << "Ctrl+Alt+O; Ctrl+Alt+P" << "Ctrl+Alt+P";
+    QTest::newRow("primary becomes the alternate") << "Ctrl+Alt+O" << "altEditor" << "Ctrl+Alt+O" << "Ctrl+Alt+O"
+                                                   << "; Ctrl+Alt+O";
+    QTest::newRow("alternate alone shown as the alternate") << "; Ctrl+Alt+P" << "priEditor" << "Ctrl+Alt+O"
+                                                            << "; Ctrl+Alt+P" << "Ctrl+Alt+O; Ctrl+Alt+P";
+}
+
+void tst_OvMenuMenuHandler::shortcutMovedWithinTheAction()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, editor);
+    QFETCH(QString, key);
+    QFETCH(QString, shown);
+    QFETCH(QString, result);
+    const auto byPlace = [](const QAction *action) {
+        return QKeySequence::listToString(OrvanPrivate::QtCompat::shortcutsByPlace(action), QKeySequence::PortableText);
+    };
+    {
+        HandlerWindow window;
+        QAction *open = window.entry("app_open");
+        open->setShortcuts(QKeySequence::listFromString(start, QKeySequence::PortableText));
+        window.actionCollection()->writeSettings();
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+
+        QString offered;
+        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+            auto *widget = dialog->findChild<OvShortcutWidget *>();
+            QVERIFY(widget);
+            offered = QKeySequence::listToString(widget->shortcut(), QKeySequence::PortableText);
+            TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
+            widget->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        auto ran = whenContextMenuOpens([](QMenu *popup) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QVERIFY(rightClick(file, open));
+        QVERIFY(*ran);
+        QVERIFY(*dialogRan);
+        // The widget always reports two places.
+        QCOMPARE(offered, shown.contains(QLatin1Char(';')) ? shown : shown + QStringLiteral("; "));
+        QCOMPARE(byPlace(open), result);
+        QCOMPARE(propertyShortcut(localDocument(&window), QStringLiteral("app_open")), result);
+    }
+    HandlerWindow again;
+    QCOMPARE(byPlace(again.entry("app_open")), result);
+}
+
+// A plug-in's action gets a key through its menu entry. The application's file may hold the same key
+// for one of its actions: saved there by another window of the application (which has no plug-in, so
+// nothing asked it), that entry gives the key up, and this window shows what the file then holds.
+// A key that this window itself shows on both actions stays where the user sees it.
+void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile_data()
+{
+    QTest::addColumn<bool>("savedByOtherWindow");
+    QTest::addColumn<QString>("pluginStart");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("toolAfter");
+
+    QTest::newRow("saved by another window") << true << "" << "priEditor" << "Meta+F7" << "";
+    QTest::newRow("another key of the plug-in's action") << true << "Ctrl+Alt+8" << "altEditor" << "Meta+F7" << "";
+    QTest::newRow("shown twice in this window") << false << "Meta+F7" << "altEditor" << "Ctrl+Alt+9" << "Meta+F7";
+}
+
+void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
+{
+    QFETCH(bool, savedByOtherWindow);
+    QFETCH(QString, pluginStart);
+    QFETCH(QString, editor);
+    QFETCH(QString, key);
+    QFETCH(QString, toolAfter);
+    const QString toolKey = QStringLiteral("Meta+F7");
+    {
+        HandlerWindow window;
+        if (!savedByOtherWindow) {
+            // Given while the plug-in was not there to be asked.
+            window.entry("app_tool")->setShortcut(QKeySequence(toolKey));
+            window.actionCollection()->writeSettings();
+        }
+        auto plugin = std::make_unique<FilePluginClient>();
+        plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                      "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+        window.guiFactory()->addClient(plugin.get());
+        const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
+        QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
+        run->setShortcuts(QKeySequence::listFromString(pluginStart, QKeySequence::PortableText));
+        plugin->actionCollection()->writeSettings();
+        if (savedByOtherWindow) {
+            HandlerWindow other;
+            other.entry("app_tool")->setShortcut(QKeySequence(toolKey));
+            other.actionCollection()->writeSettings();
+        }
+
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+            TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
+            dialog->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        });
+        auto ran = whenContextMenuOpens([](QMenu *popup) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        QVERIFY(rightClick(file, run));
+        QVERIFY(*ran);
+        QVERIFY(*dialogRan);
+        QVERIFY(run->shortcuts().contains(QKeySequence(key)));
+        QCOMPARE(window.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
+    }
+    // The next start finds the key where the user gave it last.
+    HandlerWindow again;
+    QCOMPARE(again.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
 }
 
 void tst_OvMenuMenuHandler::catalogueKeyedOnTheTexts()

@@ -406,9 +406,6 @@ private:
     {
         stop();
         m_stale.clear();
-        // The stored form lists an action's shortcuts: an alternate alone comes back as the primary.
-        for (QStringList &keys : m_model.shortcuts)
-            keys = Model::listed(keys);
         start();
     }
 
@@ -437,15 +434,19 @@ private:
     void checkLive()
     {
         for (const QString &name : liveActions()) {
+            QAction *a = action(name);
+            // A window built again from the files (as a toolbar change does) shows what another window
+            // saved: the action is no longer shown as it was before.
+            if (m_stale.contains(name) && a && shortcutsOf(a) == m_model.shortcuts.value(name))
+                m_stale.remove(name);
             if (m_stale.contains(name))
                 continue;
-            QAction *a = action(name);
             if (!a) {
                 fail(QStringLiteral("action %1 is missing").arg(name));
                 return;
             }
-            const QStringList live = Model::listed(shortcutsOf(a));
-            const QStringList expected = Model::listed(m_model.shortcuts.value(name));
+            const QStringList live = shortcutsOf(a);
+            const QStringList expected = m_model.shortcuts.value(name);
             if (live != expected)
                 fail(QStringLiteral("shortcuts of %1: %2, expected %3").arg(name, live.join(QLatin1Char('|')),
                                                                              expected.join(QLatin1Char('|'))));
@@ -559,11 +560,6 @@ private:
         int errors = 0;
         QString problem;
         Model after = m_model;
-        // Another window read the shortcuts from the file, which lists them.
-        if (!inMain) {
-            for (QStringList &keys : after.shortcuts)
-                keys = Model::listed(keys);
-        }
         QStringList changed = {name};
         auto ran = TesselTest::whenModalOpens<OvShortcutsDialog>([&](OvShortcutsDialog *dialog) {
             auto *tree = dialog->findChild<QTreeWidget *>(QStringLiteral("list"));
@@ -573,15 +569,11 @@ private:
                 if (auto *item = dynamic_cast<OrvanPrivate::OvShortcutsEditorItem *>(*it))
                     items.insert(item->action()->objectName(), item);
             }
-            // The places of the shortcuts (primary or alternate) as the dialog shows them: an action
-            // that was built again lists its shortcuts, which the model does not follow.
+            // An action this window shows as it was before another window changed it is saved as
+            // this window shows it, once the user changes it here.
             for (auto it = items.cbegin(); it != items.cend(); ++it) {
                 const QStringList places = {portable(it.value()->keySequence(1)), portable(it.value()->keySequence(2))};
-                // An action this window shows as it was before another window changed it is saved
-                // as this window shows it, once the user changes it here.
-                const bool staleHere = inMain && m_stale.contains(it.key());
-                if (after.shortcuts.contains(it.key())
-                    && (staleHere || Model::listed(places) == Model::listed(after.shortcuts[it.key()])))
+                if (inMain && m_stale.contains(it.key()) && after.shortcuts.contains(it.key()))
                     after.shortcuts[it.key()] = places;
             }
             if (!items.contains(name)) {
@@ -589,6 +581,10 @@ private:
                 buttons->button(QDialogButtonBox::Cancel)->click();
                 return;
             }
+            const auto placesOf = [&items](const QString &n) {
+                return QStringList{portable(items.value(n)->keySequence(1)), portable(items.value(n)->keySequence(2))};
+            };
+            const QStringList before = placesOf(name);
             if (!key.isEmpty()) {
                 // The key leaves every other place it has, the other column of this action too.
                 for (auto it = items.cbegin(); it != items.cend(); ++it) {
@@ -603,6 +599,10 @@ private:
             }
             items.value(name)->setKeySequence(uint(column), QKeySequence(key));
             after.shortcuts[name][column - 1] = key;
+            // Setting what the dialog already shows (clearing an empty place) changes nothing: what
+            // another window saved for the action stays.
+            if (placesOf(name) == before)
+                changed.removeAll(name);
 
             TesselTest::MessageBoxAnswerer answers;
             plainBoxes();
@@ -658,7 +658,7 @@ private:
                         released = true;
                     }
                 }
-                after.shortcuts[n] = released ? Model::listed(kept) : kept;
+                after.shortcuts[n] = kept;
                 if (released)
                     changed << n;
             }
@@ -942,8 +942,6 @@ private:
         }
         shipFiles();
         m_stale.clear();
-        for (QStringList &keys : m_model.shortcuts)
-            keys = Model::listed(keys);
         start();
     }
 
@@ -1082,20 +1080,29 @@ private:
                     }
                     dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
                 });
-                // What this window shows for the actions another window changed meanwhile.
+                // What this window shows for the actions another window changed meanwhile, and those
+                // of them whose entry in the file gives the key up.
                 QMap<QString, QStringList> ownView;
+                QStringList givenUpInFile;
                 for (const QString &n : qAsConst(m_stale)) {
                     if (QAction *a = this->action(n))
-                        ownView[n] = Model::listed(shortcutsOf(a));
+                        ownView[n] = shortcutsOf(a);
                 }
                 popup->hide();
                 configure->trigger();
                 if (!*ran && problem.isEmpty())
                     problem = QStringLiteral("no shortcut dialog");
-                // This dialog shows the shortcuts as listed and gives them back so: the action
-                // robbed of the key keeps its other one, listed. For an action another window changed,
-                // the file gives the key up when it holds it there (and this window then shows what
-                // the file holds); otherwise this window's view of it loses the key and is saved.
+                // The action is saved as this window shows it, with the new primary key.
+                const QStringList shown = ownView.value(name, after.shortcuts[name]);
+                // Recording the key the primary already shows asks nothing and changes nothing.
+                if (shown.at(0) == key) {
+                    changed.clear();
+                    return;
+                }
+                // The action robbed of the key keeps its other one in its place. For an action another
+                // window changed, the file gives the key up when it holds it there (and this window
+                // then shows what the file holds); otherwise this window's view of it loses the key
+                // and is saved.
                 for (auto it = after.shortcuts.begin(); it != after.shortcuts.end(); ++it) {
                     // Only the actions in the window can give the key up: a plug-in that is off is
                     // not asked.
@@ -1105,20 +1112,28 @@ private:
                     const QStringList &from = it.value().contains(key) ? it.value() : view;
                     if (it.key() == name || !from.contains(key))
                         continue;
+                    if (m_stale.contains(it.key()) && it.value().contains(key))
+                        givenUpInFile << it.key();
                     QStringList kept = from;
                     kept[kept.indexOf(key)].clear();
-                    it.value() = Model::listed(kept);
+                    it.value() = kept;
                     changed << it.key();
                 }
-                // The action is saved as this window shows it, with the new primary key.
-                // Qt 6 keeps an empty primary in an action's shortcuts, so the dialog shows each by
-                // its place there; Qt 5 lists them.
-#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-                const QStringList shown = ownView.value(name, after.shortcuts[name]);
-#else
-                const QStringList shown = Model::listed(ownView.value(name, after.shortcuts[name]));
-#endif
                 after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
+                // As with the shortcuts dialog: the file gives up every key that this save stores for
+                // the action, where another window saved it for an action this one did not touch.
+                for (const QString &n : qAsConst(m_stale)) {
+                    if (n == name || (changed.contains(n) && !givenUpInFile.contains(n)) || !after.shortcuts.contains(n))
+                        continue;
+                    QStringList &kept = after.shortcuts[n];
+                    for (QString &k : kept) {
+                        if (!k.isEmpty() && after.shortcuts[name].contains(k)) {
+                            k.clear();
+                            if (!changed.contains(n))
+                                changed << n;
+                        }
+                    }
+                }
                 return;
             }
             const QString selectName = s.kind == Step::MenuAddToToolBar ? QStringLiteral("addToToolBarAction")
