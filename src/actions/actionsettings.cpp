@@ -17,6 +17,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QPair>
 
@@ -269,8 +270,8 @@ void adoptReleased(const OvActionCollection *collection, const TesselClient *cli
 
 // The other clients of @p client's window keep their shortcuts in files of their own, where another
 // process may have saved a key that this save gave to one of @p client's actions: those files give
-// such keys up too. A file that cannot be written keeps the key; that is logged, and the save of the
-// client's own shortcuts, which did reach the disk, still counts.
+// such keys up too. Files that cannot be read were refused before the save (otherClientsCanGiveUp());
+// one that still fails to be written here (a full disk) keeps the key, which is logged.
 void releaseInOtherClients(const TesselClient *client, const OvActionCollection *collection,
                            const QList<QKeySequence> &taken)
 {
@@ -305,6 +306,44 @@ void releaseInOtherClients(const TesselClient *client, const OvActionCollection 
     }
 }
 
+// Before anything is written: each file of another client of the window that would have to give up a
+// key this save hands out is read under its lock as releaseInOtherClients() will read it. One that
+// cannot be read, locked or made (a folder in its place, a damaged copy, a lock held elsewhere) makes
+// the whole save fail with nothing written, so that the user is told and can try again; otherwise the
+// key would stay in that file as well, and neither action would react to it after the next start.
+bool otherClientsCanGiveUp(const TesselClient *client, const OvActionCollection *collection,
+                           const QList<QKeySequence> &taken, QString *failedFile, QString *error)
+{
+    TesselFactory *factory = client->factory();
+    if (!factory || taken.isEmpty())
+        return true;
+    const QList<TesselClient *> clients = factory->clients();
+    for (const TesselClient *other : clients) {
+        const OvActionCollection *otherCollection = other ? other->actionCollection() : nullptr;
+        if (!other || other == client || !otherCollection || otherCollection == collection || other->xmlFile().isEmpty())
+            continue;
+        const QDomElement known = knownEntries(other);
+        if (known.isNull())
+            continue;
+        // Without a local copy no other process saved a key there.
+        const QString otherFile = other->localXMLFile();
+        if (otherFile.isEmpty() || !QFileInfo::exists(otherFile))
+            continue;
+        const UiFileWriteResult probe = changeLocalUiFile(other->xmlFile(), otherCollection->componentName(), otherFile,
+                                                          [](QDomDocument &) { return false; });
+        if (probe.ok)
+            continue;
+        qCWarning(TESSEL_LOG) << "Shortcuts not saved: the keys they take cannot be given up in" << probe.path << ":"
+                              << probe.error;
+        if (failedFile)
+            *failedFile = probe.path;
+        if (error)
+            *error = probe.error;
+        return false;
+    }
+    return true;
+}
+
 bool writeToUiFile(const OvActionCollection *collection, const TesselClient *client, QAction *oneAction,
                    QString *failedFile, QString *error, bool takeKeys)
 {
@@ -316,6 +355,8 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     const bool haveKnown = !known.isNull();
     const QList<QKeySequence> taken =
         haveKnown && takeKeys ? givenKeys(collection, oneAction, known) : QList<QKeySequence>();
+    if (!otherClientsCanGiveUp(client, collection, taken, failedFile, error))
+        return false;
     QList<QPair<QAction *, QList<QKeySequence>>> released;
     const UiFileWriteResult result =
         changeLocalUiFile(client->xmlFile(), collection->componentName(), client->localXMLFile(),

@@ -233,6 +233,7 @@ private Q_SLOTS:
     void shortcutMovedWithinTheAction();
     void keyTakenFromAnotherClientsFile_data();
     void keyTakenFromAnotherClientsFile();
+    void keyThatCannotBeGivenUpFailsTheSave();
     void catalogueKeyedOnTheTexts();
     void addToPluginToolBarGoesWithThePlugin();
     void removingLastEntryOfUserToolBarRemovesIt();
@@ -738,6 +739,71 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
     // The next start finds the key where the user gave it last.
     HandlerWindow again;
     QCOMPARE(again.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
+}
+
+void tst_OvMenuMenuHandler::keyThatCannotBeGivenUpFailsTheSave()
+{
+    const QString toolKey = QStringLiteral("Meta+F7");
+    HandlerWindow window;
+    auto plugin = std::make_unique<FilePluginClient>();
+    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    window.guiFactory()->addClient(plugin.get());
+    const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
+    QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
+    {
+        // Another window gives the key to the application's action; this window does not know.
+        HandlerWindow other;
+        other.entry("app_tool")->setShortcut(QKeySequence(toolKey));
+        other.actionCollection()->writeSettings();
+    }
+    // The application's file, which has to give the key up, cannot be read: a folder stands in its place.
+    const QString appFile = window.localXMLFile();
+    const QString keptAside = appFile + QStringLiteral(".aside");
+    QVERIFY(QFile::rename(appFile, keptAside));
+    QVERIFY(QDir().mkpath(appFile));
+
+    TesselTest::MessageBoxAnswerer answerer;
+    bool refused = false;
+    bool acceptedLater = false;
+    auto *answer = new QTimer(this);
+    connect(answer, &QTimer::timeout, answer, [&]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("configureShortcutDialog"))
+            return;
+        answer->deleteLater();
+        dialog->findChild<OvKeySequenceWidget *>(QStringLiteral("priEditor"))
+            ->setKeySequence(QKeySequence(toolKey), OvKeySequenceWidget::ValidateSequence);
+        QPushButton *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        ok->click();
+        // Told, still open, and nothing stored: the plug-in's file does not have the key either.
+        refused = dialog->isVisible() && answerer.count(OvMessageBox::Error) == 1
+            && answerer.requests.first().text.contains(appFile) && run->shortcut().isEmpty()
+            && !QFileInfo::exists(plugin->localXMLFile());
+        // Room made; OK again stores the key and takes it from the application's file.
+        QDir(appFile).removeRecursively();
+        QFile::rename(keptAside, appFile);
+        ok->click();
+        acceptedLater = !dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    answer->start(10);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Shortcuts not saved: the keys they take")));
+    QMenu *file = window.openFileMenu();
+    QVERIFY(file);
+    auto ran = whenContextMenuOpens([](QMenu *popup) {
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    QVERIFY(rightClick(file, run));
+    QVERIFY(*ran);
+    QTRY_VERIFY(acceptedLater);
+    QVERIFY(refused);
+    QCOMPARE(run->shortcut(), QKeySequence(toolKey));
+
+    HandlerWindow again;
+    QVERIFY(again.entry("app_tool")->shortcut().isEmpty());
 }
 
 void tst_OvMenuMenuHandler::catalogueKeyedOnTheTexts()
