@@ -136,6 +136,18 @@ bool rightClick(QMenu *menu, QAction *entry)
     return QApplication::sendEvent(menu, &event);
 }
 
+// Right-clicks @p entry in the open menu @p menu and chooses "Configure Shortcut..."; @p inDialog runs in
+// the dialog that opens. True when the context menu and the dialog both came.
+bool configureShortcutFromMenu(QMenu *menu, QAction *entry, const std::function<void(QDialog *)> &inDialog)
+{
+    auto dialogRan = TesselTest::whenModalOpens<QDialog>(inDialog);
+    auto ran = whenContextMenuOpens([](QMenu *popup) {
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    return rightClick(menu, entry) && *ran && *dialogRan;
+}
+
 // The select action of the context menu called @p objectName.
 OvSelectAction *selectAction(QMenu *popup, const QString &objectName)
 {
@@ -649,21 +661,14 @@ void tst_OvMenuMenuHandler::shortcutMovedWithinTheAction()
         QVERIFY(file);
 
         QString offered;
-        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+        QVERIFY(configureShortcutFromMenu(file, open, [&](QDialog *dialog) {
             auto *widget = dialog->findChild<OvShortcutWidget *>();
             QVERIFY(widget);
             offered = QKeySequence::listToString(widget->shortcut(), QKeySequence::PortableText);
             TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
             widget->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        });
-        auto ran = whenContextMenuOpens([](QMenu *popup) {
-            QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QVERIFY(rightClick(file, open));
-        QVERIFY(*ran);
-        QVERIFY(*dialogRan);
+        }));
         // The widget always reports two places.
         QCOMPARE(offered, shown.contains(QLatin1Char(';')) ? shown : shown + QStringLiteral("; "));
         QCOMPARE(byPlace(open), result);
@@ -721,18 +726,11 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
 
         QMenu *file = window.openFileMenu();
         QVERIFY(file);
-        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+        QVERIFY(configureShortcutFromMenu(file, run, [&](QDialog *dialog) {
             TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
             dialog->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        });
-        auto ran = whenContextMenuOpens([](QMenu *popup) {
-            QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QVERIFY(rightClick(file, run));
-        QVERIFY(*ran);
-        QVERIFY(*dialogRan);
+        }));
         QVERIFY(run->shortcuts().contains(QKeySequence(key)));
         QCOMPARE(window.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
     }
