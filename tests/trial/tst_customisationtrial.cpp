@@ -1329,19 +1329,21 @@ quint32 CustomisationTrial::seed = 0;
 
 void CustomisationTrial::trial()
 {
-    std::fprintf(stderr, "customisation trial: %d steps, seed %u (replay: tst_customisationtrial %d %u)\n", steps, seed,
-                 steps, seed);
-    if (!qEnvironmentVariableIsEmpty("TESSEL_TRIAL_WITHOUT"))
-        std::fprintf(stderr, "left out: %s\n", qPrintable(qEnvironmentVariable("TESSEL_TRIAL_WITHOUT")));
-    QList<Step> all = makeSteps(seed, steps);
     // TESSEL_TRIAL_REPLAY runs a printed (shrunk) sequence as it is instead, and shrinks it no further.
     const bool replay = qEnvironmentVariableIsSet("TESSEL_TRIAL_REPLAY");
+    QList<Step> all;
     if (replay) {
         QString error;
         all = parseSteps(qEnvironmentVariable("TESSEL_TRIAL_REPLAY"), &error);
         if (!error.isEmpty())
             QFAIL(qPrintable(error));
-        std::fprintf(stderr, "replaying %d steps\n", int(all.size()));
+        std::fprintf(stderr, "customisation trial: replaying %d steps\n", int(all.size()));
+    } else {
+        std::fprintf(stderr, "customisation trial: %d steps, seed %u (replay: tst_customisationtrial %d %u)\n", steps,
+                     seed, steps, seed);
+        if (!qEnvironmentVariableIsEmpty("TESSEL_TRIAL_WITHOUT"))
+            std::fprintf(stderr, "left out: %s\n", qPrintable(qEnvironmentVariable("TESSEL_TRIAL_WITHOUT")));
+        all = makeSteps(seed, steps);
     }
     QString why;
     const int at = Trial(all, qEnvironmentVariableIsSet("TESSEL_TRIAL_VERBOSE")).run(&why);
