@@ -1123,13 +1123,23 @@ private:
                 }
                 after.shortcuts[name] = QStringList{key, shown.at(1) == key ? QString() : shown.at(1)};
                 // As with the shortcuts dialog: the file gives up every key that this save stores for
-                // the action, where another window saved it for an action this one did not touch.
+                // the action, where another window saved it for an action this one did not touch. An
+                // action robbed of the key is saved too, with the keys it keeps, and those are given
+                // up as well by an action this one did not touch at all: otherwise the key would be
+                // in the files twice.
+                QStringList stored = after.shortcuts[name];
+                QStringList storedByRobbed;
+                for (const QString &n : qAsConst(changed)) {
+                    if (n != name && !givenUpInFile.contains(n))
+                        storedByRobbed += after.shortcuts.value(n);
+                }
                 for (const QString &n : qAsConst(m_stale)) {
                     if (n == name || (changed.contains(n) && !givenUpInFile.contains(n)) || !after.shortcuts.contains(n))
                         continue;
+                    const QStringList givenUp = changed.contains(n) ? stored : stored + storedByRobbed;
                     QStringList &kept = after.shortcuts[n];
                     for (QString &k : kept) {
-                        if (!k.isEmpty() && after.shortcuts[name].contains(k)) {
+                        if (!k.isEmpty() && givenUp.contains(k)) {
                             k.clear();
                             if (!changed.contains(n))
                                 changed << n;
