@@ -268,6 +268,32 @@ void adoptReleased(const OvActionCollection *collection, const TesselClient *cli
     }
 }
 
+// Another client of the same window that keeps its shortcuts in a UI file of its own, with what this
+// process last knew of that file.
+struct OtherClient {
+    const TesselClient *client;
+    const OvActionCollection *collection;
+    QDomElement known;
+};
+
+QList<OtherClient> otherFileClients(const TesselClient *client, const OvActionCollection *collection)
+{
+    QList<OtherClient> others;
+    TesselFactory *factory = client->factory();
+    if (!factory)
+        return others;
+    const QList<TesselClient *> clients = factory->clients();
+    for (const TesselClient *other : clients) {
+        const OvActionCollection *otherCollection = other ? other->actionCollection() : nullptr;
+        if (!other || other == client || !otherCollection || otherCollection == collection || other->xmlFile().isEmpty())
+            continue;
+        const QDomElement known = knownEntries(other);
+        if (!known.isNull())
+            others.append({other, otherCollection, known});
+    }
+    return others;
+}
+
 // The other clients of @p client's window keep their shortcuts in files of their own, where another
 // process may have saved a key that this save gave to one of @p client's actions: those files give
 // such keys up too. Files that cannot be read were refused before the save (otherClientsCanGiveUp());
@@ -275,17 +301,12 @@ void adoptReleased(const OvActionCollection *collection, const TesselClient *cli
 void releaseInOtherClients(const TesselClient *client, const OvActionCollection *collection,
                            const QList<QKeySequence> &taken)
 {
-    TesselFactory *factory = client->factory();
-    if (!factory || taken.isEmpty())
+    if (taken.isEmpty())
         return;
-    const QList<TesselClient *> clients = factory->clients();
-    for (const TesselClient *other : clients) {
-        const OvActionCollection *otherCollection = other ? other->actionCollection() : nullptr;
-        if (!other || other == client || !otherCollection || otherCollection == collection || other->xmlFile().isEmpty())
-            continue;
-        const QDomElement known = knownEntries(other);
-        if (known.isNull())
-            continue;
+    for (const OtherClient &entry : otherFileClients(client, collection)) {
+        const TesselClient *other = entry.client;
+        const OvActionCollection *otherCollection = entry.collection;
+        const QDomElement &known = entry.known;
         QList<QPair<QAction *, QList<QKeySequence>>> released;
         const UiFileWriteResult result = changeLocalUiFile(
             other->xmlFile(), otherCollection->componentName(), other->localXMLFile(), [&](QDomDocument &doc) {
@@ -314,17 +335,11 @@ void releaseInOtherClients(const TesselClient *client, const OvActionCollection 
 bool otherClientsCanGiveUp(const TesselClient *client, const OvActionCollection *collection,
                            const QList<QKeySequence> &taken, QString *failedFile, QString *error)
 {
-    TesselFactory *factory = client->factory();
-    if (!factory || taken.isEmpty())
+    if (taken.isEmpty())
         return true;
-    const QList<TesselClient *> clients = factory->clients();
-    for (const TesselClient *other : clients) {
-        const OvActionCollection *otherCollection = other ? other->actionCollection() : nullptr;
-        if (!other || other == client || !otherCollection || otherCollection == collection || other->xmlFile().isEmpty())
-            continue;
-        const QDomElement known = knownEntries(other);
-        if (known.isNull())
-            continue;
+    for (const OtherClient &entry : otherFileClients(client, collection)) {
+        const TesselClient *other = entry.client;
+        const OvActionCollection *otherCollection = entry.collection;
         // Without a local copy no other process saved a key there.
         const QString otherFile = other->localXMLFile();
         if (otherFile.isEmpty() || !QFileInfo::exists(otherFile))

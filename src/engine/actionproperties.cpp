@@ -21,7 +21,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QIcon>
+#include <QHash>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QKeySequence>
 #include <QStandardPaths>
 #include <QSet>
@@ -97,6 +99,50 @@ QList<QKeySequence> defaultShortcutsOf(const QAction *action, const QList<QByteA
     return action->property(defaultShortcutsProperty).value<QList<QKeySequence>>();
 }
 
+// The value of "_ov_DefaultShortcut" as it was written: it is written once per action, by
+// rememberDefaultShortcuts() only, and never changes afterwards. Reading it back through the
+// property costs a search of the class's declared properties and a conversion for every action of
+// every build; the copy kept here answers instead while the action it was written to still exists.
+// The guard tells an action that has gone (and a new one at the same address) from the one written to.
+struct SavedDefault {
+    QPointer<QAction> action;
+    QList<QKeySequence> shortcuts;
+};
+
+QHash<const QAction *, SavedDefault> &savedDefaults()
+{
+    static QHash<const QAction *, SavedDefault> saved;
+    return saved;
+}
+
+// Records of actions that have gone are dropped whenever the table has doubled since the last sweep,
+// so that it stays proportional to the actions alive.
+void rememberSavedDefault(QAction *action, const QList<QKeySequence> &shortcuts)
+{
+    static int sweepAt = 64;
+    QHash<const QAction *, SavedDefault> &saved = savedDefaults();
+    if (saved.size() >= sweepAt) {
+        for (auto it = saved.begin(); it != saved.end();) {
+            if (it->action.isNull())
+                it = saved.erase(it);
+            else
+                ++it;
+        }
+        sweepAt = qMax(64, 2 * saved.size());
+    }
+    saved.insert(action, SavedDefault{action, shortcuts});
+}
+
+// The value written to @p action, or nullptr when none is known for this very action.
+const QList<QKeySequence> *knownSavedDefault(const QAction *action)
+{
+    QHash<const QAction *, SavedDefault> &saved = savedDefaults();
+    const auto it = saved.constFind(action);
+    if (it == saved.constEnd() || it->action.data() != action)
+        return nullptr;
+    return &it->shortcuts;
+}
+
 } // namespace
 
 // What saving the default shortcuts of a list remembered for each of its actions just now, so that
@@ -129,8 +175,10 @@ void restoreRememberedDefaults(const QList<QAction *> &actions, const Remembered
             continue;
         }
         const QList<QByteArray> names = action->dynamicPropertyNames();
-        if (hasDynamicProperty(action, names, savedDefaultProperty)) {
-            const auto shortcuts = action->property(savedDefaultProperty).value<QList<QKeySequence>>();
+        const QList<QKeySequence> *known = knownSavedDefault(action);
+        if (known || hasDynamicProperty(action, names, savedDefaultProperty)) {
+            const auto shortcuts =
+                known ? *known : action->property(savedDefaultProperty).value<QList<QKeySequence>>();
             action->setShortcuts(shortcuts);
             // Every build restores every action; a property write costs an event even when it
             // changes nothing, and readers take a missing value as no default shortcuts.
@@ -287,7 +335,7 @@ RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
     remembered.entries.resize(actions.size());
     for (int i = 0; i < actions.size(); ++i) {
         QAction *action = actions.at(i);
-        if (!action)
+        if (!action || knownSavedDefault(action))
             continue;
         const QList<QByteArray> names = action->dynamicPropertyNames();
         if (hasDynamicProperty(action, names, savedDefaultProperty))
@@ -306,6 +354,7 @@ RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
             entry.shortcuts = defaults;
         }
         action->setProperty(savedDefaultProperty, QVariant::fromValue(entry.shortcuts));
+        rememberSavedDefault(action, entry.shortcuts);
     }
     return remembered;
 }

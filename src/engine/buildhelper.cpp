@@ -59,12 +59,14 @@ void BuildHelper::processElement(const QDomElement &element)
     // Most elements are actions, written "Action": their tag needs no lower-cased copy.
     static const QString actionTag = QStringLiteral("action");
     const QString elementTag = element.tagName();
-    const QString tag = elementTag == QLatin1String("Action") ? actionTag : elementTag.toLower();
+    const bool writtenAsAction = elementTag == QLatin1String("Action");
+    const QString tag = writtenAsAction ? actionTag : elementTag.toLower();
+    const bool isAction = writtenAsAction || tag == QLatin1String("action");
     // Items find their action by the name themselves; only containers and merge points need it here.
     const auto name = [&element]() { return element.attribute(QStringLiteral("name")); };
 
-    if (tag == QLatin1String("action") || customTags.contains(tag))
-        processItem(element, tag == QLatin1String("action"));
+    if (isAction || customTags.contains(tag))
+        processItem(element, isAction);
     else if (containerTags.contains(tag))
         processContainer(element, tag, name());
     else if (tag == QLatin1String("merge") || tag == QLatin1String("definegroup") || tag == QLatin1String("actionlist"))

@@ -206,29 +206,25 @@ void ContainerNode::takeActions(const QList<QAction *> &actions)
             }
         }
     }
-    QList<int> removedAt; // positions, as they were before this call, of the actions taken so far
+    std::vector<int> removedAt; // positions, as they were before this call, of the actions taken
+    removedAt.reserve(wanted.size());
     for (QAction *action : actions) {
         Wanted *found = find(action);
         if (!found || found->taken)
             continue;
         found->taken = true;
-        const int original = found->position;
+        if (found->position >= 0)
+            removedAt.push_back(found->position);
         widget->removeAction(action);
-        if (original >= 0) {
-            // Every action taken before from in front of it moved it one place forward.
-            int position = original;
-            for (int earlier : qAsConst(removedAt)) {
-                if (earlier < original)
-                    --position;
-            }
-            removedAt.append(original);
-            for (MergingIndex &entry : mergePoints) {
-                if (entry.value > position)
-                    --entry.value;
-            }
-        }
         --endIndex;
     }
+    // A merge point moves forward by one for every action taken in front of it, whatever the order
+    // they were taken in: counted once at the end against the positions they had before.
+    if (removedAt.empty())
+        return;
+    std::sort(removedAt.begin(), removedAt.end());
+    for (MergingIndex &entry : mergePoints)
+        entry.value -= int(std::lower_bound(removedAt.begin(), removedAt.end(), entry.value) - removedAt.begin());
 }
 
 void ContainerNode::insertActionsAt(QWidget *widget, int position, const QList<QAction *> &actions)

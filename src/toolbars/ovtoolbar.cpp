@@ -232,14 +232,19 @@ int OvToolBarPrivate::layoutIndexOf(const QWidget *widget) const
 void OvToolBarPrivate::watchWidget(QWidget *widget, bool watch)
 {
     Q_Q(OvToolBar);
-    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
-    widgets.prepend(widget);
-    for (QWidget *w : qAsConst(widgets)) {
+    const auto watchOne = [q, watch](QWidget *w) {
         if (watch)
             w->installEventFilter(q);
         else
             w->removeEventFilter(q);
-    }
+    };
+    watchOne(widget);
+    // A tool button has no children: the list of descendants is built only for a widget that has some.
+    if (widget->children().isEmpty())
+        return;
+    const QList<QWidget *> children = widget->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        watchOne(w);
 }
 
 OvToolBar::OvToolBar(QWidget *parent, bool isMainToolBar, bool readConfig)

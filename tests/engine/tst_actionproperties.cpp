@@ -552,6 +552,66 @@ private Q_SLOTS:
         QCOMPARE(text(action->shortcuts()), remembered);
     }
 
+    // What was remembered belongs to the action it was remembered for: a new action made where an
+    // earlier one stood is seen for the first time, whether it is built in that very place or made
+    // after the earlier one has gone; saving and restoring apart and in one pass alike.
+    void rememberedDefaultsDieWithTheirAction_data()
+    {
+        QTest::addColumn<bool>("onePass");
+        QTest::newRow("save, then restore") << false;
+        QTest::newRow("save and restore in one pass") << true;
+    }
+
+    void rememberedDefaultsDieWithTheirAction()
+    {
+        QFETCH(bool, onePass);
+
+        ClientFixture f;
+        const auto seeAndRestore = [&](QAction *action) {
+            if (onePass) {
+                saveDefaultsAndApplyProperties(&f.client, {action}, QDomDocument(), true);
+            } else {
+                OrvanPrivate::saveDefaultShortcuts({action});
+                applyClientProperties(&f.client, {action}, QDomDocument());
+            }
+        };
+        const auto make = [](void *place, const QString &defaults) {
+            auto *action = new (place) QAction(nullptr);
+            action->setObjectName(QStringLiteral("edit_thing"));
+            action->setProperty("defaultShortcuts", QVariant::fromValue(QKeySequence::listFromString(defaults)));
+            return action;
+        };
+        alignas(QAction) unsigned char place[sizeof(QAction)];
+
+        QAction *first = make(place, QStringLiteral("Ctrl+D"));
+        seeAndRestore(first);
+        QCOMPARE(text(first->shortcuts()), QStringLiteral("Ctrl+D"));
+        seeAndRestore(first);
+        QCOMPARE(text(first->shortcuts()), QStringLiteral("Ctrl+D"));
+        first->~QAction();
+
+        QAction *second = make(place, QStringLiteral("Ctrl+E"));
+        QCOMPARE(static_cast<void *>(second), static_cast<void *>(first));
+        seeAndRestore(second);
+        QCOMPARE(text(second->shortcuts()), QStringLiteral("Ctrl+E"));
+        QCOMPARE(text(second->property("_ov_DefaultShortcut").value<QList<QKeySequence>>()), QStringLiteral("Ctrl+E"));
+        // Changed since it was first seen: the "Default" scheme brings back what was remembered.
+        second->setProperty("defaultShortcuts", QVariant::fromValue(QKeySequence::listFromString(QStringLiteral("Ctrl+F"))));
+        seeAndRestore(second);
+        QCOMPARE(text(second->shortcuts()), QStringLiteral("Ctrl+E"));
+        QCOMPARE(defaultsText(second), QStringLiteral("Ctrl+E"));
+        second->~QAction();
+
+        // Many actions come and go: each new one is seen afresh.
+        for (int i = 0; i < 300; ++i) {
+            const QString shortcut = QStringLiteral("Ctrl+") + QChar(QLatin1Char('A').unicode() + i % 26);
+            std::unique_ptr<QAction> action(new QAction(nullptr));
+            action->setProperty("defaultShortcuts", QVariant::fromValue(QKeySequence::listFromString(shortcut)));
+            seeAndRestore(action.get());
+            QCOMPARE(text(action->shortcuts()), shortcut);
+        }
+    }
+
     void defaultSchemeClearsUnseenActions()
     {
         ClientFixture f;

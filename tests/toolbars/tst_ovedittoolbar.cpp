@@ -206,6 +206,15 @@ void answerModal(int result, Prepare prepare)
 
 } // namespace
 
+// Drops @p names onto the right half of @p bar's last button, with the toolbars editable meanwhile.
+void dropOnLastButton(OvToolBar *bar, const QStringList &names)
+{
+    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
+    OvToolBar::setToolBarsEditable(true);
+    dropActionNames(bar, names, QPoint(last.right() - 1, last.center().y()));
+    OvToolBar::setToolBarsEditable(false);
+}
+
 class TestOvEditToolBar : public QObject
 {
     Q_OBJECT
@@ -274,6 +283,8 @@ private Q_SLOTS:
 
 private:
     void makeWindow();
+    // Shows the window wide enough for every button of its toolbars.
+    bool showWide();
 
     bool m_standardAction = false;
     bool m_pluginStop = false;
@@ -309,6 +320,15 @@ void TestOvEditToolBar::makeWindow()
     m_window->setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
     m_plugin.reset(new PluginClient(m_pluginStop));
     m_window->guiFactory()->addClient(m_plugin.get());
+}
+
+bool TestOvEditToolBar::showWide()
+{
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window.get()))
+        return false;
+    m_window->resize(1200, 400);
+    return true;
 }
 
 void TestOvEditToolBar::cleanup()
@@ -1059,9 +1079,7 @@ void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry()
 
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
     // Wide enough for every button to show.
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1200, 400);
+    QVERIFY(showWide());
     QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->geometry().right() > 1000);
     QAction *target = nullptr;
     for (QAction *action : bar->actions()) {
@@ -1111,14 +1129,9 @@ void TestOvEditToolBar::dragKeepsMergePointBeforeSeparator()
 
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
     // Wide enough for every button to show.
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1200, 400);
+    QVERIFY(showWide());
     QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
-    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
-    OvToolBar::setToolBarsEditable(true);
-    dropActionNames(bar, {QStringLiteral("app_save")}, QPoint(last.right() - 1, last.center().y()));
-    OvToolBar::setToolBarsEditable(false);
+    dropOnLastButton(bar, {QStringLiteral("app_save")});
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), seen);
     QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("mainToolBar")),
              QStringList({"app_open", "<Merge>", "-", "app_tool", "app_save"}));
@@ -1157,9 +1170,7 @@ void TestOvEditToolBar::dragPassesNoHiddenSeparator()
                                               + entries + "</ToolBar></gui>"));
     makeWindow();
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1200, 400);
+    QVERIFY(showWide());
     QAction *open = m_window->actionCollection()->action(QStringLiteral("app_open"));
     QTRY_VERIFY(bar->widgetForAction(open)->isVisible());
     if (!hidden.isEmpty()) {
@@ -1220,15 +1231,10 @@ void TestOvEditToolBar::dragAfterLaterClientsEntries()
     makeWindow();
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("extraToolBar"), nullptr));
     QCOMPARE(bar->actions().last()->objectName(), QStringLiteral("plugin_run"));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1200, 400);
+    QVERIFY(showWide());
     QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
     // Dropped onto the right half of the plug-in's button, the toolbar's last one.
-    const QRect last = bar->widgetForAction(bar->actions().last())->geometry();
-    OvToolBar::setToolBarsEditable(true);
-    dropActionNames(bar, {dragged}, QPoint(last.right() - 1, last.center().y()));
-    OvToolBar::setToolBarsEditable(false);
+    dropOnLastButton(bar, {dragged});
 
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), seen);
     QCOMPARE(fileEntries(readText(m_localApp), QStringLiteral("extraToolBar")), file);
@@ -1300,9 +1306,7 @@ void TestOvEditToolBar::dragKeepsEntryWhereItsClientsEntriesGo()
     QVERIFY(TesselTest::writeFile(m_localPlugin, plugin));
     makeWindow();
     auto *bar = qobject_cast<OvToolBar *>(m_window->guiFactory()->container(QStringLiteral("mainToolBar"), nullptr));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->resize(1200, 400);
+    QVERIFY(showWide());
     QTRY_VERIFY(bar->widgetForAction(bar->actions().last())->isVisible());
     // Onto the left quarter of the button of the entry to drop before, or the right edge of the last.
     QPoint pos;

@@ -84,6 +84,10 @@ public:
     }
 };
 
+// The file plug-in with its one entry in the application's "File" menu.
+const char filePluginMenuXml[] = "<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
+                                 "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>";
+
 // Whether the window has a toolbar of that name (OvMainWindow::toolBar() would make one).
 bool hasToolBar(TesselWindow *window, const QString &name)
 {
@@ -134,6 +138,18 @@ bool rightClick(QMenu *menu, QAction *entry)
     const QPoint pos = menu->actionGeometry(entry).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, menu->mapToGlobal(pos));
     return QApplication::sendEvent(menu, &event);
+}
+
+// Right-clicks @p entry in the open menu @p menu and chooses "Configure Shortcut..."; @p inDialog runs in
+// the dialog that opens. True when the context menu and the dialog both came.
+bool configureShortcutFromMenu(QMenu *menu, QAction *entry, const std::function<void(QDialog *)> &inDialog)
+{
+    auto dialogRan = TesselTest::whenModalOpens<QDialog>(inDialog);
+    auto ran = whenContextMenuOpens([](QMenu *popup) {
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    return rightClick(menu, entry) && *ran && *dialogRan;
 }
 
 // The select action of the context menu called @p objectName.
@@ -649,21 +665,14 @@ void tst_OvMenuMenuHandler::shortcutMovedWithinTheAction()
         QVERIFY(file);
 
         QString offered;
-        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+        QVERIFY(configureShortcutFromMenu(file, open, [&](QDialog *dialog) {
             auto *widget = dialog->findChild<OvShortcutWidget *>();
             QVERIFY(widget);
             offered = QKeySequence::listToString(widget->shortcut(), QKeySequence::PortableText);
             TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
             widget->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        });
-        auto ran = whenContextMenuOpens([](QMenu *popup) {
-            QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QVERIFY(rightClick(file, open));
-        QVERIFY(*ran);
-        QVERIFY(*dialogRan);
+        }));
         // The widget always reports two places.
         QCOMPARE(offered, shown.contains(QLatin1Char(';')) ? shown : shown + QStringLiteral("; "));
         QCOMPARE(byPlace(open), result);
@@ -706,8 +715,7 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
             window.actionCollection()->writeSettings();
         }
         auto plugin = std::make_unique<FilePluginClient>();
-        plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                      "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+        plugin->setXML(QString::fromLatin1(filePluginMenuXml));
         window.guiFactory()->addClient(plugin.get());
         const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
         QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
@@ -721,18 +729,11 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
 
         QMenu *file = window.openFileMenu();
         QVERIFY(file);
-        auto dialogRan = TesselTest::whenModalOpens<QDialog>([&](QDialog *dialog) {
+        QVERIFY(configureShortcutFromMenu(file, run, [&](QDialog *dialog) {
             TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
             dialog->findChild<OvKeySequenceWidget *>(editor)->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
             dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-        });
-        auto ran = whenContextMenuOpens([](QMenu *popup) {
-            QTest::keyClick(popup, Qt::Key_Down);
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        QVERIFY(rightClick(file, run));
-        QVERIFY(*ran);
-        QVERIFY(*dialogRan);
+        }));
         QVERIFY(run->shortcuts().contains(QKeySequence(key)));
         QCOMPARE(window.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
     }
@@ -746,8 +747,7 @@ void tst_OvMenuMenuHandler::keyThatCannotBeGivenUpFailsTheSave()
     const QString toolKey = QStringLiteral("Meta+F7");
     HandlerWindow window;
     auto plugin = std::make_unique<FilePluginClient>();
-    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    plugin->setXML(QString::fromLatin1(filePluginMenuXml));
     window.guiFactory()->addClient(plugin.get());
     const auto removePlugin = qScopeGuard([&]() { window.guiFactory()->removeClient(plugin.get()); });
     QAction *run = plugin->actionCollection()->action(QStringLiteral("plugin_run"));
@@ -949,8 +949,7 @@ void tst_OvMenuMenuHandler::pluginActionOnWindowToolBarGoesWithThePlugin()
 {
     HandlerWindow window;
     auto plugin = std::make_unique<FilePluginClient>();
-    plugin->setXML(QStringLiteral("<!DOCTYPE gui><gui name=\"fileplugin\" version=\"1\"><MenuBar><Menu name=\"file\">"
-                                  "<Action name=\"plugin_run\"/></Menu></MenuBar></gui>"));
+    plugin->setXML(QString::fromLatin1(filePluginMenuXml));
     window.guiFactory()->addClient(plugin.get());
     const auto removePlugin = qScopeGuard([&]() {
         if (plugin)
