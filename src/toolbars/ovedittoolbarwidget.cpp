@@ -361,9 +361,11 @@ void storeEditedToolBar(QDomDocument &doc, const QDomElement &base, const QDomEl
 
 void ToolBarDocument::setDocument(const QDomDocument &doc)
 {
+    // The copies go before the document they belong to.
+    baseToolBars.clear();
+    toolBars.clear();
     document = doc.cloneNode(true).toDocument();
     toolBars = editableToolBars(document.documentElement());
-    baseToolBars.clear();
     for (const QDomElement &toolBar : qAsConst(toolBars))
         baseToolBars.insert(toolBar.attribute(attrName), toolBar.cloneNode(true).toElement());
 }
@@ -727,11 +729,14 @@ UiFileWriteResult OvEditToolBarWidget::save()
         QList<QDomElement> saved;
         const UiFileWriteResult result = changeLocalUiFile(
             document.sourceFile, document.component, document.file,
-            [&toolBars, &properties, &saved](QDomDocument &doc) {
+            [&toolBars, &properties, &saved, &document](QDomDocument &doc) {
                 saved.clear();
                 for (const auto &toolBar : qAsConst(toolBars)) {
                     storeEditedToolBar(doc, toolBar.first, toolBar.second);
-                    saved.append(findToolBarElement(doc, toolBar.second.attribute(attrName)).cloneNode(true).toElement());
+                    // Copied into the editor's own document: a node does not keep its document alive.
+                    saved.append(document.document
+                                     .importNode(findToolBarElement(doc, toolBar.second.attribute(attrName)), true)
+                                     .toElement());
                 }
                 if (!properties.isEmpty()) {
                     QDomElement element = TesselFactory::actionPropertiesElement(doc);
