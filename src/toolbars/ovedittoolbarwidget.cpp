@@ -372,6 +372,8 @@ void ToolBarDocument::setDocument(const QDomDocument &doc)
 
 QDomElement ToolBarDocument::replaceToolBar(const QDomElement &toolBar)
 {
+    if (toolBar.isNull())
+        return QDomElement();
     const QString name = toolBar.attribute(attrName);
     for (const QDomElement &own : qAsConst(toolBars)) {
         if (own.attribute(attrName) != name)
