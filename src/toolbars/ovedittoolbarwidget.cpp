@@ -22,14 +22,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPair>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <QVector>
 #include <QVBoxLayout>
 
 namespace OrvanPrivate
@@ -68,12 +71,320 @@ QString spacerText()
     return ovTr("tessel5", "--- expanding spacer ---").toString();
 }
 
+// The entries of a toolbar the editor lists, moves and removes; text and other children are not.
+bool isEntry(const QDomElement &e)
+{
+    return isTag(e, "Action") || isTag(e, "Separator") || isTag(e, "Spacer") || isTag(e, "Merge")
+        || isTag(e, "ActionList");
+}
+
+// What makes two entries the same: separators and spacers get new names at every selection of a
+// toolbar, so all of them are alike and only their places tell them apart.
+QString entryKey(const QDomElement &e)
+{
+    const QString tag = e.tagName().toLower();
+    if (isTag(e, "Separator") || isTag(e, "Spacer"))
+        return tag;
+    return tag + QLatin1Char(':') + e.attribute(attrName);
+}
+
+bool isNamedKey(const QString &key)
+{
+    return key.contains(QLatin1Char(':'));
+}
+
+QList<QDomElement> toolBarEntries(const QDomElement &toolBar)
+{
+    QList<QDomElement> result;
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (isEntry(e))
+            result.append(e);
+    }
+    return result;
+}
+
+QStringList entryKeys(const QList<QDomElement> &entries)
+{
+    QStringList result;
+    for (const QDomElement &e : entries)
+        result.append(entryKey(e));
+    return result;
+}
+
+// Which entry of @p b stands for each entry of @p a: the longest common subsequence keeps its order
+// ("inOrder"); named entries left over are paired by name, as they were moved.
+struct EntryMatching {
+    QVector<int> partner;
+    QVector<bool> inOrder;
+};
+
+EntryMatching matchEntries(const QStringList &a, const QStringList &b)
+{
+    EntryMatching m;
+    m.partner.fill(-1, a.size());
+    m.inOrder.fill(false, a.size());
+    QVector<bool> taken(b.size(), false);
+    const auto pair = [&](int i, int j) {
+        m.partner[i] = j;
+        m.inOrder[i] = true;
+        taken[j] = true;
+    };
+    int prefix = 0;
+    while (prefix < a.size() && prefix < b.size() && a.at(prefix) == b.at(prefix)) {
+        pair(prefix, prefix);
+        ++prefix;
+    }
+    int suffix = 0;
+    while (suffix < a.size() - prefix && suffix < b.size() - prefix
+           && a.at(a.size() - 1 - suffix) == b.at(b.size() - 1 - suffix)) {
+        pair(a.size() - 1 - suffix, b.size() - 1 - suffix);
+        ++suffix;
+    }
+    const int n = a.size() - prefix - suffix;
+    const int k = b.size() - prefix - suffix;
+    // The table grows with the product of the lengths; a toolbar too long for it is paired by name only.
+    if (n > 0 && k > 0 && qint64(n) * k <= 4 * 1024 * 1024) {
+        const int width = k + 1;
+        QVector<int> table((n + 1) * width, 0);
+        for (int i = n - 1; i >= 0; --i) {
+            for (int j = k - 1; j >= 0; --j) {
+                table[i * width + j] = a.at(prefix + i) == b.at(prefix + j)
+                    ? table[(i + 1) * width + j + 1] + 1
+                    : std::max(table[(i + 1) * width + j], table[i * width + j + 1]);
+            }
+        }
+        int i = 0;
+        int j = 0;
+        while (i < n && j < k) {
+            if (a.at(prefix + i) == b.at(prefix + j)) {
+                pair(prefix + i, prefix + j);
+                ++i;
+                ++j;
+            } else if (table[(i + 1) * width + j] >= table[i * width + j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    QHash<QString, QList<int>> free;
+    for (int j = 0; j < b.size(); ++j) {
+        if (!taken.at(j) && isNamedKey(b.at(j)))
+            free[b.at(j)].append(j);
+    }
+    for (int i = 0; i < a.size(); ++i) {
+        if (m.partner.at(i) >= 0 || !isNamedKey(a.at(i)))
+            continue;
+        auto it = free.find(a.at(i));
+        if (it != free.end() && !it->isEmpty())
+            m.partner[i] = it->takeFirst();
+    }
+    return m;
+}
+
+// The toolbar's attributes and its children other than entries, without the marks writers set.
+QString toolBarLook(const QDomElement &toolBar)
+{
+    QStringList parts;
+    const QDomNamedNodeMap attributes = toolBar.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        if (name != attrNoMerge && name != QLatin1String("alreadyVisited")
+            && name != QLatin1String(userToolBarAttribute))
+            parts.append(name + QLatin1Char('=') + attribute.value());
+    }
+    parts.sort();
+    for (QDomElement e = toolBar.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (!isEntry(e)) {
+            QString text;
+            QTextStream stream(&text);
+            e.save(stream, -1);
+            parts.append(text);
+        }
+    }
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString childText(const QDomElement &e)
+{
+    QString text;
+    QTextStream stream(&text);
+    e.save(stream, -1);
+    return text;
+}
+
+/*
+ * Applies to @p theirs, the toolbar in the file now, what the editor changed from @p base to @p ours:
+ * entries it removed go, entries it added or moved go after their nearest predecessor in @p ours that
+ * is there, and the attributes and texts it changed are set. Everything else keeps what others made.
+ */
+void applyToolBarChange(QDomElement theirs, const QDomElement &base, const QDomElement &ours)
+{
+    const QList<QDomElement> baseEntries = toolBarEntries(base);
+    const QList<QDomElement> ourEntries = toolBarEntries(ours);
+    const QList<QDomElement> theirEntries = toolBarEntries(theirs);
+    const QStringList baseKeys = entryKeys(baseEntries);
+    const QStringList ourKeys = entryKeys(ourEntries);
+    const QStringList theirKeys = entryKeys(theirEntries);
+    const EntryMatching toOurs = matchEntries(baseKeys, ourKeys);
+    const EntryMatching toTheirs = matchEntries(baseKeys, theirKeys);
+
+    QVector<bool> kept(ourEntries.size(), false);
+    QVector<int> baseOfOurs(ourEntries.size(), -1);
+    for (int i = 0; i < baseEntries.size(); ++i) {
+        const int j = toOurs.partner.at(i);
+        if (j >= 0) {
+            baseOfOurs[j] = i;
+            kept[j] = toOurs.inOrder.at(i);
+        }
+    }
+    QVector<bool> fromBase(theirEntries.size(), false);
+    QVector<bool> gone(theirEntries.size(), false);
+    for (int i = 0; i < baseEntries.size(); ++i) {
+        const int t = toTheirs.partner.at(i);
+        if (t < 0)
+            continue;
+        fromBase[t] = true;
+        const int j = toOurs.partner.at(i);
+        // Removed or moved by the editor: it leaves its place in the file.
+        if (j < 0 || !toOurs.inOrder.at(i)) {
+            theirs.removeChild(theirEntries.at(t));
+            gone[t] = true;
+        }
+    }
+
+    QVector<QDomElement> placed(ourEntries.size());
+    for (int j = 0; j < ourEntries.size(); ++j) {
+        if (kept.at(j)) {
+            const int t = toTheirs.partner.at(baseOfOurs.at(j));
+            if (t >= 0)
+                placed[j] = theirEntries.at(t);
+        }
+    }
+    QDomDocument doc = theirs.ownerDocument();
+    for (int j = 0; j < ourEntries.size(); ++j) {
+        if (kept.at(j))
+            continue;
+        // An action another writer added as well is moved here, not doubled.
+        if (isNamedKey(ourKeys.at(j))) {
+            for (int t = 0; t < theirEntries.size(); ++t) {
+                if (!gone.at(t) && !fromBase.at(t) && theirKeys.at(t) == ourKeys.at(j)) {
+                    theirs.removeChild(theirEntries.at(t));
+                    gone[t] = true;
+                }
+            }
+        }
+        QDomElement copy = doc.importNode(ourEntries.at(j), true).toElement();
+        QDomElement after;
+        for (int p = j - 1; p >= 0 && after.isNull(); --p)
+            after = placed.at(p);
+        if (!after.isNull()) {
+            theirs.insertAfter(copy, after);
+        } else {
+            QDomElement first = theirs.firstChildElement();
+            while (!first.isNull() && !isEntry(first))
+                first = first.nextSiblingElement();
+            if (first.isNull())
+                theirs.appendChild(copy);
+            else
+                theirs.insertBefore(copy, first);
+        }
+        placed[j] = copy;
+    }
+
+    // Attributes and texts: only those the editor changed.
+    QSet<QString> names;
+    for (const QDomElement *e : {&base, &ours}) {
+        const QDomNamedNodeMap attributes = e->attributes();
+        for (int i = 0; i < attributes.count(); ++i)
+            names.insert(attributes.item(i).toAttr().name());
+    }
+    names.remove(attrName);
+    for (const QString &name : qAsConst(names)) {
+        if (base.hasAttribute(name) == ours.hasAttribute(name) && base.attribute(name) == ours.attribute(name))
+            continue;
+        if (ours.hasAttribute(name))
+            theirs.setAttribute(name, ours.attribute(name));
+        else
+            theirs.removeAttribute(name);
+    }
+    QSet<QString> tags;
+    for (const QDomElement *e : {&base, &ours}) {
+        for (QDomElement c = e->firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+            if (!isEntry(c))
+                tags.insert(c.tagName());
+        }
+    }
+    for (const QString &tag : qAsConst(tags)) {
+        QStringList before;
+        QStringList after;
+        for (QDomElement c = base.firstChildElement(tag); !c.isNull(); c = c.nextSiblingElement(tag))
+            before.append(childText(c));
+        for (QDomElement c = ours.firstChildElement(tag); !c.isNull(); c = c.nextSiblingElement(tag))
+            after.append(childText(c));
+        if (before == after)
+            continue;
+        QDomElement c = theirs.firstChildElement(tag);
+        QDomNode anchor = c.isNull() ? QDomNode() : c.previousSibling();
+        while (!c.isNull()) {
+            const QDomElement next = c.nextSiblingElement(tag);
+            theirs.removeChild(c);
+            c = next;
+        }
+        for (QDomElement o = ours.firstChildElement(tag); !o.isNull(); o = o.nextSiblingElement(tag)) {
+            const QDomNode copy = doc.importNode(o, true);
+            anchor = anchor.isNull() ? theirs.insertBefore(copy, theirs.firstChild()) : theirs.insertAfter(copy, anchor);
+        }
+    }
+    theirs.setAttribute(attrNoMerge, QStringLiteral("1"));
+    theirs.removeAttribute(QStringLiteral("alreadyVisited"));
+}
+
+/*
+ * Stores the editor's toolbar @p ours into @p doc, the file as it is now. A toolbar there that another
+ * writer stored as a whole ("noMerge") since the editor took @p base keeps that writer's changes: only
+ * the editor's own are applied to it. Otherwise the editor's toolbar goes in as a whole.
+ */
+void storeEditedToolBar(QDomDocument &doc, const QDomElement &base, const QDomElement &ours)
+{
+    QDomElement theirs = findToolBarElement(doc, ours.attribute(attrName));
+    if (base.isNull() || theirs.isNull() || theirs.attribute(attrNoMerge) != QLatin1String("1")
+        || (entryKeys(toolBarEntries(theirs)) == entryKeys(toolBarEntries(base)) && toolBarLook(theirs) == toolBarLook(base))) {
+        storeToolBarElement(doc, ours);
+        return;
+    }
+    applyToolBarChange(theirs, base, ours);
+}
+
 } // namespace
 
 void ToolBarDocument::setDocument(const QDomDocument &doc)
 {
+    // The copies go before the document they belong to.
+    baseToolBars.clear();
+    toolBars.clear();
     document = doc.cloneNode(true).toDocument();
     toolBars = editableToolBars(document.documentElement());
+    for (const QDomElement &toolBar : qAsConst(toolBars))
+        baseToolBars.insert(toolBar.attribute(attrName), toolBar.cloneNode(true).toElement());
+}
+
+QDomElement ToolBarDocument::replaceToolBar(const QDomElement &toolBar)
+{
+    if (toolBar.isNull())
+        return QDomElement();
+    const QString name = toolBar.attribute(attrName);
+    for (const QDomElement &own : qAsConst(toolBars)) {
+        if (own.attribute(attrName) != name)
+            continue;
+        QDomElement copy = document.importNode(toolBar, true).toElement();
+        own.parentNode().replaceChild(copy, own);
+        toolBars = editableToolBars(document.documentElement());
+        baseToolBars.insert(name, copy.cloneNode(true).toElement());
+        return copy;
+    }
+    return QDomElement();
 }
 
 QList<QDomElement> editableToolBars(const QDomElement &start)
@@ -137,6 +448,7 @@ void OvEditToolBarWidget::toolBarChangedOutside(const TesselClient *client, cons
                     const bool current = own == editor->m_currentToolBar;
                     QDomElement copy = document.document.importNode(toolBar, true).toElement();
                     own.parentNode().replaceChild(copy, own);
+                    document.baseToolBars.insert(name, copy.cloneNode(true).toElement());
                     if (current)
                         editor->m_currentToolBar = copy;
                     changed = true;
@@ -406,19 +718,28 @@ UiFileWriteResult OvEditToolBarWidget::save()
     for (ToolBarDocument &document : m_documents) {
         if (!document.modified || document.kind == ToolBarDocument::MergedView)
             continue;
-        // Only the editor's own part goes into the file as it is now: the toolbars it changed, each as a
-        // whole, and the properties it set. Shortcuts saved meanwhile, toolbars rearranged by dragging
-        // and changes made in other windows stay.
-        QList<QDomElement> toolBars;
+        // Only the editor's own part goes into the file as it is now: what it changed in its toolbars
+        // since it took them, and the properties it set. Shortcuts saved meanwhile, toolbars rearranged
+        // by dragging and changes made in other windows stay.
+        QList<QPair<QDomElement, QDomElement>> toolBars;
         for (const QDomElement &toolBar : qAsConst(document.toolBars)) {
-            if (document.changedToolBars.contains(toolBar.attribute(attrName)))
-                toolBars.append(toolBar);
+            const QString name = toolBar.attribute(attrName);
+            if (document.changedToolBars.contains(name))
+                toolBars.append({document.baseToolBars.value(name), toolBar});
         }
         const auto properties = document.changedProperties;
+        QList<QDomElement> saved;
         const UiFileWriteResult result = changeLocalUiFile(
-            document.sourceFile, document.component, document.file, [&toolBars, &properties](QDomDocument &doc) {
-                for (const QDomElement &toolBar : qAsConst(toolBars))
-                    storeToolBarElement(doc, toolBar);
+            document.sourceFile, document.component, document.file,
+            [&toolBars, &properties, &saved, &document](QDomDocument &doc) {
+                saved.clear();
+                for (const auto &toolBar : qAsConst(toolBars)) {
+                    storeEditedToolBar(doc, toolBar.first, toolBar.second);
+                    // Copied into the editor's own document: a node does not keep its document alive.
+                    saved.append(document.document
+                                     .importNode(findToolBarElement(doc, toolBar.second.attribute(attrName)), true)
+                                     .toElement());
+                }
                 if (!properties.isEmpty()) {
                     QDomElement element = TesselFactory::actionPropertiesElement(doc);
                     for (auto action = properties.cbegin(); action != properties.cend(); ++action) {
@@ -431,6 +752,14 @@ UiFileWriteResult OvEditToolBarWidget::save()
             });
         if (!result.ok)
             return result;
+        // The editor goes on from what the file holds now, others' changes included.
+        for (const QDomElement &toolBar : qAsConst(saved)) {
+            const bool current = m_currentDocument >= 0 && &document == &m_documents[m_currentDocument]
+                && m_currentToolBar.attribute(attrName) == toolBar.attribute(attrName);
+            const QDomElement copy = document.replaceToolBar(toolBar);
+            if (current && !copy.isNull())
+                m_currentToolBar = copy;
+        }
         document.modified = false;
         document.changedToolBars.clear();
         document.changedProperties.clear();

@@ -38,8 +38,11 @@ struct TESSEL_TESTS_EXPORT ToolBarDocument {
         MergedView = 3,   ///< that file merged with the standards file; never listed or saved
     };
 
-    /// Keeps a deep copy of @p doc and finds its editable toolbars.
+    /// Keeps a deep copy of @p doc, finds its editable toolbars and keeps a copy of each of them.
     void setDocument(const QDomDocument &doc);
+    /// Puts a copy of @p toolBar in place of the editable toolbar of the same name; the copy is also
+    /// the new base of that toolbar. Returns the copy in the document, or a null element.
+    QDomElement replaceToolBar(const QDomElement &toolBar);
 
     bool modified = false;
     QList<QDomElement> toolBars;
@@ -52,6 +55,9 @@ struct TESSEL_TESTS_EXPORT ToolBarDocument {
     TesselClient *client = nullptr;
     /// Names of the toolbars the editor changed in this document.
     QStringList changedToolBars;
+    /// Each toolbar as it was when the editor took it (at load, then as last saved), by name: a save
+    /// applies only what the editor changed since onto the toolbar in the file.
+    QMap<QString, QDomElement> baseToolBars;
     /// The action properties the editor set, by action name: attribute name to value.
     QMap<QString, QMap<QString, QString>> changedProperties;
     /// The UI file the document comes from and its component: the local copy of that file is written.

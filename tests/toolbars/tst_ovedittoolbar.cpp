@@ -149,6 +149,38 @@ QStringList fileEntries(const QString &text, const QString &name)
     return result;
 }
 
+// Carries out editing steps in @p editor: "+name@row" inserts that action after the entry in that row,
+// "-row" removes the entry, "vrow" moves it one down.
+void editToolBar(OvEditToolBarWidget &editor, const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        const QChar command = step.at(0);
+        if (command == QLatin1Char('+')) {
+            const QStringList parts = step.mid(1).split(QLatin1Char('@'));
+            editor.currentList()->setCurrentRow(parts.at(1).toInt());
+            editor.availableList()->setCurrentRow(rowOf(editor.availableList(), parts.at(0)));
+            editor.insertActive();
+        } else {
+            editor.currentList()->setCurrentRow(step.mid(1).toInt());
+            if (command == QLatin1Char('-'))
+                editor.removeActive();
+            else
+                editor.downActive();
+        }
+    }
+}
+
+// The editor's list of entries, separators as "-".
+QStringList editorEntries(const OvEditToolBarWidget &editor)
+{
+    QStringList result = listNames(editor.currentList());
+    for (QString &name : result) {
+        if (name.startsWith(QLatin1String("separator_")))
+            name = QStringLiteral("-");
+    }
+    return result;
+}
+
 using TesselTest::actionNamesPayload;
 using TesselTest::dropActionNames;
 
@@ -220,6 +252,8 @@ private Q_SLOTS:
     void lowerCaseTagsCanBeEdited();
     void defaultsKeepShortcuts();
     void twoWindowsKeepEachOthersChanges();
+    void editorAppliesOnlyItsOwnToolBarChange_data();
+    void editorAppliesOnlyItsOwnToolBarChange();
     void dragMovesOnlyTheDraggedEntry_data();
     void dragMovesOnlyTheDraggedEntry();
     void dragKeepsMergePointBeforeSeparator_data();
@@ -952,6 +986,63 @@ void TestOvEditToolBar::twoWindowsKeepEachOthersChanges()
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("extraToolBar")), QStringList({"app_tool", "app_zoom"}));
     QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), QStringList({"-", "app_save"}));
     QCOMPARE(m_window->actionCollection()->action(QStringLiteral("app_tool"))->shortcut(), QKeySequence(QStringLiteral("Alt+T")));
+}
+
+void TestOvEditToolBar::editorAppliesOnlyItsOwnToolBarChange_data()
+{
+    // The main toolbar starts as app_open, separator, app_save. The other window saves first; this
+    // window's editor took the toolbar before that.
+    QTest::addColumn<QStringList>("other");
+    QTest::addColumn<QStringList>("own");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("other window added an entry")
+        << QStringList{"+app_zoom@2"} << QStringList{"+app_tool@0"} << QStringList{"app_open", "app_tool", "-", "app_save", "app_zoom"};
+    QTest::newRow("other window removed an entry")
+        << QStringList{"-0"} << QStringList{"+app_tool@2"} << QStringList{"-", "app_save", "app_tool"};
+    QTest::newRow("other window removed the separator")
+        << QStringList{"-1"} << QStringList{"+app_tool@2"} << QStringList{"app_open", "app_save", "app_tool"};
+    QTest::newRow("other window moved an entry")
+        << QStringList{"v0"} << QStringList{"-2"} << QStringList{"-", "app_open"};
+    QTest::newRow("both added at the same place")
+        << QStringList{"+app_zoom@0"} << QStringList{"+app_tool@0"} << QStringList{"app_open", "app_tool", "app_zoom", "-", "app_save"};
+    QTest::newRow("both added the same action")
+        << QStringList{"+app_tool@2"} << QStringList{"+app_tool@0"} << QStringList{"app_open", "app_tool", "-", "app_save"};
+    QTest::newRow("this editor removed what the other moved")
+        << QStringList{"v0", "v1", "+app_zoom@0"} << QStringList{"-0"} << QStringList{"-", "app_zoom", "app_save"};
+}
+
+void TestOvEditToolBar::editorAppliesOnlyItsOwnToolBarChange()
+{
+    QFETCH(QStringList, other);
+    QFETCH(QStringList, own);
+    QFETCH(QStringList, expected);
+
+    TestWindow second;
+    second.setupGUI(TesselWindow::StandardWindowOptions(TesselWindow::Default & ~TesselWindow::Save));
+    {
+        OvEditToolBarWidget otherEditor;
+        otherEditor.load(m_window->guiFactory(), QStringLiteral("mainToolBar"));
+        editToolBar(otherEditor, other);
+        QVERIFY(otherEditor.save().ok);
+    }
+    // Opened after the other window saved, but from this window's document, which was not rebuilt.
+    OvEditToolBarWidget editor;
+    editor.load(second.guiFactory(), QStringLiteral("mainToolBar"));
+    editToolBar(editor, own);
+    QVERIFY(editor.save().ok);
+
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), expected);
+    QCOMPARE(toolBarContents(&second, QStringLiteral("mainToolBar")), expected);
+    // The editor goes on from what was saved, and a further save keeps it.
+    QCOMPARE(editorEntries(editor), expected);
+    editor.currentList()->setCurrentRow(0);
+    editor.downActive();
+    editor.upActive();
+    QVERIFY(editor.save().ok);
+    QCOMPARE(fileToolBar(readText(m_localApp), QStringLiteral("mainToolBar")), expected);
+    makeWindow();
+    QCOMPARE(toolBarContents(m_window.get(), QStringLiteral("mainToolBar")), expected);
 }
 
 void TestOvEditToolBar::dragMovesOnlyTheDraggedEntry_data()
