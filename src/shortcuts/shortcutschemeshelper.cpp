@@ -22,9 +22,11 @@
 #include <QLockFile>
 #include <QMap>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <functional>
 
 namespace OrvanPrivate {
 
@@ -75,9 +77,15 @@ private:
     QLockFile m_lock;
 };
 
+// Called under the file's lock with the file as it is on disk now (a null document when there is none
+// or it cannot be read), to bring into the document being written what this writer does not own.
+using KeepFromDisk = std::function<void(const QDomDocument &onDisk, QDomDocument &doc)>;
+
 // The document goes to a temporary file that replaces the old file only once it is complete and on
-// the disk, so an interrupted or failed write leaves the previous scheme as it was.
-bool writeDocument(const QDomDocument &doc, const QString &path, int indent, SchemeFileError *error)
+// the disk, so an interrupted or failed write leaves the previous scheme as it was. With
+// @p removeWhenEmpty, a document left without any entry removes the file instead.
+bool writeDocument(QDomDocument doc, const QString &path, int indent, SchemeFileError *error,
+                   const KeepFromDisk &keep = KeepFromDisk(), bool removeWhenEmpty = false)
 {
     const QString dir = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(dir))
@@ -85,6 +93,19 @@ bool writeDocument(const QDomDocument &doc, const QString &path, int indent, Sch
     SchemeDirectoryLock lock(path);
     if (!lock.lock())
         return fail(error, path, lockReason(lock.file()));
+    if (keep) {
+        QDomDocument onDisk;
+        QFile in(path);
+        if (in.open(QIODevice::ReadOnly))
+            parseUiDocument(onDisk, in.readAll());
+        keep(onDisk, doc);
+    }
+    if (removeWhenEmpty && !doc.documentElement().firstChildElement(QStringLiteral("ActionProperties")).hasChildNodes()) {
+        QFile file(path);
+        if ((file.exists() || QFileInfo(path).isSymLink()) && !file.remove())
+            return fail(error, path, file.errorString());
+        return true;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(error, path, file.errorString());
@@ -92,6 +113,31 @@ bool writeDocument(const QDomDocument &doc, const QString &path, int indent, Sch
     if (file.write(text) != text.size() || !file.commit())
         return fail(error, path, file.errorString());
     return true;
+}
+
+// A component's scheme file may hold actions of clients not loaded now: a plug-in switched off that
+// shares the component. Their entries, and their names among those listed without shortcuts, stay as
+// the file has them; @p own are the actions this save covers.
+void keepEntriesNotCovered(const QDomDocument &onDisk, QDomDocument &doc, const QSet<QString> &own)
+{
+    const QDomElement kept = onDisk.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    if (kept.isNull())
+        return;
+    QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+    for (QDomElement entry = kept.firstChildElement(QStringLiteral("Action")); !entry.isNull();
+         entry = entry.nextSiblingElement(QStringLiteral("Action"))) {
+        if (!own.contains(entry.attribute(QStringLiteral("name"))))
+            properties.appendChild(doc.importNode(entry, true));
+    }
+    const QString listName = QStringLiteral("withoutShortcuts");
+    QStringList without = properties.attribute(listName).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList listed = kept.attribute(listName).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &name : listed) {
+        if (!own.contains(name) && !without.contains(name))
+            without.append(name);
+    }
+    if (!without.isEmpty())
+        properties.setAttribute(listName, without.join(QLatin1Char(' ')));
 }
 
 bool removeFile(const QString &path, SchemeFileError *error)
@@ -230,6 +276,7 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
         const QList<OvActionCollection *> &componentCollections = it.value();
         bool hasDefaults = false;
         QStringList withoutShortcuts;
+        QSet<QString> own;
         for (int i = componentCollections.size() - 1; i >= 0; --i) {
             // The shortcuts as the user has them: what this window shows, and what another window
             // saved meanwhile for the actions this one left alone, which this window shows only
@@ -242,6 +289,7 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
             for (QAction *action : actions) {
                 if (!action || action->objectName().startsWith(QLatin1String("unnamed-")))
                     continue;
+                own.insert(action->objectName());
                 hasDefaults = hasDefaults || !rememberedDefaultShortcuts(action).isEmpty();
                 // By place: an alternate without a primary stays the alternate in the scheme.
                 QList<QKeySequence> placed = current.value(action, QtCompat::shortcutsByPlace(action));
@@ -271,13 +319,12 @@ bool saveSchemeFiles(const QList<OvActionCollection *> &collections, const QStri
         // The application's file stays even without entries: the list of schemes is made of them.
         // A component without a file keeps its defaults in the scheme, so the empty file of one
         // whose shortcuts were all cleared stays too; without defaults, no file means the same.
-        if (!properties.hasChildNodes() && !hasDefaults && component != QCoreApplication::applicationName()) {
-            if (!removeFile(path, error))
-                return false;
-            continue;
-        }
         qCDebug(TESSEL_LOG) << "saving to" << path;
-        if (!writeDocument(doc, path, 2, error))
+        const bool removeWhenEmpty = !hasDefaults && component != QCoreApplication::applicationName();
+        const auto keep = [&own](const QDomDocument &onDisk, QDomDocument &written) {
+            keepEntriesNotCovered(onDisk, written, own);
+        };
+        if (!writeDocument(doc, path, 2, error, keep, removeWhenEmpty))
             return false;
     }
     return true;

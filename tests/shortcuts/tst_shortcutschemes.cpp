@@ -249,6 +249,7 @@ private Q_SLOTS:
     void leavingWithoutOkRestoresTheScheme();
     void newSchemeCopiesTheCurrentShortcuts();
     void newSchemeKeepsAnAlternateInItsPlace();
+    void schemeSavedAgainKeepsActionsNotLoaded();
     void shortcutsOfEverySchemeAreKept_data();
     void newSchemeCopiesWhatAnotherWindowSaved_data();
     void keyTakenFromAnotherActionIsGivenUp_data();
@@ -826,6 +827,49 @@ void tst_ShortcutSchemes::newSchemeCopiesTheCurrentShortcuts()
     window.guiFactory()->refreshActionProperties();
     QCOMPARE(open->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+P")));
+    window.guiFactory()->removeClient(&window);
+}
+
+// The application's scheme file also holds the actions of a plug-in that shares the application's
+// component. Saved again while the plug-in is off, the scheme keeps them; saved with the plug-in on,
+// its entries are what it has now.
+void tst_ShortcutSchemes::schemeSavedAgainKeepsActionsNotLoaded()
+{
+    SchemesWindow window;
+    window.setupGUI(TesselWindow::Default, QString());
+    ComponentClient plugin(QCoreApplication::applicationName());
+    QAction *run = plugin.actionCollection()->addAction(QStringLiteral("plug_run"));
+    QAction *stop = plugin.actionCollection()->addAction(QStringLiteral("plug_stop"));
+    run->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+    const auto entries = []() {
+        QDomDocument doc;
+        doc.setContent(readAll(OrvanPrivate::writableAppSchemeFile(QStringLiteral("Work"))));
+        const QDomElement properties = doc.documentElement().firstChildElement(QStringLiteral("ActionProperties"));
+        QStringList result;
+        for (QDomElement e = properties.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (!e.attribute(QStringLiteral("name")).startsWith(QLatin1String("app_open"))
+                && !e.attribute(QStringLiteral("name")).startsWith(QLatin1String("plug_")))
+                continue;
+            result << e.attribute(QStringLiteral("name")) + QLatin1Char('=') + e.attribute(QStringLiteral("shortcut"));
+        }
+        result.sort();
+        return result << properties.attribute(QStringLiteral("withoutShortcuts")).split(QLatin1Char(' ')).filter(QStringLiteral("plug_"));
+    };
+    OrvanPrivate::SchemeFileError error;
+    QVERIFY(OrvanPrivate::createScheme({window.actionCollection(), plugin.actionCollection()}, QStringLiteral("Work"), &error));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("app_open=Ctrl+O"), QStringLiteral("plug_run=Ctrl+K"),
+                                     QStringLiteral("plug_stop")}));
+
+    window.actionCollection()->action(QStringLiteral("app_open"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+Alt+O")));
+    QVERIFY(OrvanPrivate::saveScheme({window.actionCollection()}, QStringLiteral("Work"), &error));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("app_open=Ctrl+Alt+O"), QStringLiteral("plug_run=Ctrl+K"),
+                                     QStringLiteral("plug_stop")}));
+
+    run->setShortcuts(QList<QKeySequence>());
+    stop->setShortcut(QKeySequence(QStringLiteral("Ctrl+J")));
+    QVERIFY(OrvanPrivate::saveScheme({window.actionCollection(), plugin.actionCollection()}, QStringLiteral("Work"), &error));
+    QCOMPARE(entries(), (QStringList{QStringLiteral("app_open=Ctrl+Alt+O"), QStringLiteral("plug_stop=Ctrl+J"),
+                                     QStringLiteral("plug_run")}));
     window.guiFactory()->removeClient(&window);
 }
 
