@@ -106,26 +106,6 @@ QString readText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The "Action" children of the named toolbar in the document text, "Separator"s as "-".
-QStringList fileToolBar(const QString &text, const QString &name)
-{
-    QDomDocument doc;
-    parseUiDocument(doc, text);
-    QStringList result;
-    for (QDomElement tb = doc.documentElement().firstChildElement(QStringLiteral("ToolBar")); !tb.isNull();
-         tb = tb.nextSiblingElement(QStringLiteral("ToolBar"))) {
-        if (tb.attribute(QStringLiteral("name")) != name)
-            continue;
-        for (QDomElement e = tb.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-            if (e.tagName() == QLatin1String("Separator"))
-                result.append(QStringLiteral("-"));
-            else if (e.tagName() == QLatin1String("Action"))
-                result.append(e.attribute(QStringLiteral("name")));
-        }
-    }
-    return result;
-}
-
 // The entries of the named toolbar in the document text: actions by name, "-" for separators, and
 // "<Merge>", "<Spacer>" for those.
 QStringList fileEntries(const QString &text, const QString &name)
@@ -146,6 +126,15 @@ QStringList fileEntries(const QString &text, const QString &name)
                 result.append(QLatin1Char('<') + e.tagName() + QLatin1Char('>'));
         }
     }
+    return result;
+}
+
+// The "Action" children of the named toolbar in the document text, "Separator"s as "-".
+QStringList fileToolBar(const QString &text, const QString &name)
+{
+    QStringList result = fileEntries(text, name);
+    result.erase(std::remove_if(result.begin(), result.end(), [](const QString &e) { return e.startsWith(QLatin1Char('<')); }),
+                 result.end());
     return result;
 }
 
