@@ -4,6 +4,7 @@
 #include "ovactioncategory.h"
 #include "ovactioncategory_p.h"
 #include "ovauthorized.h"
+#include "ovcollectionaction_p.h"
 #include "tesselclient.h"
 #include "tessellogging_p.h"
 
@@ -369,8 +370,7 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
             d->actionDestroyed(action);
     });
 
-    action->setProperty("componentName", d->componentName);
-    action->setProperty("componentDisplayName", d->componentDisplayName);
+    OrvanPrivate::OvCollectionAction::setComponent(action, d->componentName, d->componentDisplayName);
 
     d->connectForwarding(action);
 
@@ -389,7 +389,7 @@ void OvActionCollection::addActions(const QList<QAction *> &actions)
 
 QAction *OvActionCollection::addAction(const QString &name, const QObject *receiver, const char *member)
 {
-    auto *action = new QAction(this);
+    auto *action = new OrvanPrivate::OvCollectionAction(this);
     if (receiver && member)
         connect(action, SIGNAL(triggered(bool)), receiver, member);
     return addAction(name, action);

@@ -2,6 +2,7 @@
 #include "actionsettings_p.h"
 
 #include "ovactioncollection.h"
+#include "ovcollectionaction_p.h"
 #include "ovconfig_p.h"
 #include "ovconfiggroup.h"
 #include "oviconloader.h"
@@ -82,7 +83,8 @@ void clearShortcuts(const QList<QAction *> &actions)
 // costs a search through the class's declared properties first.
 bool hasDynamicProperty(const QAction *action, const QList<QByteArray> &names, const char *name)
 {
-    if (action->metaObject() != &QAction::staticMetaObject)
+    // A collection's own action declares only the properties that rememberedDefaults() reads itself.
+    if (action->metaObject() != &QAction::staticMetaObject && !OvCollectionAction::of(action))
         return action->property(name).isValid();
     for (const QByteArray &present : names) {
         if (present == name)
@@ -143,6 +145,28 @@ const QList<QKeySequence> *knownSavedDefault(const QAction *action)
     return &it->shortcuts;
 }
 
+// Whether default shortcuts were remembered for @p action ("_ov_DefaultShortcut"), and when so and
+// @p shortcuts is given, which. @p names are the action's dynamic property names.
+bool rememberedDefaults(const QAction *action, const QList<QByteArray> &names, QList<QKeySequence> *shortcuts)
+{
+    if (const OvCollectionAction *own = OvCollectionAction::of(action)) {
+        const QVariant saved = own->savedDefaultShortcut();
+        if (saved.isValid() && shortcuts)
+            *shortcuts = saved.value<QList<QKeySequence>>();
+        return saved.isValid();
+    }
+    if (const QList<QKeySequence> *known = knownSavedDefault(action)) {
+        if (shortcuts)
+            *shortcuts = *known;
+        return true;
+    }
+    if (!hasDynamicProperty(action, names, savedDefaultProperty))
+        return false;
+    if (shortcuts)
+        *shortcuts = action->property(savedDefaultProperty).value<QList<QKeySequence>>();
+    return true;
+}
+
 } // namespace
 
 // What saving the default shortcuts of a list remembered for each of its actions just now, so that
@@ -175,10 +199,8 @@ void restoreRememberedDefaults(const QList<QAction *> &actions, const Remembered
             continue;
         }
         const QList<QByteArray> names = action->dynamicPropertyNames();
-        const QList<QKeySequence> *known = knownSavedDefault(action);
-        if (known || hasDynamicProperty(action, names, savedDefaultProperty)) {
-            const auto shortcuts =
-                known ? *known : action->property(savedDefaultProperty).value<QList<QKeySequence>>();
+        QList<QKeySequence> shortcuts;
+        if (rememberedDefaults(action, names, &shortcuts)) {
             action->setShortcuts(shortcuts);
             // Every build restores every action; a property write costs an event even when it
             // changes nothing, and readers take a missing value as no default shortcuts.
@@ -335,10 +357,10 @@ RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
     remembered.entries.resize(actions.size());
     for (int i = 0; i < actions.size(); ++i) {
         QAction *action = actions.at(i);
-        if (!action || knownSavedDefault(action))
+        if (!action)
             continue;
         const QList<QByteArray> names = action->dynamicPropertyNames();
-        if (hasDynamicProperty(action, names, savedDefaultProperty))
+        if (rememberedDefaults(action, names, nullptr))
             continue;
         RememberedDefaults::Entry &entry = remembered.entries[i];
         entry.now = true;
@@ -353,8 +375,12 @@ RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
         } else {
             entry.shortcuts = defaults;
         }
-        action->setProperty(savedDefaultProperty, QVariant::fromValue(entry.shortcuts));
-        rememberSavedDefault(action, entry.shortcuts);
+        if (OvCollectionAction *own = OvCollectionAction::of(action)) {
+            own->setSavedDefaultShortcut(QVariant::fromValue(entry.shortcuts));
+        } else {
+            action->setProperty(savedDefaultProperty, QVariant::fromValue(entry.shortcuts));
+            rememberSavedDefault(action, entry.shortcuts);
+        }
     }
     return remembered;
 }

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include <memory>
+#include <vector>
+
 // Counts how often its slot runs; the receiver of actions created by the collection.
 class Receiver : public QObject
 {
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void standardActions();
     void lookupByIndex_data();
     void lookupByIndex();
+    void stampsComponentProperties_data();
     void stampsComponentProperties();
 
     void deletedActionLeavesCollectionAndCategories();
@@ -381,21 +385,55 @@ void OvActionCollectionTest::lookupByIndex()
     QCOMPARE(found ? found->objectName() : QString(), expected);
 }
 
+void OvActionCollectionTest::stampsComponentProperties_data()
+{
+    QTest::addColumn<bool>("madeByCollection");
+    QTest::newRow("made by the collection") << true;
+    QTest::newRow("registered from outside") << false;
+}
+
+// The collection's own actions keep these properties in members, registered ones as dynamic
+// properties; read through QObject::property() both behave the same.
 void OvActionCollectionTest::stampsComponentProperties()
 {
+    QFETCH(bool, madeByCollection);
     OvActionCollection coll(static_cast<QObject *>(nullptr), QStringLiteral("comp"));
-    QAction *a = coll.addAction(QStringLiteral("a"));
+    std::vector<std::unique_ptr<QAction>> outside;
+    const auto add = [&](const QString &name) {
+        if (madeByCollection)
+            return coll.addAction(name);
+        outside.push_back(std::make_unique<QAction>());
+        return coll.addAction(name, outside.back().get());
+    };
+    QAction *a = add(QStringLiteral("a"));
     QCOMPARE(a->property("componentName").toString(), QStringLiteral("comp"));
     // The stored display name, without the fallback of componentDisplayName().
     QVERIFY(a->property("componentDisplayName").isValid());
     QCOMPARE(a->property("componentDisplayName").toString(), QString());
+    QVERIFY(!a->property("_ov_DefaultShortcut").isValid());
 
     coll.setComponentName(QStringLiteral("other"));
     coll.setComponentDisplayName(QStringLiteral("Other Component"));
-    QAction *b = coll.addAction(QStringLiteral("b"));
+    QAction *b = add(QStringLiteral("b"));
     QCOMPARE(a->property("componentName").toString(), QStringLiteral("comp"));
     QCOMPARE(b->property("componentName").toString(), QStringLiteral("other"));
     QCOMPARE(b->property("componentDisplayName").toString(), QStringLiteral("Other Component"));
+
+    // Registered in a second collection, the action takes that one's names.
+    OvActionCollection second(static_cast<QObject *>(nullptr), QStringLiteral("second"));
+    second.setComponentDisplayName(QStringLiteral("Second"));
+    coll.takeAction(a);
+    second.addAction(QStringLiteral("a"), a);
+    QCOMPARE(a->property("componentName").toString(), QStringLiteral("second"));
+    QCOMPARE(a->property("componentDisplayName").toString(), QStringLiteral("Second"));
+
+    // Written through QObject::setProperty(), as an application may, and read back the same way.
+    QVERIFY(!a->property("_ov_DefaultShortcut").isValid());
+    a->setProperty("_ov_DefaultShortcut", QVariant::fromValue(QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+K"))}));
+    QCOMPARE(a->property("_ov_DefaultShortcut").value<QList<QKeySequence>>(),
+             QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+K"))});
+    a->setProperty("componentName", QStringLiteral("mine"));
+    QCOMPARE(a->property("componentName").toString(), QStringLiteral("mine"));
 }
 
 void OvActionCollectionTest::deletedActionLeavesCollectionAndCategories()

@@ -285,17 +285,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("defaults");
         QTest::addColumn<QString>("direct");
-        QTest::addColumn<bool>("declaredClass"); // an action class of its own, with declared properties
+        // 0: a plain QAction; 1: an action class of its own, with declared properties; 2: made by the
+        // collection, which keeps the remembered defaults in the action itself.
+        QTest::addColumn<int>("actionKind");
         QTest::addColumn<bool>("seenBefore");
 
-        const bool declaredClasses[] = {false, true};
-        for (bool declared : declaredClasses) {
-            const char *kind = declared ? "own class" : "plain";
-            QTest::addRow("%s, no shortcut", kind) << "" << "" << declared << false;
-            QTest::addRow("%s, default", kind) << "Ctrl+D" << "" << declared << false;
-            QTest::addRow("%s, default and a changed shortcut", kind) << "Ctrl+D" << "Ctrl+E" << declared << false;
-            QTest::addRow("%s, shortcut set directly", kind) << "" << "Ctrl+E" << declared << false;
-            QTest::addRow("%s, seen before, changed since", kind) << "Ctrl+D" << "Ctrl+E" << declared << true;
+        for (int actionKind : {0, 1, 2}) {
+            const char *kind = actionKind == 0 ? "plain" : actionKind == 1 ? "own class" : "collection's";
+            QTest::addRow("%s, no shortcut", kind) << "" << "" << actionKind << false;
+            QTest::addRow("%s, default", kind) << "Ctrl+D" << "" << actionKind << false;
+            QTest::addRow("%s, default and a changed shortcut", kind) << "Ctrl+D" << "Ctrl+E" << actionKind << false;
+            QTest::addRow("%s, shortcut set directly", kind) << "" << "Ctrl+E" << actionKind << false;
+            QTest::addRow("%s, seen before, changed since", kind) << "Ctrl+D" << "Ctrl+E" << actionKind << true;
         }
     }
 
@@ -303,7 +304,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, defaults);
         QFETCH(QString, direct);
-        QFETCH(bool, declaredClass);
+        QFETCH(int, actionKind);
         QFETCH(bool, seenBefore);
 
         struct Result {
@@ -315,8 +316,12 @@ private Q_SLOTS:
         const auto run = [&](bool onePass, bool repeated) {
             TesselClient client;
             OvActionCollection *collection = client.actionCollection();
-            QAction *action = declaredClass ? new LevelAction(collection) : new QAction(collection);
-            collection->addAction(QStringLiteral("edit_thing"), action);
+            QAction *action = nullptr;
+            if (actionKind == 2)
+                action = collection->addAction(QStringLiteral("edit_thing"));
+            else
+                action = collection->addAction(QStringLiteral("edit_thing"),
+                                               actionKind == 1 ? new LevelAction(collection) : new QAction(collection));
             action->setText(QStringLiteral("Thing"));
             if (seenBefore) {
                 collection->setDefaultShortcut(action, QKeySequence(QStringLiteral("Ctrl+B")));

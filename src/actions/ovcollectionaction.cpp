@@ -1,0 +1,35 @@
+#include "ovcollectionaction_p.h"
+
+namespace OrvanPrivate {
+
+OvCollectionAction::OvCollectionAction(QObject *parent)
+    : QAction(parent)
+{
+}
+
+OvCollectionAction::~OvCollectionAction() = default;
+
+OvCollectionAction *OvCollectionAction::of(QAction *action)
+{
+    // Compared by class: cheaper than qobject_cast's walk up the class chain for the plain actions
+    // that fail it. Nothing derives from this class.
+    return action && action->metaObject() == &staticMetaObject ? static_cast<OvCollectionAction *>(action) : nullptr;
+}
+
+const OvCollectionAction *OvCollectionAction::of(const QAction *action)
+{
+    return of(const_cast<QAction *>(action));
+}
+
+void OvCollectionAction::setComponent(QAction *action, const QString &name, const QString &displayName)
+{
+    if (OvCollectionAction *own = of(action)) {
+        own->m_componentName = name;
+        own->m_componentDisplayName = displayName;
+        return;
+    }
+    action->setProperty("componentName", name);
+    action->setProperty("componentDisplayName", displayName);
+}
+
+} // namespace OrvanPrivate

@@ -1,0 +1,53 @@
+// Internal header, not part of the public API.
+#ifndef OVCOLLECTIONACTION_P_H
+#define OVCOLLECTIONACTION_P_H
+
+#include "tessel_export.h"
+
+#include <QAction>
+#include <QVariant>
+
+namespace OrvanPrivate {
+
+/**
+ * The action a collection creates itself (`OvActionCollection::addAction(name, receiver, member)`).
+ * It is a plain QAction that declares the three properties every registered action gets: the
+ * component name and display name of its collection and the default shortcuts remembered when a
+ * factory first saw it. Read through QObject::property() they behave as the dynamic properties of
+ * the same names on any other action (invalid until set); writing them here costs a member
+ * assignment instead of a dynamic property's change event sent through the application, which a
+ * window of thousands of actions would otherwise pay three times per action.
+ */
+class TESSEL_TESTS_EXPORT OvCollectionAction : public QAction
+{
+    Q_OBJECT
+    Q_PROPERTY(QVariant componentName READ componentName WRITE setComponentName)
+    Q_PROPERTY(QVariant componentDisplayName READ componentDisplayName WRITE setComponentDisplayName)
+    Q_PROPERTY(QVariant _ov_DefaultShortcut READ savedDefaultShortcut WRITE setSavedDefaultShortcut)
+public:
+    explicit OvCollectionAction(QObject *parent = nullptr);
+    ~OvCollectionAction() override;
+
+    /// @p action as a collection's own action, or nullptr for any other action.
+    static OvCollectionAction *of(QAction *action);
+    static const OvCollectionAction *of(const QAction *action);
+
+    /// Gives @p action its "componentName" and "componentDisplayName".
+    static void setComponent(QAction *action, const QString &name, const QString &displayName);
+
+    QVariant componentName() const { return m_componentName; }
+    void setComponentName(const QVariant &name) { m_componentName = name; }
+    QVariant componentDisplayName() const { return m_componentDisplayName; }
+    void setComponentDisplayName(const QVariant &name) { m_componentDisplayName = name; }
+    QVariant savedDefaultShortcut() const { return m_savedDefaultShortcut; }
+    void setSavedDefaultShortcut(const QVariant &shortcuts) { m_savedDefaultShortcut = shortcuts; }
+
+private:
+    QVariant m_componentName;
+    QVariant m_componentDisplayName;
+    QVariant m_savedDefaultShortcut;
+};
+
+} // namespace OrvanPrivate
+
+#endif
