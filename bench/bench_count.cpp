@@ -2,7 +2,8 @@
 //   tessel-bench-count CASE REPEAT
 // The difference between two runs with different REPEAT values is the cost of the case itself.
 // The window cases take the structure's size as a suffix (hand3000, creategui30000; 300 without one);
-// handcarry is the hand-written window that also carries every action, as a TesselWindow does.
+// handcarry is the hand-written window that also carries every action; handlike does the plain Qt
+// calls a TesselWindow cannot do without as well (see Bench::HandWork::LikeTesselWindow).
 //   tessel-bench-count dump SIZE
 // prints the structure of the window createGUI() builds at that size, for comparing two builds.
 #include "benchcases.h"
@@ -35,7 +36,7 @@ bool hasPrefix(const char *name, const char *prefix)
 int main(int argc, char **argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: tessel-bench-count hand[N]|handcarry[N]|uiloader|creategui[N]|clientsN|plainclientsN|collectionN|"
+        std::fprintf(stderr, "usage: tessel-bench-count hand[N]|handcarry[N]|handlike[N]|uiloader[N]|creategui[N]|clientsN|plainclientsN|collectionN|"
                              "shortcutsopen|shortcutsfilter|shortcutsdialogopen|shortcutsdialogfilter REPEAT\n"
                              "       tessel-bench-count dump N\n");
         return 2;
@@ -64,16 +65,22 @@ int main(int argc, char **argv)
         plainClients = std::make_unique<Bench::PlainClientFixture>(std::atoi(name + 12));
     else if (hasPrefix(name, "handcarry"))
         Bench::setActionCount(suffix(name, "handcarry", 300));
+    else if (hasPrefix(name, "handlike"))
+        Bench::setActionCount(suffix(name, "handlike", 300));
     else if (hasPrefix(name, "hand"))
         Bench::setActionCount(suffix(name, "hand", 300));
     else if (hasPrefix(name, "creategui"))
         Bench::setActionCount(suffix(name, "creategui", 300));
+    else if (hasPrefix(name, "uiloader"))
+        Bench::setActionCount(suffix(name, "uiloader", 300));
     // The first run of every case pays for one-time set-up (resources, caches, fonts); it happens
     // in both counted runs, so it cancels out.
     for (int i = 0; i < repeat; ++i) {
         if (hasPrefix(name, "hand"))
-            Bench::buildHandWritten(hasPrefix(name, "handcarry"));
-        else if (std::strcmp(name, "uiloader") == 0) {
+            Bench::buildHandWritten(hasPrefix(name, "handcarry")  ? Bench::HandWork::WindowCarries
+                                    : hasPrefix(name, "handlike") ? Bench::HandWork::LikeTesselWindow
+                                                                  : Bench::HandWork::Structure);
+        else if (hasPrefix(name, "uiloader")) {
             if (!Bench::buildUiLoader())
                 return 3;
         } else if (hasPrefix(name, "creategui"))

@@ -28,13 +28,22 @@ void windowHandWrittenCarrying(benchmark::State &state)
 {
     Bench::setActionCount(int(state.range(0)));
     for (auto _ : state)
-        Bench::buildHandWritten(true);
+        Bench::buildHandWritten(Bench::HandWork::WindowCarries);
 }
 BENCHMARK(windowHandWrittenCarrying)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
+// The same window doing the plain Qt calls a TesselWindow cannot do without.
+void windowHandWrittenLikeTessel(benchmark::State &state)
+{
+    Bench::setActionCount(int(state.range(0)));
+    for (auto _ : state)
+        Bench::buildHandWritten(Bench::HandWork::LikeTesselWindow);
+}
+BENCHMARK(windowHandWrittenLikeTessel)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
 void windowUiLoader(benchmark::State &state)
 {
-    Bench::setActionCount(300);
+    Bench::setActionCount(int(state.range(0)));
     if (!Bench::buildUiLoader()) {
         state.SkipWithError("Qt UiTools are not installed");
         return;
@@ -42,7 +51,7 @@ void windowUiLoader(benchmark::State &state)
     for (auto _ : state)
         Bench::buildUiLoader();
 }
-BENCHMARK(windowUiLoader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowUiLoader)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 void windowCreateGui(benchmark::State &state)
 {

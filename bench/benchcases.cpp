@@ -101,16 +101,27 @@ QString rcFile()
     return path;
 }
 
-void buildHandWritten(bool windowCarries)
+void buildHandWritten(HandWork work)
 {
+    if (work != HandWork::LikeTesselWindow) {
+        QMainWindow window;
+        buildByHand(&window, work);
+        return;
+    }
+    // Declared before the window, so that the actions die after it, as a TesselWindow's collection's do.
+    QObject owner;
     QMainWindow window;
-    buildByHand(&window, windowCarries);
+    buildByHand(&window, work, &owner);
 }
 
 bool buildUiLoader()
 {
 #ifdef TESSEL_BENCH_UITOOLS
-    static const QByteArray form = uiText().toUtf8();
+    // The form of each structure size, made once.
+    static QHash<int, QByteArray> forms;
+    QByteArray &form = forms[actionCount()];
+    if (form.isEmpty())
+        form = uiText().toUtf8();
     QBuffer buffer;
     buffer.setData(form);
     buffer.open(QIODevice::ReadOnly);

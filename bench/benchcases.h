@@ -2,6 +2,8 @@
 #ifndef BENCHCASES_H
 #define BENCHCASES_H
 
+#include "benchstructure.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,9 +17,8 @@ namespace Bench
 /// Writes the generated UI file once per structure size and returns its path (kept for the whole run).
 QString rcFile();
 
-/// One window built by hand-written Qt code, then destroyed; with @p windowCarries the window also
-/// carries every action.
-void buildHandWritten(bool windowCarries = false);
+/// One window built by hand-written Qt code doing @p work, then destroyed.
+void buildHandWritten(HandWork work = HandWork::Structure);
 /// One window loaded by QUiLoader from the generated form, then destroyed; false without UiTools.
 bool buildUiLoader();
 /// One TesselWindow with the structure's actions and createGUI() from the generated file, then destroyed.

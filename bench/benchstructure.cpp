@@ -3,12 +3,15 @@
 #include <OvActionCollection>
 
 #include <QAction>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVector>
+
+#include <memory>
 
 namespace Bench
 {
@@ -121,13 +124,27 @@ QString uiText()
     return ui;
 }
 
-void buildByHand(QMainWindow *window, bool windowCarries)
+void buildByHand(QMainWindow *window, HandWork work, QObject *owner)
 {
     QVector<QAction *> actions(actionCount());
+    // The owner's bookkeeping: the actions by name, each leaving when it dies.
+    auto byName = std::make_shared<QHash<QString, QAction *>>();
     for (int i = 0; i < actionCount(); ++i) {
-        auto *action = new QAction(actionText(i), window);
+        auto *action = new QAction(actionText(i), owner ? owner : window);
         action->setObjectName(actionName(i));
         actions[i] = action;
+        if (work == HandWork::LikeTesselWindow) {
+            byName->insert(action->objectName(), action);
+            QObject::connect(action, &QObject::destroyed, owner ? owner : window,
+                             [byName, name = action->objectName()]() { byName->remove(name); });
+        }
+    }
+    if (work == HandWork::LikeTesselWindow) {
+        QAction *before = nullptr;
+        for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
+            window->insertAction(before, *it);
+            before = *it;
+        }
     }
     QMenuBar *bar = window->menuBar();
     for (int m = 0; m < menuCount; ++m) {
@@ -145,7 +162,7 @@ void buildByHand(QMainWindow *window, bool windowCarries)
         window->addToolBar(toolBar);
     }
     window->statusBar();
-    if (windowCarries)
+    if (work == HandWork::WindowCarries)
         window->addActions(QList<QAction *>(actions.begin(), actions.end()));
 }
 

@@ -35,9 +35,20 @@ QString rcText();
 /// The same structure as a Qt Designer form (QMainWindow with menu bar and toolbars).
 QString uiText();
 
-/// Builds the structure into @p window with plain Qt calls, as hand-written code would; with
-/// @p windowCarries the window also carries every action (QWidget::addActions), as a TesselWindow does.
-void buildByHand(QMainWindow *window, bool windowCarries = false);
+/// What a hand-written window does besides building the structure.
+enum class HandWork {
+    Structure,     ///< only the menus and toolbars
+    WindowCarries, ///< the window also carries every action (QWidget::addActions) once it is built
+    /// The plain Qt calls a TesselWindow cannot do without: the window carries every action, given
+    /// as createGUI() gives them (from the last backwards, each before the one given last), and the
+    /// actions belong to an object of their own that outlives the window and watches each of them
+    /// through its destroyed() signal, as an action collection does.
+    LikeTesselWindow,
+};
+
+/// Builds the structure into @p window with plain Qt calls, as hand-written code would. The actions
+/// belong to @p owner when given, else to the window.
+void buildByHand(QMainWindow *window, HandWork work = HandWork::Structure, QObject *owner = nullptr);
 /// Creates the structure's actions in @p collection.
 void createActions(OvActionCollection *collection);
 

@@ -32,4 +32,22 @@ void OvCollectionAction::setComponent(QAction *action, const QString &name, cons
     action->setProperty("componentDisplayName", displayName);
 }
 
+void OvCollectionAction::setSavedDefaultShortcuts(const QList<QKeySequence> &shortcuts)
+{
+    m_savedDefaultShortcuts = shortcuts;
+    m_hasSavedDefaultShortcuts = true;
+}
+
+QVariant OvCollectionAction::savedDefaultShortcutsValue() const
+{
+    return m_hasSavedDefaultShortcuts ? QVariant::fromValue(m_savedDefaultShortcuts) : QVariant();
+}
+
+// An invalid value removes it, as it removes a dynamic property.
+void OvCollectionAction::setSavedDefaultShortcutsValue(const QVariant &shortcuts)
+{
+    m_hasSavedDefaultShortcuts = shortcuts.isValid();
+    m_savedDefaultShortcuts = m_hasSavedDefaultShortcuts ? shortcuts.value<QList<QKeySequence>>() : QList<QKeySequence>();
+}
+
 } // namespace OrvanPrivate

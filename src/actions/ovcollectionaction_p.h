@@ -5,6 +5,8 @@
 #include "tessel_export.h"
 
 #include <QAction>
+#include <QKeySequence>
+#include <QList>
 #include <QVariant>
 
 namespace OrvanPrivate {
@@ -23,7 +25,7 @@ class TESSEL_TESTS_EXPORT OvCollectionAction : public QAction
     Q_OBJECT
     Q_PROPERTY(QVariant componentName READ componentName WRITE setComponentName)
     Q_PROPERTY(QVariant componentDisplayName READ componentDisplayName WRITE setComponentDisplayName)
-    Q_PROPERTY(QVariant _ov_DefaultShortcut READ savedDefaultShortcut WRITE setSavedDefaultShortcut)
+    Q_PROPERTY(QVariant _ov_DefaultShortcut READ savedDefaultShortcutsValue WRITE setSavedDefaultShortcutsValue)
 public:
     explicit OvCollectionAction(QObject *parent = nullptr);
     ~OvCollectionAction() override;
@@ -39,13 +41,19 @@ public:
     void setComponentName(const QVariant &name) { m_componentName = name; }
     QVariant componentDisplayName() const { return m_componentDisplayName; }
     void setComponentDisplayName(const QVariant &name) { m_componentDisplayName = name; }
-    QVariant savedDefaultShortcut() const { return m_savedDefaultShortcut; }
-    void setSavedDefaultShortcut(const QVariant &shortcuts) { m_savedDefaultShortcut = shortcuts; }
+    /// Whether "_ov_DefaultShortcut" holds a value, and which.
+    bool hasSavedDefaultShortcuts() const { return m_hasSavedDefaultShortcuts; }
+    const QList<QKeySequence> &savedDefaultShortcuts() const { return m_savedDefaultShortcuts; }
+    void setSavedDefaultShortcuts(const QList<QKeySequence> &shortcuts);
+    QVariant savedDefaultShortcutsValue() const;
+    void setSavedDefaultShortcutsValue(const QVariant &shortcuts);
 
 private:
     QVariant m_componentName;
     QVariant m_componentDisplayName;
-    QVariant m_savedDefaultShortcut;
+    // Kept as the list it is: the factory reads and writes it for every action of every build.
+    QList<QKeySequence> m_savedDefaultShortcuts;
+    bool m_hasSavedDefaultShortcuts = false;
 };
 
 } // namespace OrvanPrivate

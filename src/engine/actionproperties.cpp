@@ -150,10 +150,9 @@ const QList<QKeySequence> *knownSavedDefault(const QAction *action)
 bool rememberedDefaults(const QAction *action, const QList<QByteArray> &names, QList<QKeySequence> *shortcuts)
 {
     if (const OvCollectionAction *own = OvCollectionAction::of(action)) {
-        const QVariant saved = own->savedDefaultShortcut();
-        if (saved.isValid() && shortcuts)
-            *shortcuts = saved.value<QList<QKeySequence>>();
-        return saved.isValid();
+        if (own->hasSavedDefaultShortcuts() && shortcuts)
+            *shortcuts = own->savedDefaultShortcuts();
+        return own->hasSavedDefaultShortcuts();
     }
     if (const QList<QKeySequence> *known = knownSavedDefault(action)) {
         if (shortcuts)
@@ -376,7 +375,7 @@ RememberedDefaults rememberDefaultShortcuts(const QList<QAction *> &actions)
             entry.shortcuts = defaults;
         }
         if (OvCollectionAction *own = OvCollectionAction::of(action)) {
-            own->setSavedDefaultShortcut(QVariant::fromValue(entry.shortcuts));
+            own->setSavedDefaultShortcuts(entry.shortcuts);
         } else {
             action->setProperty(savedDefaultProperty, QVariant::fromValue(entry.shortcuts));
             rememberSavedDefault(action, entry.shortcuts);

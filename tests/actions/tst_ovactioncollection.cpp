@@ -432,6 +432,8 @@ void OvActionCollectionTest::stampsComponentProperties()
     a->setProperty("_ov_DefaultShortcut", QVariant::fromValue(QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+K"))}));
     QCOMPARE(a->property("_ov_DefaultShortcut").value<QList<QKeySequence>>(),
              QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+K"))});
+    a->setProperty("_ov_DefaultShortcut", QVariant());
+    QVERIFY(!a->property("_ov_DefaultShortcut").isValid());
     a->setProperty("componentName", QStringLiteral("mine"));
     QCOMPARE(a->property("componentName").toString(), QStringLiteral("mine"));
 }
