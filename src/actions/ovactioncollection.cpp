@@ -361,14 +361,23 @@ QAction *OvActionCollection::addAction(const QString &name, QAction *action)
     for (QWidget *widget : qAsConst(d->associatedWidgets))
         widget->addAction(action);
 
-    // A renamed action is connected already; one connection is enough. A new one has nothing to
-    // disconnect, and filling a collection should not pay for looking.
+    // A collection's own action tells the collection that registers it first of its destruction
+    // itself, which costs no connection per action; every other registration is connected. A renamed
+    // action is watched already and loses its connection here, so that it has one; a new one has
+    // nothing to disconnect, and filling a collection should not pay for looking.
     if (renamed)
         disconnect(action, &QObject::destroyed, this, nullptr);
-    connect(action, &QObject::destroyed, this, [d, action, alive = d->alive]() {
-        if (*alive)
-            d->actionDestroyed(action);
-    });
+    OrvanPrivate::OvCollectionAction *own = OrvanPrivate::OvCollectionAction::of(action);
+    if (own && (!own->watcher() || own->watcher() == d)) {
+        own->setWatcher([](void *context, QAction *dying) {
+            static_cast<OvActionCollectionPrivate *>(context)->actionDestroyed(dying);
+        }, d, d->alive);
+    } else {
+        connect(action, &QObject::destroyed, this, [d, action, alive = d->alive]() {
+            if (*alive)
+                d->actionDestroyed(action);
+        });
+    }
 
     OrvanPrivate::OvCollectionAction::setComponent(action, d->componentName, d->componentDisplayName);
 
@@ -421,6 +430,9 @@ QAction *OvActionCollection::takeAction(QAction *action)
     for (QWidget *widget : qAsConst(d->associatedWidgets))
         widget->removeAction(action);
     disconnect(action, nullptr, this, nullptr);
+    OrvanPrivate::OvCollectionAction *own = OrvanPrivate::OvCollectionAction::of(action);
+    if (own && own->watcher() == d)
+        own->setWatcher(nullptr, nullptr, nullptr);
     Q_EMIT removed(action);
     Q_EMIT changed();
     return action;

@@ -7,7 +7,20 @@ OvCollectionAction::OvCollectionAction(QObject *parent)
 {
 }
 
-OvCollectionAction::~OvCollectionAction() = default;
+// The collection hears of the destruction before QAction's own destructor runs; everything else
+// connected to destroyed() hears of it afterwards, as before.
+OvCollectionAction::~OvCollectionAction()
+{
+    if (void *context = watcher())
+        m_watcherDestroyed(context, this);
+}
+
+void OvCollectionAction::setWatcher(DestroyedCallback destroyed, void *context, const std::shared_ptr<bool> &alive)
+{
+    m_watcherDestroyed = context ? destroyed : nullptr;
+    m_watcherContext = context;
+    m_watcherAlive = context ? alive : nullptr;
+}
 
 OvCollectionAction *OvCollectionAction::of(QAction *action)
 {

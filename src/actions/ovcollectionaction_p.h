@@ -9,6 +9,9 @@
 #include <QList>
 #include <QVariant>
 
+#include <memory>
+
+
 namespace OrvanPrivate {
 
 /**
@@ -37,6 +40,14 @@ public:
     /// Gives @p action its "componentName" and "componentDisplayName".
     static void setComponent(QAction *action, const QString &name, const QString &displayName);
 
+    /// Told of this action's destruction by the action itself rather than through a connection to
+    /// destroyed(): @p destroyed is called with @p context while @p alive holds true. One watcher at
+    /// a time (the collection that registers the action first); others connect as usual.
+    using DestroyedCallback = void (*)(void *context, QAction *action);
+    void setWatcher(DestroyedCallback destroyed, void *context, const std::shared_ptr<bool> &alive);
+    /// The watcher's context, or nullptr when there is none or it is gone.
+    void *watcher() const { return m_watcherAlive && *m_watcherAlive ? m_watcherContext : nullptr; }
+
     QVariant componentName() const { return m_componentName; }
     void setComponentName(const QVariant &name) { m_componentName = name; }
     QVariant componentDisplayName() const { return m_componentDisplayName; }
@@ -54,6 +65,9 @@ private:
     // Kept as the list it is: the factory reads and writes it for every action of every build.
     QList<QKeySequence> m_savedDefaultShortcuts;
     bool m_hasSavedDefaultShortcuts = false;
+    DestroyedCallback m_watcherDestroyed = nullptr;
+    void *m_watcherContext = nullptr;
+    std::shared_ptr<bool> m_watcherAlive;
 };
 
 } // namespace OrvanPrivate

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void deletedActionLeavesCollectionAndCategories();
     void renamedObjectLeavesNoStaleEntry();
     void clearDeletesAndReportsEveryAction();
+    void deletedActionLeavesEveryCollection_data();
+    void deletedActionLeavesEveryCollection();
     void takeActionOfOtherCollection();
     void removeActionDeletesOnlyRegistered();
     void ownership();
@@ -514,6 +516,81 @@ void OvActionCollectionTest::clearDeletesAndReportsEveryAction()
     QCOMPARE(changed.count(), 3);
     QVERIFY(coll.isEmpty());
     QVERIFY(!coll.action(QStringLiteral("b")));
+}
+
+void OvActionCollectionTest::deletedActionLeavesEveryCollection_data()
+{
+    // Steps before the action is deleted; the action is made by the first collection ("a") or is a
+    // plain QAction registered there. Steps: "b" registers it in the second collection too, "-a" and
+    // "-b" take it out again, "ra" registers it again in the first under a new name, "xa" destroys
+    // the first collection (the action lives on, parented elsewhere).
+    QTest::addColumn<bool>("madeByCollection");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("removedFromFirst"); // removed() signals at the deletion, -1: no collection
+    QTest::addColumn<int>("removedFromSecond");
+    const struct {
+        const char *name;
+        QStringList steps;
+        int first;
+        int second;
+    } rows[] = {
+        {"only in its collection", {}, 1, 0},
+        {"in two collections", {QStringLiteral("b")}, 1, 1},
+        {"taken out", {QStringLiteral("-a")}, 0, 0},
+        {"taken out, then in the second", {QStringLiteral("-a"), QStringLiteral("b")}, 0, 1},
+        {"in the second, then taken out of the first", {QStringLiteral("b"), QStringLiteral("-a")}, 0, 1},
+        {"in the second and taken out of it", {QStringLiteral("b"), QStringLiteral("-b")}, 1, 0},
+        {"renamed", {QStringLiteral("ra")}, 1, 0},
+        {"in the second, renamed in the first", {QStringLiteral("b"), QStringLiteral("ra")}, 1, 1},
+        {"taken out, in the second, back in the first", {QStringLiteral("-a"), QStringLiteral("b"), QStringLiteral("ra")}, 1, 1},
+        {"first collection gone, then in the second", {QStringLiteral("xa"), QStringLiteral("b")}, -1, 1},
+    };
+    for (bool made : {true, false}) {
+        for (const auto &row : rows) {
+            QTest::addRow("%s, %s", made ? "collection's own" : "registered", row.name)
+                << made << row.steps << row.first << row.second;
+        }
+    }
+}
+
+// However often an action was registered, taken out and registered again, its deletion leaves every
+// collection that holds it, each saying so once, and no other.
+void OvActionCollectionTest::deletedActionLeavesEveryCollection()
+{
+    QFETCH(bool, madeByCollection);
+    QFETCH(QStringList, steps);
+    QFETCH(int, removedFromFirst);
+    QFETCH(int, removedFromSecond);
+
+    QObject keeper; // the action's parent once it has left the first collection's object tree
+    auto first = std::make_unique<OvActionCollection>(static_cast<QObject *>(nullptr));
+    OvActionCollection second(static_cast<QObject *>(nullptr));
+    QAction *action = madeByCollection ? first->addAction(QStringLiteral("a"))
+                                       : first->addAction(QStringLiteral("a"), new QAction(&keeper));
+    for (const QString &step : steps) {
+        if (step == QLatin1String("b"))
+            second.addAction(QStringLiteral("b"), action);
+        else if (step == QLatin1String("-a"))
+            QCOMPARE(first->takeAction(action), action);
+        else if (step == QLatin1String("-b"))
+            QCOMPARE(second.takeAction(action), action);
+        else if (step == QLatin1String("ra"))
+            first->addAction(QStringLiteral("renamed"), action);
+        else if (step == QLatin1String("xa")) {
+            action->setParent(&keeper);
+            first.reset();
+        }
+    }
+
+    std::unique_ptr<QSignalSpy> firstRemoved(first ? new QSignalSpy(first.get(), &OvActionCollection::removed) : nullptr);
+    QSignalSpy secondRemoved(&second, &OvActionCollection::removed);
+    delete action;
+    QCOMPARE(firstRemoved ? firstRemoved->count() : -1, removedFromFirst);
+    QCOMPARE(secondRemoved.count(), removedFromSecond);
+    if (first)
+        QVERIFY(first->actions().isEmpty());
+    QVERIFY(second.actions().isEmpty());
+    QVERIFY(!second.action(QStringLiteral("b")));
 }
 
 void OvActionCollectionTest::takeActionOfOtherCollection()
