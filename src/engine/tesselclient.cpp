@@ -49,7 +49,9 @@ const QString valueOne = QStringLiteral("1");
 
 bool sameTag(const QString &a, const QString &b)
 {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    // Tags almost always match in case already; folding every character costs a merge more than
+    // the rest of comparing. Texts of different lengths never match, folded or not.
+    return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
 }
 
 // The shortcut scheme an "ActionProperties" element belongs to (absent means "Default"); other
@@ -252,11 +254,13 @@ bool TesselClientPrivate::mergeXML(QDomElement &base, QDomElement &additive, OvA
     // once, and each appended element adds its own, so that an addition of many elements is not
     // compared with the whole base once per element.
     QSet<QString> present;
-    for (QDomElement child = base.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    QDomNode it = additive.firstChild();
+    // Most containers of the standards document have nothing to merge in: no keys to gather then.
+    for (QDomElement child = it.isNull() ? QDomElement() : base.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
         if (canMatch(child))
             present.insert(matchKey(child));
     }
-    QDomNode it = additive.firstChild();
     while (!it.isNull()) {
         QDomElement e = it.toElement();
         it = it.nextSibling();
