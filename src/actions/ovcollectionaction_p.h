@@ -2,15 +2,12 @@
 #ifndef OVCOLLECTIONACTION_P_H
 #define OVCOLLECTIONACTION_P_H
 
-#include "tessel_export.h"
-
 #include <QAction>
 #include <QKeySequence>
 #include <QList>
 #include <QVariant>
 
 #include <memory>
-
 
 namespace OrvanPrivate {
 
@@ -21,9 +18,10 @@ namespace OrvanPrivate {
  * factory first saw it. Read through QObject::property() they behave as the dynamic properties of
  * the same names on any other action (invalid until set); writing them here costs a member
  * assignment instead of a dynamic property's change event sent through the application, which a
- * window of thousands of actions would otherwise pay three times per action.
+ * window of thousands of actions would otherwise pay three times per action. It also tells its
+ * collection of its destruction itself, so that the collection needs no connection per action.
  */
-class TESSEL_TESTS_EXPORT OvCollectionAction : public QAction
+class OvCollectionAction : public QAction
 {
     Q_OBJECT
     Q_PROPERTY(QVariant componentName READ componentName WRITE setComponentName)
@@ -40,9 +38,10 @@ public:
     /// Gives @p action its "componentName" and "componentDisplayName".
     static void setComponent(QAction *action, const QString &name, const QString &displayName);
 
-    /// Told of this action's destruction by the action itself rather than through a connection to
-    /// destroyed(): @p destroyed is called with @p context while @p alive holds true. One watcher at
-    /// a time (the collection that registers the action first); others connect as usual.
+    /// Who is told of this action's destruction by the action itself rather than through a
+    /// connection to destroyed(): @p destroyed is called with @p context, unless @p alive holds false
+    /// by then. One watcher at a time (the collection that registers the action first); other
+    /// collections connect as usual.
     using DestroyedCallback = void (*)(void *context, QAction *action);
     void setWatcher(DestroyedCallback destroyed, void *context, const std::shared_ptr<bool> &alive);
     /// The watcher's context, or nullptr when there is none or it is gone.
