@@ -96,6 +96,10 @@ public:
     // it are taken.
     QKeySequence stealSequence;
 
+    static OvKeySequenceWidgetPrivate *get(OvKeySequenceWidget *widget) { return widget->d_func(); }
+    QList<OvActionCollection *> takeStolenShortcuts(OrvanPrivate::StolenShortcuts *undo,
+                                                    const std::function<bool(QAction *)> &leave);
+
     Q_DECLARE_PUBLIC(OvKeySequenceWidget)
 };
 
@@ -442,24 +446,38 @@ void OvKeySequenceWidget::clearKeySequence()
 void OvKeySequenceWidget::applyStealShortcut()
 {
     Q_D(OvKeySequenceWidget);
+    const QList<OvActionCollection *> changed = d->takeStolenShortcuts(nullptr, {});
+    for (OvActionCollection *collection : changed)
+        collection->writeSettings();
+    d->stealActions.clear();
+    d->stealSequence = QKeySequence();
+}
+
+QList<OvActionCollection *> OvKeySequenceWidgetPrivate::takeStolenShortcuts(OrvanPrivate::StolenShortcuts *undo,
+                                                                            const std::function<bool(QAction *)> &leave)
+{
+    Q_Q(OvKeySequenceWidget);
     QList<OvActionCollection *> changed;
     // The edited action gets what its editors show from their owner; a clash with one of its own
     // shortcuts moved the key within it, and robbing it now would undo the user's choice.
-    QAction *edited = OrvanPrivate::editedAction(this);
-    for (QAction *action : qAsConst(d->stealActions)) {
-        if (!action || action == edited)
+    QAction *edited = OrvanPrivate::editedAction(q);
+    for (QAction *action : qAsConst(stealActions)) {
+        if (!action || action == edited || (leave && leave(action)))
             continue;
         // Only the shortcuts that clash go; the action keeps any other one, in its place.
-        QList<QKeySequence> kept = OrvanPrivate::QtCompat::shortcutsByPlace(action);
+        const QList<QKeySequence> had = OrvanPrivate::QtCompat::shortcutsByPlace(action);
+        QList<QKeySequence> kept = had;
         for (QKeySequence &cut : kept) {
-            if (cut.isEmpty() || shortcutsClash(cut, d->stealSequence))
+            if (cut.isEmpty() || shortcutsClash(cut, stealSequence))
                 cut = QKeySequence();
         }
         while (!kept.isEmpty() && kept.last().isEmpty())
             kept.removeLast();
+        if (undo)
+            undo->append({action, had});
         action->setShortcuts(kept);
         OvActionCollection *owner = nullptr;
-        for (OvActionCollection *collection : qAsConst(d->checkActionCollections)) {
+        for (OvActionCollection *collection : qAsConst(checkActionCollections)) {
             if (collection->actions().contains(action)) {
                 owner = collection;
                 break;
@@ -478,10 +496,7 @@ void OvKeySequenceWidget::applyStealShortcut()
         if (owner && !changed.contains(owner))
             changed.append(owner);
     }
-    for (OvActionCollection *collection : qAsConst(changed))
-        collection->writeSettings();
-    d->stealActions.clear();
-    d->stealSequence = QKeySequence();
+    return changed;
 }
 
 namespace OrvanPrivate {
@@ -496,6 +511,22 @@ QAction *editedAction(const OvKeySequenceWidget *widget)
 {
     return widget ? qobject_cast<QAction *>(widget->property(editedActionProperty).value<QPointer<QObject>>().data())
                   : nullptr;
+}
+
+QList<OvActionCollection *> takeStolenShortcuts(OvKeySequenceWidget *widget, StolenShortcuts *undo,
+                                                const std::function<bool(QAction *)> &leave)
+{
+    return widget ? OvKeySequenceWidgetPrivate::get(widget)->takeStolenShortcuts(undo, leave)
+                  : QList<OvActionCollection *>();
+}
+
+void restoreStolenShortcuts(const StolenShortcuts &undo)
+{
+    // Last robbed first: an action robbed by both editors gets what it had before either.
+    for (auto it = undo.crbegin(); it != undo.crend(); ++it) {
+        if (it->first)
+            it->first->setShortcuts(it->second);
+    }
 }
 
 } // namespace OrvanPrivate

@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDomDocument>
+#include <QHash>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -317,10 +318,28 @@ void OvMenuMenuHandler::slotSetShortcut()
         while (!chosen.isEmpty() && chosen.last().isEmpty())
             chosen.removeLast();
         action->setShortcuts(chosen);
+        // The actions the key is taken from lose it first, so that this save stores them as this
+        // window shows them. An action whose entry another window changed meanwhile and gave this very
+        // key is left to the save instead: that entry gives the key up, and the window then shows the
+        // rest of what the other window gave it. Robbed after the save, an action of the first kind
+        // would already show what the file holds, and lose what the user saw it keep.
+        QHash<QAction *, QList<QKeySequence>> savedElsewhere;
+        for (OvActionCollection *checked : factoryCollections()) {
+            for (const auto &entry : shortcutsSavedElsewhere(checked))
+                savedElsewhere.insert(entry.first, entry.second);
+        }
+        StolenShortcuts stolen;
+        for (OvKeySequenceWidget *editor : editors) {
+            const QKeySequence key = editor->keySequence();
+            takeStolenShortcuts(editor, &stolen, [&](QAction *robbed) {
+                return savedElsewhere.value(robbed).contains(key);
+            });
+        }
         QString error;
         QString failedFile;
         if (collection && !writeCollectionSettings(collection, nullptr, false, nullptr, &failedFile, &error)) {
             action->setShortcuts(previous);
+            restoreStolenShortcuts(stolen);
             UiFileWriteResult result;
             result.path = failedFile;
             result.error = error;
@@ -329,13 +348,21 @@ void OvMenuMenuHandler::slotSetShortcut()
                                 OvMessageBox::Notify);
             return;
         }
+        // Every action robbed of the key (those left to the save show it no longer, unless the file
+        // kept it) is stored where it belongs.
+        QList<OvActionCollection *> robbedIn;
+        for (OvKeySequenceWidget *editor : editors) {
+            for (OvActionCollection *owner : takeStolenShortcuts(editor, nullptr)) {
+                if (!robbedIn.contains(owner))
+                    robbedIn.append(owner);
+            }
+        }
+        for (OvActionCollection *owner : qAsConst(robbedIn))
+            owner->writeSettings();
         saved = true;
         dialog.accept();
     });
-
-    if (dialog.exec() != QDialog::Accepted || !action || !saved)
-        return;
-    shortcutWidget->applyStealShortcut();
+    dialog.exec();
 }
 
 void OvMenuMenuHandler::slotAddToToolBar(int index)

@@ -249,6 +249,8 @@ private Q_SLOTS:
     void shortcutMovedWithinTheAction();
     void keyTakenFromAnotherClientsFile_data();
     void keyTakenFromAnotherClientsFile();
+    void robbedActionChangedByAnotherWindow_data();
+    void robbedActionChangedByAnotherWindow();
     void keyThatCannotBeGivenUpFailsTheSave();
     void catalogueKeyedOnTheTexts();
     void addToPluginToolBarGoesWithThePlugin();
@@ -740,6 +742,77 @@ void tst_OvMenuMenuHandler::keyTakenFromAnotherClientsFile()
     // The next start finds the key where the user gave it last.
     HandlerWindow again;
     QCOMPARE(again.entry("app_tool")->shortcut().toString(QKeySequence::PortableText), toolAfter);
+}
+
+// "Configure Shortcut..." takes a key from another action that another window of the application
+// changed meanwhile (this window still shows it as it was). The robbed action is stored as this window
+// shows it, without the key; but when the other window gave it this very key, its entry gives the key
+// up and keeps the rest of what the other window gave it. Shortcuts are written "action=primary;
+// alternate" and apply to app_open (the edited action), app_tool (the robbed one) and
+// options_configure_toolbars.
+void tst_OvMenuMenuHandler::robbedActionChangedByAnotherWindow_data()
+{
+    QTest::addColumn<QStringList>("shownHere");
+    QTest::addColumn<QStringList>("savedByOther");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("after"); // live and after a restart
+
+    QTest::newRow("the other window moved its keys elsewhere")
+        << QStringList{"app_tool=Ctrl+Alt+1; Ctrl+Alt+5", "app_open=; Ctrl+Alt+4"}
+        << QStringList{"app_tool=Ctrl+Alt+4", "app_open=", "options_configure_toolbars=; Ctrl+Alt+5"} << "Ctrl+Alt+5"
+        << QStringList{"app_open=Ctrl+Alt+5; Ctrl+Alt+4", "app_tool=Ctrl+Alt+1", "options_configure_toolbars="};
+    QTest::newRow("the other window gave it the key")
+        << QStringList{"app_tool=; Ctrl+Alt+3"} << QStringList{"app_tool=Ctrl+Alt+5; Ctrl+Alt+3"} << "Ctrl+Alt+3"
+        << QStringList{"app_open=Ctrl+Alt+3", "app_tool=Ctrl+Alt+5", "options_configure_toolbars="};
+    QTest::newRow("nobody else changed anything")
+        << QStringList{"app_tool=Ctrl+Alt+1; Ctrl+Alt+5"} << QStringList{} << "Ctrl+Alt+5"
+        << QStringList{"app_open=Ctrl+Alt+5", "app_tool=Ctrl+Alt+1", "options_configure_toolbars="};
+}
+
+void tst_OvMenuMenuHandler::robbedActionChangedByAnotherWindow()
+{
+    QFETCH(QStringList, shownHere);
+    QFETCH(QStringList, savedByOther);
+    QFETCH(QString, key);
+    QFETCH(QStringList, after);
+    const auto give = [](HandlerWindow &window, const QStringList &settings) {
+        for (const QString &setting : settings) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            window.actionCollection()->action(name)->setShortcuts(
+                QKeySequence::listFromString(setting.section(QLatin1Char('='), 1), QKeySequence::PortableText));
+        }
+        window.actionCollection()->writeSettings();
+    };
+    const auto check = [&after](HandlerWindow &window) {
+        for (const QString &setting : after) {
+            const QString name = setting.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(name + QLatin1Char('=') + QKeySequence::listToString(OrvanPrivate::QtCompat::shortcutsByPlace(window.actionCollection()->action(name)),
+                                                                        QKeySequence::PortableText),
+                     setting);
+        }
+    };
+    {
+        HandlerWindow window;
+        give(window, shownHere);
+        if (!savedByOther.isEmpty()) {
+            HandlerWindow other;
+            give(other, savedByOther);
+        }
+        QMenu *file = window.openFileMenu();
+        QVERIFY(file);
+        QVERIFY(configureShortcutFromMenu(file, window.entry("app_open"), [&](QDialog *dialog) {
+            TesselTest::ConflictAnswerer reassign(OvMessageBox::Continue);
+            dialog->findChild<OvKeySequenceWidget *>(QStringLiteral("priEditor"))
+                ->setKeySequence(QKeySequence(key), OvKeySequenceWidget::ValidateSequence);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }));
+        // This window may still show what the other window gave options_configure_toolbars.
+        after.removeLast();
+        check(window);
+        after.append(QStringLiteral("options_configure_toolbars="));
+    }
+    HandlerWindow again;
+    check(again);
 }
 
 void tst_OvMenuMenuHandler::keyThatCannotBeGivenUpFailsTheSave()
