@@ -245,6 +245,23 @@ QList<QKeySequence> givenKeys(const OvActionCollection *collection, QAction *one
     return given;
 }
 
+// The keys of givenKeys() that the actions changed since @p known had then already: kept, not handed
+// out anew.
+QList<QKeySequence> keptKeys(const OvActionCollection *collection, QAction *oneAction, const QDomElement &known)
+{
+    QList<QKeySequence> kept;
+    for (QAction *action : actionsToHandle(collection, oneAction)) {
+        if (action->objectName().startsWith(QLatin1String(unnamedPrefix)) || matchesKnownEntry(collection, action, known))
+            continue;
+        const QList<QKeySequence> before = effectiveShortcuts(knownShortcuts(collection, action, known));
+        for (const QKeySequence &key : effectiveShortcuts(QtCompat::shortcutsByPlace(action))) {
+            if (before.contains(key))
+                kept.append(key);
+        }
+    }
+    return kept;
+}
+
 // What this process last knew of @p client's file: the entries of the current scheme in the client's
 // document, or an empty element when the document has none yet (it then knows only the defaults).
 // Null when the client has no document.
@@ -376,6 +393,15 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
     // files: otherwise an entry of this file that gave up one key and now shows what the file holds
     // could keep another key that a later part of the save stores.
     const QList<QKeySequence> takenByOthers = haveKnown && takeKeys ? alsoTaken : QList<QKeySequence>();
+    // A key a changed action had already is not handed out anew: another action that this window shows
+    // with it too (another window moved it there while this one still showed it on the first, or
+    // nobody was asked) keeps it where the user sees it. Only entries that another process changed
+    // give such a key up, as they give up the keys of the other collections.
+    const QList<QKeySequence> kept = haveKnown && takeKeys ? keptKeys(collection, oneAction, known) : QList<QKeySequence>();
+    QList<QKeySequence> fresh = taken;
+    for (const QKeySequence &key : kept)
+        fresh.removeOne(key);
+    const QList<QKeySequence> takenIfChangedElsewhere = takenByOthers + kept;
     if (!otherClientsCanGiveUp(client, collection, taken, failedFile, error))
         return false;
     QList<QPair<QAction *, QList<QKeySequence>>> released;
@@ -385,7 +411,7 @@ bool writeToUiFile(const OvActionCollection *collection, const TesselClient *cli
                               QDomElement properties = TesselFactory::actionPropertiesElement(doc);
                               updateShortcutEntries(collection, properties, oneAction, true, known);
                               if (haveKnown)
-                                  released = releaseTakenKeys(collection, properties, taken, takenByOthers, known);
+                                  released = releaseTakenKeys(collection, properties, fresh, takenIfChangedElsewhere, known);
                               return true;
                           });
     if (!result.ok) {

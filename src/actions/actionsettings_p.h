@@ -31,7 +31,8 @@ TESSEL_TESTS_EXPORT void readCollectionSettings(OvActionCollection *collection, 
  * written and @p reason (if given) says why, where the local UI file was the one that failed.
  *
  * In a local UI file, a key stored for a changed action is given up by the entries that another
- * process saved it in meanwhile (in the files of the window's other clients too); without
+ * process saved it in meanwhile (in the files of the window's other clients too), and by the other
+ * entries of the same file unless the action had the key already; without
  * @p takeKeys, as when a save puts back what it had changed, no entry gives a key up. @p alsoTaken are
  * the keys that the other collections of the same save give to their actions: an entry that another
  * process saved them in gives them up as well, whichever collection is written first.

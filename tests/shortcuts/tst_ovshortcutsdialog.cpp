@@ -106,6 +106,8 @@ private Q_SLOTS:
     void cancelAfterFailedSaveLeavesNothingWritten();
     void keysTakenFromAnotherWindowWhateverTheOrder_data();
     void keysTakenFromAnotherWindowWhateverTheOrder();
+    void keySharedInThisWindow_data();
+    void keySharedInThisWindow();
     void dialogSizePersists();
     void exportThenImportOnAFreshCollection();
     void conflictsViewJumpsToTheAction();
@@ -444,6 +446,40 @@ void tst_OvShortcutsDialog::keysTakenFromAnotherWindowWhateverTheOrder()
     QCOMPARE(again.print->shortcuts().size(), printAfter.isEmpty() ? 0 : 1);
     QCOMPARE(again.open->shortcuts(),
              QList<QKeySequence>({QKeySequence(QStringLiteral("Ctrl+Alt+O")), QKeySequence(QStringLiteral("Ctrl+Alt+2"))}));
+}
+
+// Two actions of this window show the same key (each was given it without anybody being asked, or
+// another window moved it while this one still showed it on the first). A save that writes the one
+// again for another change keeps the key on both, where the user sees it, and the next start says so;
+// a key handed to an action now is given up by the other one, as always.
+void tst_OvShortcutsDialog::keySharedInThisWindow_data()
+{
+    QTest::addColumn<bool>("givenNow");
+    QTest::addColumn<QString>("printAfter");
+    QTest::newRow("kept by the action saved again") << false << "Ctrl+Alt+5";
+    QTest::newRow("given to that action now") << true << "";
+}
+
+void tst_OvShortcutsDialog::keySharedInThisWindow()
+{
+    QFETCH(bool, givenNow);
+    QFETCH(QString, printAfter);
+    const QKeySequence shared(QStringLiteral("Ctrl+Alt+5"));
+    const QKeySequence other(QStringLiteral("Ctrl+Alt+7"));
+    {
+        DialogWindow window;
+        window.print->setShortcuts({shared});
+        window.open->setShortcuts(givenNow ? QList<QKeySequence>{other} : QList<QKeySequence>{shared, other});
+        window.actionCollection()->writeSettings();
+        window.open->setShortcuts({shared});
+        window.actionCollection()->writeSettings();
+        QCOMPARE(window.print->shortcut().toString(QKeySequence::PortableText), printAfter);
+    }
+    TesselTest::MessageBoxAnswerer answerer;
+    DialogWindow again;
+    QCOMPARE(answerer.titles(), printAfter.isEmpty() ? QStringList() : QStringList{QStringLiteral("Ambiguous Shortcuts")});
+    QCOMPARE(again.print->shortcut().toString(QKeySequence::PortableText), printAfter);
+    QCOMPARE(again.open->shortcuts(), QList<QKeySequence>{shared});
 }
 
 void tst_OvShortcutsDialog::dialogSizePersists()
