@@ -128,7 +128,9 @@ void buildByHand(QMainWindow *window, HandWork work, QObject *owner)
 {
     QVector<QAction *> actions(actionCount());
     // The owner's bookkeeping: the actions by name, each leaving when it dies.
-    auto byName = std::make_shared<QHash<QString, QAction *>>();
+    std::shared_ptr<QHash<QString, QAction *>> byName;
+    if (work == HandWork::LikeTesselWindow)
+        byName = std::make_shared<QHash<QString, QAction *>>();
     for (int i = 0; i < actionCount(); ++i) {
         auto *action = new QAction(actionText(i), owner ? owner : window);
         action->setObjectName(actionName(i));
